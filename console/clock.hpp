@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace console {
+
+// A local date and time as the host's clock reads it.
+struct LocalTime {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int hundredths = 0;
+};
+
+// "mm-dd-yyyy".
+std::string dateString(const LocalTime& time);
+// "hh:mm:ss", 24-hour clock, the seconds rounded up from 50 hundredths on.
+std::string timeString(const LocalTime& time);
+
+}  // namespace console

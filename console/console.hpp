@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/host.hpp"
+#include "console/image.hpp"
+#include "console/page.hpp"
+#include "console/palette.hpp"
+
+namespace console {
+
+// How a prompted read shows its prompt.
+enum class PromptForm {
+    asGiven,       // the prompt text unchanged
+    withQuestion,  // the prompt text followed by "? "
+};
+
+// The console services a program is written against: two pages, palette, text grid, graphics,
+// keyboard, line input, clock and printer, all reached through a Host.  Graphics coordinates
+// may be fractional; they are rounded to the nearest pixel, halves to even.
+class Console {
+public:
+    explicit Console(Host& host);
+
+    // Screen and pages.
+    void selectGraphicsMode(int activePage = 0, int visiblePage = 0);
+    void setPages(std::optional<int> activePage, std::optional<int> visiblePage);
+    void clearScreen();
+    void setPalette(int attribute, int colour);
+    void resetPalette();
+
+    // Text.
+    void setColour(int colour);
+    void locate(int row, int col);
+    void print(std::string_view text);
+    void printLine(std::string_view text = {});
+
+    // Graphics.
+    void line(double x1, double y1, double x2, double y2, int colour);
+    void box(double x1, double y1, double x2, double y2, int colour);
+    void fillBox(double x1, double y1, double x2, double y2, int colour);
+    void circle(double centreX, double centreY, double radius, int colour,
+                std::optional<double> aspect = std::nullopt);
+    void floodFill(double x, double y, int fillColour, int borderColour);
+    void setPixel(double x, double y, int colour);
+    void captureImage(double x1, double y1, double x2, double y2, std::span<std::uint16_t> buffer);
+    void placeImage(double x, double y, std::span<const std::uint16_t> buffer, PlaceMode mode);
+    void setClip(double x1, double y1, double x2, double y2);
+
+    // Keyboard.  readKey never blocks: "" when no key is waiting, one character, or code 0 and
+    // the scan code of an extended key.  waitKey returns one character; an extended key gives
+    // 0 first and its scan code at the next call.
+    std::string readKey();
+    std::uint8_t waitKey();
+
+    // Prompted line input, edited on screen in the current colour.
+    std::string inputLine(std::string_view prompt, PromptForm form);
+    std::string inputItem(std::string_view prompt, PromptForm form);
+    std::int16_t inputInt16(std::string_view prompt, PromptForm form);
+
+    // Clock.
+    std::string dateString();
+    std::string timeString();
+
+    // Printer: one line; a failing device ends the program with "Device fault".
+    void printerLine(std::string_view line);
+
+    // Ends the program normally (exit code 0).
+    [[noreturn]] void end();
+    // Reports a fatal error on screen and on standard error and ends the program.
+    [[noreturn]] void fail(std::string_view message);
+
+    // Shows the visible page now if it changed since it was last shown.
+    void present();
+    // Shows pending changes, then waits.
+    void pause(int delayMs);
+    void beep();
+
+    // State, for the programs' own routines and for tests.
+    Page& page(int index) { return pages_[index]; }
+    const Page& page(int index) const { return pages_[index]; }
+    Page& activePage() { return pages_[activePage_]; }
+    const Page& visiblePage() const { return pages_[visiblePage_]; }
+    int activePageIndex() const { return activePage_; }
+    int visiblePageIndex() const { return visiblePage_; }
+    const Palette& palette() const { return palette_; }
+    const ClipRect& clip() const { return clip_; }
+    int cursorRow() const { return row_; }
+    int cursorCol() const { return col_; }
+    int colour() const { return colour_; }
+    Host& host() { return host_; }
+
+private:
+    void putCharacter(std::uint8_t code);
+    void newLine();
+    void takeHostKeys(std::optional<KeyEvent> key);
+    void queueKey(KeyEvent key);
+    std::string editLine(std::string_view prompt, PromptForm form);
+    void refreshIfDue();
+
+    Host& host_;
+    std::array<Page, pageCount> pages_{};
+    int activePage_ = 0;
+    int visiblePage_ = 0;
+    Palette palette_ = defaultPalette;
+    ClipRect clip_{};
+    int row_ = 1;
+    int col_ = 1;
+    bool wrapPending_ = false;  // a character went into column 80; the next one starts a row
+    int colour_ = 7;
+    std::deque<std::uint8_t> keyBuffer_;
+
+    Page shownPage_{};
+    Palette shownPalette_{};
+    bool shownOnce_ = false;
+    std::int64_t lastPresentMs_ = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "console/clock.hpp"
+#include "console/keys.hpp"
+#include "console/page.hpp"
+#include "console/palette.hpp"
+
+namespace console {
+
+// What a program's console needs from the machine it runs on.  The SDL window host and the
+// scripted test host implement it; nothing else in the console knows which one it has.
+// Any call may end the program by throwing ProgramExit (the window was closed, a script ran dry).
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Shows a page through a palette now.
+    virtual void present(const Page& page, const Palette& palette) = 0;
+    // The next key press if one is waiting; never blocks, but may yield briefly when none is.
+    virtual std::optional<KeyEvent> pollKey() = 0;
+    // Waits up to timeoutMs for a key press; nullopt when none came in that time.
+    virtual std::optional<KeyEvent> waitKey(int timeoutMs) = 0;
+    virtual LocalTime localTime() = 0;
+    // Milliseconds from an arbitrary start; never goes back.
+    virtual std::int64_t monotonicMs() = 0;
+    virtual void sleepMs(int delayMs) = 0;
+    virtual void beep() = 0;
+    // Sends one line (without its line end) to the printer; false when the device failed.
+    virtual bool printLine(std::string_view line) = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace console {
+
+enum class Precision { single, double_ };
+
+// A blank (or "-" when negative), then the digits: whole values without a point, others with at
+// most 7 (single) or 16 (double) significant digits, no trailing zeros, no zero before the point
+// (".5").  Very large or small magnitudes take an exponent form.
+std::string numberText(double value, Precision precision = Precision::double_);
+// What printing a number shows: its number text and one blank.
+std::string printedNumber(double value, Precision precision = Precision::double_);
+// A field formatted like "##.####" or "###.#"; a value that does not fit comes out in full
+// after a "%".
+std::string formatNumber(std::string_view format, double value);
+// The leading number of the text (blanks before it skipped), 0 if there is none; a magnitude
+// beyond a double's range gives +-infinity.
+double textToNumber(std::string_view text);
+
+}  // namespace console

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace console {
+
+inline constexpr int screenWidthPx = 640;
+inline constexpr int screenHeightPx = 350;
+inline constexpr int textRows = 25;
+inline constexpr int textCols = 80;
+inline constexpr int cellWidthPx = 8;
+inline constexpr int cellHeightPx = 14;
+inline constexpr int pageCount = 2;
+
+// One display page: a colour attribute (0-15) per pixel, row-major from the top left.
+struct Page {
+    std::array<std::uint8_t, screenWidthPx * screenHeightPx> pixels{};
+
+    std::uint8_t at(int xPx, int yPx) const { return pixels[yPx * screenWidthPx + xPx]; }
+    std::uint8_t& at(int xPx, int yPx) { return pixels[yPx * screenWidthPx + xPx]; }
+    bool operator==(const Page&) const = default;
+};
+
+inline bool onScreen(int xPx, int yPx) {
+    return xPx >= 0 && xPx < screenWidthPx && yPx >= 0 && yPx < screenHeightPx;
+}
+
+// The rectangle graphics may touch, both corners included.  Primitives clip to it once at the
+// top and then loop without checks.
+struct ClipRect {
+    int left = 0;
+    int top = 0;
+    int right = screenWidthPx - 1;
+    int bottom = screenHeightPx - 1;
+
+    bool contains(int xPx, int yPx) const {
+        return xPx >= left && xPx <= right && yPx >= top && yPx <= bottom;
+    }
+};
+
+}  // namespace console

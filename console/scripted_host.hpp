@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/host.hpp"
+
+namespace console {
+
+// A host for tests: keys from a script, a fixed clock that moves only when the program sleeps
+// or idles, and a printer that collects lines.  When the script has run out and the program asks
+// for a key, the run ends at once (ProgramExit, Reason::scriptEnded), so tests never hang.
+class ScriptedHost : public Host {
+public:
+    // Script building; each call appends.
+    ScriptedHost& type(std::string_view text);  // one character key per byte
+    ScriptedHost& press(std::uint8_t scanCode);  // an extended key
+    ScriptedHost& pressBreak();
+    ScriptedHost& idle(int elapsedMs = 0);  // one poll or wait that finds no key
+
+    void setLocalTime(const LocalTime& time) { time_ = time; }
+    // The printer fails from the (n+1)th line on.
+    void failPrinterAfter(int lines) { printerFailsAfter_ = lines; }
+
+    const std::vector<std::string>& printedLines() const { return printed_; }
+    const Page& presentedPage() const { return presented_; }
+    const Palette& presentedPalette() const { return presentedPalette_; }
+    int presentCount() const { return presentCount_; }
+    int beepCount() const { return beeps_; }
+    std::int64_t elapsedMs() const { return nowMs_; }
+    bool scriptEmpty() const { return script_.empty(); }
+
+    void present(const Page& page, const Palette& palette) override;
+    std::optional<KeyEvent> pollKey() override;
+    std::optional<KeyEvent> waitKey(int timeoutMs) override;
+    LocalTime localTime() override;
+    std::int64_t monotonicMs() override { return nowMs_; }
+    void sleepMs(int delayMs) override;
+    void beep() override { ++beeps_; }
+    bool printLine(std::string_view line) override;
+
+private:
+    struct Step {
+        bool isIdle = false;
+        int idleMs = 0;
+        KeyEvent key{};
+    };
+    std::optional<KeyEvent> nextStep();
+
+    std::deque<Step> script_;
+    LocalTime time_{};
+    std::int64_t nowMs_ = 0;
+    std::vector<std::string> printed_;
+    int printerFailsAfter_ = -1;
+    Page presented_{};
+    Palette presentedPalette_{};
+    int presentCount_ = 0;
+    int beeps_ = 0;
+};
+
+}  // namespace console
