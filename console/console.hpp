@@ -40,6 +40,8 @@ public:
     void locate(int row, int col);
     void print(std::string_view text);
     void printLine(std::string_view text = {});
+    // locate(row, col), then printLine(text): the usual way a screen places a line.
+    void printLineAt(int row, int col, std::string_view text);
 
     // Graphics.
     void line(double x1, double y1, double x2, double y2, int colour);

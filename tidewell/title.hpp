@@ -1,0 +1,14 @@
+#pragma once
+
+#include "console/console.hpp"
+#include "tidewell/screens.hpp"
+#include "tidewell/state.hpp"
+
+namespace tidewell {
+
+// Graphics mode, the moon icon drawn and captured behind an empty page; returns dateEntry.
+Screen startUp(TidewellState& state, console::Console& console);
+// Draws the title page over whatever the active page holds; leaves text colour 10 set.
+void drawTitlePage(console::Console& console);
+
+}  // namespace tidewell
