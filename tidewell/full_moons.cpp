@@ -1,13 +1,87 @@
 #include "tidewell/full_moons.hpp"
 
-namespace tidewell {
+#include <limits>
 
-// FIXME: placeholder until the full-moon step lands.
-Screen fullMoonStep(TidewellState& state, console::Console&) {
-    state.fullMoonsLeft = 0;
-    return Screen::menu;
+#include "console/number_text.hpp"
+#include "tidewell/date_entry.hpp"
+#include "tidewell/menu.hpp"
+#include "tidewell/month_table.hpp"
+
+namespace tidewell {
+namespace {
+
+void afterDateChange(TidewellState& state, console::Console& console) {
+    runMonthTable(state, console);
+    daysInMonthStep(state);
 }
 
-std::string fullMoonListLine(const TidewellState&) { return {}; }
+// Moves to the day that daysToFullMoon counts to.
+void moveToFullMoon(TidewellState& state, console::Console& console) {
+    state.day += state.daysToFullMoon;
+    if (rollOverMonthEnd(state)) {
+        afterDateChange(state, console);
+    }
+}
+
+// An answer of 0 leaves the date where moveToFullMoon put it.  A move from the end of January
+// can end beyond the end of February (30 February); such a date is carried into March so it is
+// never shown or stepped from.
+void normaliseDate(TidewellState& state, console::Console& console) {
+    if (rollOverMonthEnd(state)) {
+        afterDateChange(state, console);
+    }
+}
+
+// The full-moon question on page 1.  Returns false for an answer of 0, after which the display
+// is back on page 0.
+bool askHowManyFullMoons(TidewellState& state, console::Console& console) {
+    console.clearScreen();
+    console.setPages(1, 1);
+    console.locate(12, 20);
+    console.setColour(14);
+    state.fullMoonsLeft =
+        console.inputInt16("Print how many next full Moons ", console::PromptForm::withQuestion);
+    console.clearScreen();
+    if (state.fullMoonsLeft != 0) {
+        return true;
+    }
+    console.setPages(0, 0);
+    normaliseDate(state, console);
+    return false;
+}
+
+void countDownFullMoons(TidewellState& state) {
+    // Repeated F presses keep lowering the count; it must not wrap round into a long run.
+    if (state.fullMoonsLeft > std::numeric_limits<std::int16_t>::min()) {
+        state.fullMoonsLeft = static_cast<std::int16_t>(state.fullMoonsLeft - 1);
+    }
+}
+
+}  // namespace
+
+std::string fullMoonListLine(const TidewellState& state) {
+    return "Full Moon - " + console::printedNumber(state.day) + " " + state.monthName + " " +
+           console::printedNumber(state.year);
+}
+
+Screen fullMoonStep(TidewellState& state, console::Console& console) {
+    const bool printingRun = state.fullMoonsLeft > 0;
+    if (printingRun) {
+        // Each chart of a run is shown before the next one replaces it.
+        console.present();
+    }
+    moveToFullMoon(state, console);
+    if (!printingRun && state.lastKey == "P" && !askHowManyFullMoons(state, console)) {
+        return Screen::menu;
+    }
+    countDownFullMoons(state);
+    state.day += 1;
+    rollOverMonthEnd(state);
+    afterDateChange(state, console);
+    if (state.lastKey == "P") {
+        console.printerLine(fullMoonListLine(state));
+    }
+    return Screen::chart;
+}
 
 }  // namespace tidewell

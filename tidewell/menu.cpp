@@ -1,15 +1,126 @@
 #include "tidewell/menu.hpp"
 
-namespace tidewell {
+#include <array>
+#include <string>
+#include <string_view>
 
-// FIXME: placeholder until the menu panel and key loop land: any key goes to the fallback.
-Screen menuPanel(TidewellState& state, console::Console& console) {
-    const std::uint8_t key = console.waitKey();
-    state.lastKey = std::string(1, static_cast<char>(key >= 'a' && key <= 'z' ? key - 32 : key));
+#include "console/number_text.hpp"
+#include "console/strings.hpp"
+#include "support/enlarged_text.hpp"
+#include "tidewell/chart.hpp"
+#include "tidewell/date_entry.hpp"
+#include "tidewell/info_pages.hpp"
+#include "tidewell/month_table.hpp"
+
+namespace tidewell {
+namespace {
+
+struct PanelText {
+    int row = 0;
+    std::string_view text;
+};
+
+constexpr std::array<PanelText, 5> panelTexts = {{
+    {19, "         MENU"},
+    {20, "N = +1 Day    I = Info"},
+    {21, "B = -1 Day    Q = Quit"},
+    {22, "F = Next Full Moon"},
+    {23, "P = Print Full Moons"},
+}};
+
+constexpr std::uint8_t fullBlock = 219;
+constexpr std::uint8_t lowerHalfBlock = 220;
+
+void drawMenuPanel(console::Console& console) {
+    console.resetPalette();
+    // The shadow along the top and right edges of the box; the top row overwrites the block
+    // in row 18.
+    console.setColour(1);
+    for (int row = 18; row <= 23; ++row) {
+        console.printLineAt(row, 28, std::string(1, static_cast<char>(fullBlock)));
+    }
+    console.printLineAt(18, 4, std::string(25, static_cast<char>(lowerHalfBlock)));
+    console.setColour(11);
+    for (const PanelText& item : panelTexts) {
+        console.printLineAt(item.row, 5, item.text);
+    }
+    console.box(15, 251, 215, 325, 11);
+    console.line(15, 264, 215, 264, 11);
+}
+
+void setYear(TidewellState& state, double year) {
+    state.year = year;
+    state.yearText = console::numberText(year);
+}
+
+Screen dispatch(TidewellState& state, console::Console& console) {
+    const std::string& key = state.lastKey;
+    if (key == "N") {
+        stepDayForward(state, console);
+        return Screen::chart;
+    }
+    if (key == "B") {
+        stepDayBack(state, console);
+        return Screen::chart;
+    }
+    if (key == "I") {
+        showInformationPages(state, console);
+        return Screen::menu;
+    }
+    if (key == "F" || key == "P") {
+        return Screen::fullMoonStep;
+    }
     return Screen::keyFallback;
 }
 
-void stepDayForward(TidewellState&, console::Console&) {}
-void stepDayBack(TidewellState&, console::Console&) {}
+}  // namespace
+
+bool rollOverMonthEnd(TidewellState& state) {
+    if (!(state.day > state.monthLength)) {
+        return false;
+    }
+    state.day -= state.monthLength;
+    state.month += 1;
+    if (state.month > 12) {
+        state.month = 1;
+        setYear(state, state.year + 1);
+    }
+    return true;
+}
+
+void stepDayForward(TidewellState& state, console::Console& console) {
+    state.day += 1;
+    rollOverMonthEnd(state);
+    runMonthTable(state, console);
+    daysInMonthStep(state);
+}
+
+void stepDayBack(TidewellState& state, console::Console& console) {
+    state.day -= 1;
+    if (state.day < 1) {
+        state.month -= 1;
+        if (state.month < 1) {
+            state.month = 12;
+            setYear(state, state.year - 1);
+        }
+        daysInMonthStep(state);
+        state.day = state.monthLength;
+    }
+    runMonthTable(state, console);
+}
+
+Screen menuPanel(TidewellState& state, console::Console& console) {
+    drawMenuPanel(console);
+    // The clock is redrawn on every pass; the console's key poll yields while no key waits,
+    // so the loop does not spin.
+    for (;;) {
+        state.clockText = console.timeString();
+        support::drawEnlargedText(console, 230, 320, state.clockText, 6, 2);
+        state.lastKey = console::upperCase(console.readKey());
+        if (!state.lastKey.empty()) {
+            return dispatch(state, console);
+        }
+    }
+}
 
 }  // namespace tidewell

@@ -11,5 +11,10 @@ Screen menuPanel(TidewellState& state, console::Console& console);
 // One day forward or back, with month and year roll-over.
 void stepDayForward(TidewellState& state, console::Console& console);
 void stepDayBack(TidewellState& state, console::Console& console);
+// When day has passed the month's length: the day comes back by monthLength and the month
+// moves on, into January of the next year after December (yearText then takes the number-text
+// form).  Returns whether it rolled over.  Runs neither the month table nor the days-in-month
+// step: the callers order those differently.
+bool rollOverMonthEnd(TidewellState& state);
 
 }  // namespace tidewell
