@@ -15,6 +15,9 @@
 
 namespace console {
 
+class ScreenLine;
+struct LineEditor;
+
 // How a prompted read shows its prompt.
 enum class PromptForm {
     asGiven,       // the prompt text unchanged
@@ -25,7 +28,7 @@ enum class PromptForm {
 // keyboard, line input, clock and printer, all reached through a Host.  Graphics coordinates
 // may be fractional; they are rounded to the nearest pixel, halves to even.
 class Console {
-public:
+  public:
     explicit Console(Host& host);
 
     // Screen and pages.
@@ -98,13 +101,24 @@ public:
     int colour() const { return colour_; }
     Host& host() { return host_; }
 
-private:
+  private:
     void putCharacter(std::uint8_t code);
     void newLine();
-    void takeHostKeys(std::optional<KeyEvent> key);
-    void queueKey(KeyEvent key);
+    // Ends the program with "Illegal function call" unless the call is possible.
+    void requireLegal(bool possible);
+    void requireColour(int colour);
+
+    // Puts a host key into the key queue; the break key ends the program instead.
+    void queueKey(std::optional<KeyEvent> key);
+    std::optional<KeyEvent> takeQueuedKey();
     std::string editLine(std::string_view prompt, PromptForm form);
-    void refreshIfDue();
+    KeyEvent waitForEditKey(ScreenLine& screenLine, const LineEditor& editor);
+
+    bool pictureChanged() const;
+    void showPicture(std::int64_t nowMs);
+    // Shows a changed picture unless a frame went out less than a frame time ago; returns how
+    // many ms the changed picture must still wait (0 when nothing waits).
+    int presentIfDue();
 
     Host& host_;
     std::array<Page, pageCount> pages_{};
@@ -116,8 +130,10 @@ private:
     int col_ = 1;
     bool wrapPending_ = false;  // a character went into column 80; the next one starts a row
     int colour_ = 7;
+    // Keys as programs read them: an extended key is a 0 followed by its scan code.
     std::deque<std::uint8_t> keyBuffer_;
 
+    // What the host shows now, to tell whether the picture changed since.
     Page shownPage_{};
     Palette shownPalette_{};
     bool shownOnce_ = false;

@@ -13,15 +13,20 @@ namespace console {
 // A host for tests: keys from a script, a fixed clock that moves only when the program sleeps
 // or idles, and a printer that collects lines.  When the script has run out and the program asks
 // for a key, the run ends at once (ProgramExit, Reason::scriptEnded), so tests never hang.
+// A key step is taken by one poll or wait without any time passing.
 class ScriptedHost : public Host {
-public:
+  public:
     // Script building; each call appends.
-    ScriptedHost& type(std::string_view text);  // one character key per byte
+    // One character key per byte; '\n' types Enter (code 13).
+    ScriptedHost& type(std::string_view text);
     ScriptedHost& press(std::uint8_t scanCode);  // an extended key
     ScriptedHost& pressBreak();
-    ScriptedHost& idle(int elapsedMs = 0);  // one poll or wait that finds no key
+    // One poll or wait that finds no key and lets elapsedMs pass (a wait's own timeout does not
+    // count: the step says how long the user kept still).
+    ScriptedHost& idle(int elapsedMs = 0);
 
-    void setLocalTime(const LocalTime& time) { time_ = time; }
+    // The clock reads this time now and moves on from it as the program sleeps or idles.
+    void setLocalTime(const LocalTime& time);
     // The printer fails from the (n+1)th line on.
     void failPrinterAfter(int lines) { printerFailsAfter_ = lines; }
 
@@ -42,16 +47,18 @@ public:
     void beep() override { ++beeps_; }
     bool printLine(std::string_view line) override;
 
-private:
+  private:
     struct Step {
         bool isIdle = false;
         int idleMs = 0;
         KeyEvent key{};
     };
     std::optional<KeyEvent> nextStep();
+    void advance(int elapsedMs);
 
     std::deque<Step> script_;
-    LocalTime time_{};
+    LocalTime startTime_{};
+    std::int64_t startMs_ = 0;  // monotonic time at which the clock read startTime_
     std::int64_t nowMs_ = 0;
     std::vector<std::string> printed_;
     int printerFailsAfter_ = -1;

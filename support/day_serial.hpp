@@ -32,8 +32,9 @@ constexpr std::int64_t dateToDaySerial(std::int64_t day, std::int64_t month,
     // -1 (day 0 of March) to 365 (29 February) for days 0 to 31: the days before the month's
     // 1st, which run 0, 31, 61, 92, 122, 153, 184, 214, 245, 275, 306, 337, plus day - 1.
     const std::int64_t dayOfMarchYear = (153 * monthFromMarch + 2) / 5 + day - 1;
-    // -1 to 146096: whole counted years of the era, with a leap day every fourth year but not
-    // in the last year of a century, then the day within the counted year.
+    // -1 to 146096: 365 days for each whole counted year before this one, plus their leap
+    // days (one every fourth year, none every hundredth; the 400th year's is the era's last
+    // day), then the day within the counted year.
     const std::int64_t dayOfEra =
         yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfMarchYear;
     // 1721120 is the Julian Day Number of 1 March of year 0, the first day of era 0.

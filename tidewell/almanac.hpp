@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "console/console.hpp"
 #include "tidewell/state.hpp"
 
@@ -10,5 +12,28 @@ namespace tidewell {
 void calendarFacts(TidewellState& state, console::Console& console);
 // The moon-day messages on row 16 and the eclipse line on row 23.
 void moonDayMessages(const TidewellState& state, console::Console& console);
+
+// The pure rules behind the panel.  Dates are the current date's doubles; each part is rounded
+// to the nearest whole number, halves to even, where a day serial needs integers.
+
+// 1 for 1 January, from the Gregorian day serial.
+int dayOfYearFor(double year, double month, double day);
+// "th", "st", "nd" or "rd", chosen by the last character of the day number's text alone, so
+// day 11 gets "st".
+std::string_view ordinalSuffixFor(std::string_view dayOfYearText);
+std::string_view dayLengthNoteFor(int dayOfYear);
+// "Vernal Equinox", "Summer Solstice", "Autumnal Equinox" or "Winter Solstice" on days 80, 172,
+// 265 and 356; empty on every other day.
+std::string_view seasonPointLabelFor(int dayOfYear);
+// The Earth's tilt in degrees, -23.5 to 23.5.
+double tiltFor(int dayOfYear);
+// 0 for Sunday to 6 for Saturday, in the proleptic Gregorian calendar.
+int weekdayNumberFor(double year, double month, double day);
+std::string_view weekdayNameFor(int weekdayNumber);
+// The row-16 text a moon day leaves visible (a later rule's text covers an earlier one), empty
+// when no rule holds.
+std::string_view moonDayMessageFor(double moonDay);
+// The two dates that also show "Total eclipse of the Moon!".
+bool isEclipseDate(double year, double month, double day);
 
 }  // namespace tidewell

@@ -1,0 +1,48 @@
+#include "console/clock.hpp"
+
+#include <cstdio>
+
+namespace console {
+
+namespace {
+
+std::string twoDigits(int value) {
+    char text[4] = {};
+    std::snprintf(text, sizeof text, "%02d", value % 100);
+    return text;
+}
+
+}  // namespace
+
+std::string dateString(const LocalTime& time) {
+    char year[8] = {};
+    std::snprintf(year, sizeof year, "%04d", time.year % 10000);
+    return twoDigits(time.month) + "-" + twoDigits(time.day) + "-" + year;
+}
+
+std::string timeString(const LocalTime& time) {
+    int hour = time.hour;
+    int minute = time.minute;
+    int second = time.second;
+    if (time.hundredths >= 50) {
+        ++second;
+    }
+    if (second >= 60) {
+        second -= 60;
+        ++minute;
+    }
+    if (minute >= 60) {
+        minute -= 60;
+        ++hour;
+    }
+    // Rounding up the last half second of the day would show 24:00:00; the clock has no such
+    // time, and moving to 00:00:00 would show a time of a day whose date is not yet shown.
+    if (hour >= 24) {
+        hour = 23;
+        minute = 59;
+        second = 59;
+    }
+    return twoDigits(hour) + ":" + twoDigits(minute) + ":" + twoDigits(second);
+}
+
+}  // namespace console

@@ -1,0 +1,194 @@
+#include "console/console.hpp"
+
+#include <iostream>
+
+#include "console/clock.hpp"
+#include "console/program_exit.hpp"
+#include "console/text.hpp"
+
+namespace console {
+
+namespace {
+
+// About 60 frames a second: a program that redraws in a tight loop does not flood the host.
+constexpr int frameMs = 16;
+
+}  // namespace
+
+Console::Console(Host& host) : host_(host) {}
+
+void Console::requireLegal(bool possible) {
+    if (!possible) {
+        fail("Illegal function call");
+    }
+}
+
+void Console::requireColour(int colour) {
+    requireLegal(colour >= 0 && colour < attributeCount);
+}
+
+void Console::selectGraphicsMode(int activePage, int visiblePage) {
+    setPages(activePage, visiblePage);
+    for (Page& page : pages_) {
+        page.pixels.fill(0);
+    }
+    palette_ = defaultPalette;
+    clip_ = ClipRect{};
+    locate(1, 1);
+}
+
+void Console::setPages(std::optional<int> activePage, std::optional<int> visiblePage) {
+    auto valid = [](std::optional<int> index) {
+        return !index || (*index >= 0 && *index < pageCount);
+    };
+    requireLegal(valid(activePage) && valid(visiblePage));
+    activePage_ = activePage.value_or(activePage_);
+    visiblePage_ = visiblePage.value_or(visiblePage_);
+}
+
+void Console::clearScreen() {
+    activePage().pixels.fill(0);
+    locate(1, 1);
+}
+
+void Console::setPalette(int attribute, int colour) {
+    requireLegal(attribute >= 0 && attribute < attributeCount && colour >= -1 &&
+                 colour < hardwareColourCount);
+    if (colour != -1) {
+        palette_[attribute] = static_cast<std::uint8_t>(colour);
+    }
+}
+
+void Console::resetPalette() {
+    palette_ = defaultPalette;
+}
+
+void Console::setColour(int colour) {
+    requireColour(colour);
+    colour_ = colour;
+}
+
+void Console::locate(int row, int col) {
+    requireLegal(row >= 1 && row <= textRows && col >= 1 && col <= textCols);
+    row_ = row;
+    col_ = col;
+    wrapPending_ = false;
+}
+
+void Console::print(std::string_view text) {
+    for (const char c : text) {
+        putCharacter(static_cast<std::uint8_t>(c));
+    }
+}
+
+void Console::printLine(std::string_view text) {
+    print(text);
+    newLine();
+}
+
+void Console::printLineAt(int row, int col, std::string_view text) {
+    locate(row, col);
+    printLine(text);
+}
+
+// Every byte is a glyph: the programs print control codes for their arrows and triangles.
+void Console::putCharacter(std::uint8_t code) {
+    if (wrapPending_) {
+        newLine();
+    }
+    drawCharacterCell(activePage(), row_, col_, code, colour_);
+    if (col_ == textCols) {
+        wrapPending_ = true;
+    } else {
+        ++col_;
+    }
+}
+
+void Console::newLine() {
+    if (row_ == textRows) {
+        scrollUpOneRow(activePage());
+    } else {
+        ++row_;
+    }
+    col_ = 1;
+    wrapPending_ = false;
+}
+
+std::string Console::dateString() {
+    return console::dateString(host_.localTime());
+}
+
+std::string Console::timeString() {
+    return console::timeString(host_.localTime());
+}
+
+void Console::printerLine(std::string_view line) {
+    if (!host_.printLine(line)) {
+        fail("Device fault");
+    }
+}
+
+void Console::end() {
+    present();
+    throw ProgramExit{ProgramExit::Reason::normalEnd, 0, {}};
+}
+
+void Console::fail(std::string_view message) {
+    if (col_ != 1 || wrapPending_) {
+        newLine();
+    }
+    print(message);
+    visiblePage_ = activePage_;
+    present();
+    std::cerr << message << '\n';
+    throw ProgramExit{ProgramExit::Reason::error, 1, std::string(message)};
+}
+
+bool Console::pictureChanged() const {
+    return !shownOnce_ || shownPalette_ != palette_ || shownPage_ != visiblePage();
+}
+
+void Console::showPicture(std::int64_t nowMs) {
+    shownPage_ = visiblePage();
+    shownPalette_ = palette_;
+    shownOnce_ = true;
+    lastPresentMs_ = nowMs;
+    host_.present(shownPage_, shownPalette_);
+}
+
+void Console::present() {
+    if (pictureChanged()) {
+        showPicture(host_.monotonicMs());
+    }
+}
+
+int Console::presentIfDue() {
+    if (!pictureChanged()) {
+        return 0;
+    }
+    const std::int64_t nowMs = host_.monotonicMs();
+    const std::int64_t waitMs = shownOnce_ ? lastPresentMs_ + frameMs - nowMs : 0;
+    if (waitMs > 0) {
+        return static_cast<int>(waitMs);
+    }
+    showPicture(nowMs);
+    return 0;
+}
+
+void Console::pause(int delayMs) {
+    int remainingMs = delayMs > 0 ? delayMs : 0;
+    const int frameWaitMs = presentIfDue();
+    // A change made just after a frame went out is shown within the pause, not after it.
+    if (frameWaitMs > 0 && frameWaitMs < remainingMs) {
+        host_.sleepMs(frameWaitMs);
+        remainingMs -= frameWaitMs;
+        present();
+    }
+    host_.sleepMs(remainingMs);
+}
+
+void Console::beep() {
+    host_.beep();
+}
+
+}  // namespace console

@@ -1,0 +1,122 @@
+#include "console/scripted_host.hpp"
+
+#include "console/program_exit.hpp"
+
+namespace console {
+
+namespace {
+
+constexpr std::int64_t msPerDay = 24LL * 60 * 60 * 1000;
+
+int daysInMonth(int year, int month) {
+    constexpr int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : lengths[(month - 1) % 12];
+}
+
+void advanceDays(LocalTime& time, std::int64_t days) {
+    for (; days > 0; --days) {
+        if (++time.day <= daysInMonth(time.year, time.month)) {
+            continue;
+        }
+        time.day = 1;
+        if (++time.month > 12) {
+            time.month = 1;
+            ++time.year;
+        }
+    }
+}
+
+LocalTime later(LocalTime time, std::int64_t elapsedMs) {
+    const std::int64_t msOfDay =
+        ((time.hour * 60LL + time.minute) * 60 + time.second) * 1000 + time.hundredths * 10LL;
+    const std::int64_t total = msOfDay + elapsedMs;
+    advanceDays(time, total / msPerDay);
+    const std::int64_t rest = total % msPerDay;
+    time.hour = static_cast<int>(rest / 3'600'000);
+    time.minute = static_cast<int>(rest / 60'000 % 60);
+    time.second = static_cast<int>(rest / 1000 % 60);
+    time.hundredths = static_cast<int>(rest % 1000 / 10);
+    return time;
+}
+
+}  // namespace
+
+ScriptedHost& ScriptedHost::type(std::string_view text) {
+    for (const char c : text) {
+        const auto code = static_cast<std::uint8_t>(c == '\n' ? keycode::enter : c);
+        script_.push_back(Step{false, 0, KeyEvent::character(code)});
+    }
+    return *this;
+}
+
+ScriptedHost& ScriptedHost::press(std::uint8_t scanCode) {
+    script_.push_back(Step{false, 0, KeyEvent::extended(scanCode)});
+    return *this;
+}
+
+ScriptedHost& ScriptedHost::pressBreak() {
+    script_.push_back(Step{false, 0, KeyEvent::breakKey()});
+    return *this;
+}
+
+ScriptedHost& ScriptedHost::idle(int elapsedMs) {
+    script_.push_back(Step{true, elapsedMs, KeyEvent{}});
+    return *this;
+}
+
+void ScriptedHost::setLocalTime(const LocalTime& time) {
+    startTime_ = time;
+    startMs_ = nowMs_;
+}
+
+void ScriptedHost::present(const Page& page, const Palette& palette) {
+    presented_ = page;
+    presentedPalette_ = palette;
+    ++presentCount_;
+}
+
+std::optional<KeyEvent> ScriptedHost::nextStep() {
+    if (script_.empty()) {
+        throw ProgramExit{ProgramExit::Reason::scriptEnded, 0, {}};
+    }
+    const Step step = script_.front();
+    script_.pop_front();
+    if (step.isIdle) {
+        advance(step.idleMs);
+        return std::nullopt;
+    }
+    return step.key;
+}
+
+std::optional<KeyEvent> ScriptedHost::pollKey() {
+    return nextStep();
+}
+
+std::optional<KeyEvent> ScriptedHost::waitKey(int /*timeoutMs*/) {
+    return nextStep();
+}
+
+LocalTime ScriptedHost::localTime() {
+    return later(startTime_, nowMs_ - startMs_);
+}
+
+void ScriptedHost::sleepMs(int delayMs) {
+    advance(delayMs);
+}
+
+void ScriptedHost::advance(int elapsedMs) {
+    if (elapsedMs > 0) {
+        nowMs_ += elapsedMs;
+    }
+}
+
+bool ScriptedHost::printLine(std::string_view line) {
+    if (printerFailsAfter_ >= 0 && static_cast<int>(printed_.size()) >= printerFailsAfter_) {
+        return false;
+    }
+    printed_.emplace_back(line);
+    return true;
+}
+
+}  // namespace console

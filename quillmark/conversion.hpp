@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "quillmark/state.hpp"
+
+namespace quillmark {
+
+// The longest entry the conversion takes: one digit for each position up to the millions.
+inline constexpr std::size_t maxDigits = 7;
+
+// A numeral as the screen shows it: the letters, and the line above them in which an underscore
+// bars the letter below it (a barred letter counts a thousand times).  The overbar line stops
+// after the last barred letter, so it may be shorter than the letters or empty.
+struct RomanNumeral {
+    std::string letters;
+    std::string overbarLine;
+    bool operator==(const RomanNumeral&) const = default;
+};
+
+namespace detail {
+
+// Letter group for each decimal position (units first) and digit.  From the ten thousands up
+// the groups repeat those of the units, tens and hundreds, barred; the millions have no letter
+// above a barred M, so they are written as up to nine of them.
+inline constexpr std::array<std::array<std::string_view, 10>, maxDigits> letterGroups{{
+    {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"},
+    {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"},
+    {"", "C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM"},
+    {"", "M", "MM", "MMM", "MV", "V", "VM", "VMM", "VMMM", "MX"},
+    {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"},
+    {"", "C", "CC", "CCC", "CD", "D", "DC", "DCC", "DCCC", "CM"},
+    {"", "M", "MM", "MMM", "MMMM", "MMMMM", "MMMMMM", "MMMMMMM", "MMMMMMMM", "MMMMMMMMM"},
+}};
+
+// The thousands mix plain M with a barred V or X: the bar string reaches up to and including
+// the barred letter and no further, so the bars of lower positions never need filling in.
+inline constexpr std::array<std::string_view, 10> thousandsBars{"",  "",  "",  "",  " _",
+                                                                "_", "_", "_", "_", " _"};
+
+inline constexpr std::string_view underscores = "_________";
+inline constexpr std::size_t thousandsPosition = 4;
+
+// Bar string for a digit at a position (1 = units): none below the thousands, every letter
+// from the ten thousands up.
+constexpr std::string_view barString(std::size_t position, int digit) {
+    if (position < thousandsPosition) {
+        return {};
+    }
+    if (position == thousandsPosition) {
+        return thousandsBars[digit];
+    }
+    return underscores.substr(0, letterGroups[position - 1][digit].size());
+}
+
+}  // namespace detail
+
+// Converts up to maxDigits decimal digits (leading zeros allowed, nothing else) digit by digit
+// from the letter table; the value itself is never computed.  An empty or all-zero text gives
+// an empty numeral.
+constexpr RomanNumeral romanNumeral(std::string_view digits) {
+    assert(digits.size() <= maxDigits);
+    RomanNumeral result;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::size_t position = digits.size() - i;  // 1 ... maxDigits
+        const int digit = digits[i] - '0';               // 0 ... 9
+        result.letters += detail::letterGroups[position - 1][digit];
+        result.overbarLine += detail::barString(position, digit);
+    }
+    return result;
+}
+
+static_assert(romanNumeral("1991") == RomanNumeral{"MCMXCI", ""});
+static_assert(romanNumeral("1234567") == RomanNumeral{"MCCXXXMVDLXVII", "______ _"});
+static_assert(romanNumeral("9888888").letters.size() == 33);
+
+// Sets the state's numeral and overbar line from its entry, which holds at most maxDigits
+// digits.
+void toRoman(QuillmarkState& state);
+
+}  // namespace quillmark

@@ -1,0 +1,194 @@
+#include "quillmark/screen.hpp"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/strings.hpp"
+#include "quillmark/conversion.hpp"
+
+namespace quillmark {
+namespace {
+
+namespace colour {
+constexpr int black = 0;
+constexpr int green = 2;
+constexpr int brown = 6;
+constexpr int lightGrey = 7;
+constexpr int lightGreen = 10;
+constexpr int yellow = 14;
+}  // namespace colour
+
+struct TextLine {
+    int row = 0;
+    std::string_view text;
+};
+
+constexpr std::string_view creditLine = "Quillmark 1.0 ";
+static_assert(creditLine.size() == 14);
+
+constexpr std::array<TextLine, 3> titleLines{{
+    {2, "ROMAN NUMERALS"},
+    {3, creditLine},
+    {4, "IX      MCMXCI"},
+}};
+constexpr int titleCol = 30;
+
+// The underscores sit at the bottom of their cells, so each bars the letter in the row below:
+// the last column's X, L, C, D and M and the V of 5,000.
+constexpr std::string_view barRow = "                                                         _";
+constexpr std::array<TextLine, 10> tableLines{{
+    {7, barRow},
+    {8, "I   = 1   VI   =  6   XI  = 11   L  =  50   CD =   400   X =    10,000"},
+    {9, barRow},
+    {10, "II  = 2   VII  =  7   XIX = 19   LX =  60   D  =   500   L =    50,000"},
+    {11, barRow},
+    {12, "III = 3   VIII =  8   XX  = 20   XC =  90   CM =   900   C =   100,000"},
+    {13, barRow},
+    {14, "IV  = 4   IX   =  9   XXX = 30   C  = 100   M  = 1,000   D =   500,000"},
+    {15, "                                            _            _"},
+    {16, "V   = 5   X    = 10   XL  = 40   CC = 200   V  = 5,000   M = 1,000,000"},
+}};
+constexpr int tableCol = 3;
+static_assert(barRow.size() == 58);
+
+// Between the six table columns.
+constexpr std::array<int, 5> tableDividersXPx{85, 180, 270, 360, 460};
+
+constexpr std::string_view ruleSentence =
+    "Lower numerals preceeding a higher numeral are subtracted from the higher.";
+static_assert(ruleSentence.size() == 74);
+
+// The rule sentence shares the message row and goes at the first non-empty entry.
+constexpr int messageRow = 18;
+constexpr int ruleCol = 3;
+constexpr int promptRow = 20;
+constexpr int hintRow = 23;
+constexpr std::string_view prompt = "Enter a number: ";
+constexpr std::string_view hint = "Enter P to print, Q to Quit";
+constexpr std::string_view digitMessage = "Do not enter commas. Only digits 0 to 9";
+// Covers the prompt and up to 15 characters of the previous entry.
+constexpr int promptEraseWidth = 31;
+constexpr int messageEraseWidth = 79;
+
+// The result panel: the bars in row 20 and the number and numeral in row 21.
+constexpr int barsRow = 20;
+constexpr int numberRow = 21;
+constexpr int numberCol = 29;
+constexpr int numeralCol = 39;
+constexpr int barsEraseWidth = 41;
+constexpr int numberEraseWidth = 47;
+
+void printLinesAt(console::Console& console, int col, std::span<const TextLine> lines) {
+    for (const TextLine& line : lines) {
+        console.printLineAt(line.row, col, line.text);
+    }
+}
+
+void drawTitlePanel(console::Console& console) {
+    console.setColour(colour::lightGreen);
+    printLinesAt(console, titleCol, titleLines);
+    console.box(226, 13, 345, 55, colour::lightGreen);
+    console.fillBox(235, 2, 358, 8, colour::green);
+    console.fillBox(351, 9, 358, 47, colour::green);
+}
+
+void drawReferenceTable(console::Console& console) {
+    console.setColour(colour::green);
+    printLinesAt(console, tableCol, tableLines);
+    console.box(10, 90, 590, 230, colour::lightGreen);
+    console.fillBox(25, 75, 610, 83, colour::green);
+    for (const int xPx : tableDividersXPx) {
+        console.line(xPx, 90, xPx, 230, colour::lightGreen);
+    }
+    console.fillBox(600, 83, 610, 220, colour::green);
+}
+
+void eraseAt(console::Console& console, int row, int col, int width) {
+    console.printLineAt(row, col, std::string(width, ' '));
+}
+
+// Erases the message row once per character and stops at the first one that is not a digit,
+// leaving the digit message there.
+bool allDigits(std::string_view entry, console::Console& console) {
+    for (const char c : entry) {
+        eraseAt(console, messageRow, 1, messageEraseWidth);
+        if (c < '0' || c > '9') {
+            console.printLineAt(messageRow, 1, digitMessage);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void drawFixedScreen(console::Console& console) {
+    console.clearScreen();
+    console.selectGraphicsMode();
+    drawTitlePanel(console);
+    drawReferenceTable(console);
+    console.setColour(colour::brown);
+    console.printLineAt(messageRow, ruleCol, ruleSentence);
+    console.setClip(0, 235, 639, 349);
+    console.setColour(colour::yellow);
+}
+
+void handleEntry(QuillmarkState& state, console::Console& console) {
+    eraseAt(console, promptRow, 1, promptEraseWidth);
+    console.setColour(colour::yellow);
+    console.locate(promptRow, 1);
+    state.entry = console.inputLine(prompt, console::PromptForm::asGiven);
+    console.setColour(colour::brown);
+    console.printLineAt(hintRow, 1, hint);
+    if (!state.entry.empty()) {
+        const std::string command = console::upperCase(state.entry);
+        if (command == "P") {
+            printConversion(state, console);
+        } else if (command == "Q") {
+            console.setColour(colour::lightGrey);
+            console.end();
+        }
+        if (!allDigits(state.entry, console) || state.entry.size() > maxDigits) {
+            return;
+        }
+    }
+    toRoman(state);
+    showResult(state, console);
+}
+
+void showResult(QuillmarkState& state, console::Console& console) {
+    console.fillBox(300, 268, 639, 340, colour::black);
+    eraseAt(console, barsRow, numeralCol, barsEraseWidth);
+    console.printLineAt(barsRow, numeralCol, state.overbarLine);
+    state.lastNumber = state.entry;
+    eraseAt(console, numberRow, numberCol, numberEraseWidth);
+    console.printLineAt(numberRow, numberCol, state.entry + " = ");
+    console.printLineAt(numberRow, numeralCol, state.numeral);
+
+    // The box hugs the numeral: it starts at x = 304 and its last letter ends at 8L + 303.
+    const int widthPx = 8 * static_cast<int>(state.numeral.size());
+    console.box(300, 276, widthPx + 306, 295, colour::lightGreen);
+    console.fillBox(305, 268, widthPx + 314, 271, colour::lightGreen);
+    console.fillBox(widthPx + 311, 271, widthPx + 314, 290, colour::lightGreen);
+}
+
+void printConversion(const QuillmarkState& state, console::Console& console) {
+    console.printerLine("");
+    console.printerLine(state.lastNumber + " = " + state.numeral);
+}
+
+void runQuillmark(QuillmarkState& state, console::Console& console) {
+    drawFixedScreen(console);
+    for (;;) {
+        handleEntry(state, console);
+    }
+}
+
+void runQuillmark(console::Console& console) {
+    QuillmarkState state;
+    runQuillmark(state, console);
+}
+
+}  // namespace quillmark

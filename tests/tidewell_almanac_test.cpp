@@ -1,0 +1,282 @@
+#include "tidewell/almanac.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "console/number_text.hpp"
+#include "console/scripted_host.hpp"
+#include "testkit/screen_reader.hpp"
+#include "tidewell/date_entry.hpp"
+#include "tidewell/moon_age.hpp"
+#include "tidewell/state.hpp"
+
+namespace {
+
+using tidewell::dayLengthNoteFor;
+using tidewell::dayOfYearFor;
+using tidewell::moonDayMessageFor;
+using tidewell::ordinalSuffixFor;
+using tidewell::seasonPointLabelFor;
+using tidewell::tiltFor;
+using tidewell::weekdayNameFor;
+using tidewell::weekdayNumberFor;
+
+constexpr std::string_view nightsLonger = "  (Nights are longer than days)";
+constexpr std::string_view daysLonger = "  (Days are longer than nights)";
+constexpr std::string_view dayEqualsNight = "  (Day and night are equal)";
+constexpr std::string_view longestNight = "  (Longest night of the year)";
+constexpr std::string_view longestDay = "  (Longest day of the year)";
+
+TEST(Almanac, SuffixFollowsTheLastDigitAlone) {
+    struct Case {
+        int dayOfYear = 0;
+        std::string_view suffix;
+    };
+    const Case cases[] = {
+        {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},   {10, "th"}, {11, "st"},
+        {12, "nd"}, {13, "rd"}, {21, "st"}, {111, "st"}, {112, "nd"}, {344, "th"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dayOfYear);
+        EXPECT_EQ(ordinalSuffixFor(console::numberText(c.dayOfYear)), c.suffix);
+    }
+}
+
+TEST(Almanac, NoteLabelAndTiltAroundTheFixedDays) {
+    struct Case {
+        int dayOfYear = 0;
+        std::string_view note;
+        std::string_view label;
+        double tiltDeg = 0;
+    };
+    // Tilts worked out by hand from the stored single-precision slopes and offsets.
+    const Case cases[] = {
+        {1, nightsLonger, "", -20.935000777},
+        {79, nightsLonger, "", -0.265001893},
+        {80, dayEqualsNight, "Vernal Equinox", 0},
+        {81, daysLonger, "", 0.257534206},
+        {171, daysLonger, "", 23.435612738},
+        {172, longestDay, "Summer Solstice", 23.5},
+        {173, daysLonger, "", 23.247000009},
+        {264, daysLonger, "", 0.224000812},
+        {265, dayEqualsNight, "Autumnal Equinox", 0},
+        {266, nightsLonger, "", -0.257534206},
+        {355, nightsLonger, "", -23.178078532},
+        {356, longestNight, "Winter Solstice", -23.5},
+        {357, nightsLonger, "", -23.242465794},
+        {365, nightsLonger, "", -21.182192147},
+        {366, nightsLonger, "", -20.924657941},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dayOfYear);
+        EXPECT_EQ(dayLengthNoteFor(c.dayOfYear), c.note);
+        EXPECT_EQ(seasonPointLabelFor(c.dayOfYear), c.label);
+        EXPECT_NEAR(tiltFor(c.dayOfYear), c.tiltDeg, 1e-5);
+    }
+}
+
+TEST(Almanac, TiltStaysWithinTheAxialLimitsAllYear) {
+    for (int dayOfYear = 1; dayOfYear <= 366; ++dayOfYear) {
+        SCOPED_TRACE(dayOfYear);
+        EXPECT_LE(std::abs(tiltFor(dayOfYear)), 23.5);
+    }
+}
+
+TEST(Almanac, DayOfYearCountsGregorianLeapYears) {
+    struct Case {
+        double year = 0;
+        double month = 0;
+        double day = 0;
+        int dayOfYear = 0;
+    };
+    const Case cases[] = {
+        {1992, 1, 1, 1},     {1992, 12, 9, 344},  {1900, 12, 31, 365}, {2000, 12, 31, 366},
+        {1999, 12, 31, 365}, {1900, 3, 1, 60},    {1700, 3, 1, 60},    {2000, 3, 1, 61},
+        {2100, 3, 1, 60},    {1895, 7, 24, 205},  {-4, 12, 31, 366},   {0, 3, 1, 61},
+        {1992, 2, 2.5, 33},  {1992, 2, 3.5, 35},  {1992.5, 3, 1, 61},  {1993.5, 3, 1, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);
+        EXPECT_EQ(dayOfYearFor(c.year, c.month, c.day), c.dayOfYear);
+    }
+}
+
+TEST(Almanac, WeekdayNamesRunFromSunday) {
+    const std::string_view names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
+    for (int number = 0; number < 7; ++number) {
+        EXPECT_EQ(weekdayNameFor(number), names[number]);
+    }
+    EXPECT_EQ(weekdayNameFor(weekdayNumberFor(1992, 12, 9)), "Wednesday");
+    EXPECT_EQ(weekdayNameFor(weekdayNumberFor(2000, 1, 1)), "Saturday");
+}
+
+// Every day from 1000 BC to AD 3000, years 0 and below included, against the standard calendar.
+TEST(Almanac, WeekdayAgreesWithTheGregorianCalendar) {
+    using namespace std::chrono;
+    const sys_days first = sys_days{year{-999} / January / 1};
+    const sys_days last = sys_days{year{3000} / December / 31};
+    for (sys_days date = first; date <= last; date += days{1}) {
+        const year_month_day ymd{date};
+        const int expected = static_cast<int>(weekday{date}.c_encoding());
+        const int actual = weekdayNumberFor(static_cast<int>(ymd.year()),
+                                            static_cast<unsigned>(ymd.month()),
+                                            static_cast<unsigned>(ymd.day()));
+        if (actual != expected) {
+            FAIL() << static_cast<unsigned>(ymd.day()) << "." << static_cast<unsigned>(ymd.month())
+                   << "." << static_cast<int>(ymd.year()) << ": " << actual << " instead of "
+                   << expected;
+        }
+    }
+}
+
+TEST(Almanac, MoonDayMessagesAtTheirLimits) {
+    constexpr std::string_view newMoon = "New Moon! Do not plant today.";
+    constexpr std::string_view waxing = "Waxing Moon                   ";
+    constexpr std::string_view waning = "Waning Moon                   ";
+    constexpr std::string_view lateWaning = "Waning Moon                    ";
+    constexpr std::string_view fullMoon = "Full Moon! Do not plant today.";
+    constexpr std::string_view nothing = "";
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const auto below = [inf](double limit) { return std::nextafter(limit, -inf); };
+    const auto above = [inf](double limit) { return std::nextafter(limit, inf); };
+    // The limits as the single-precision constants store them.
+    const double waxingSplit = 7.38264f;
+    const double fullFrom = 14.2f;
+    const double fullTo = 15.3f;
+    const double waningSplit = 22.14796f;
+
+    struct Case {
+        double moonDay = 0;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {-0.99, newMoon},
+        {0, newMoon},
+        {1, newMoon},
+        {above(1), waxing},
+        {below(2), waxing},
+        {2, waxing},
+        {below(waxingSplit), waxing},
+        {waxingSplit, nothing},
+        {above(waxingSplit), waxing},
+        {fullFrom, waxing},
+        {above(fullFrom), fullMoon},
+        {15.509787, waning},
+        {below(fullTo), fullMoon},
+        {fullTo, waning},
+        {below(waningSplit), waning},
+        {waningSplit, nothing},
+        {above(waningSplit), lateWaning},
+        {below(28), lateWaning},
+        {28, nothing},
+        {above(28), newMoon},
+        {29.53059959411621, newMoon},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.moonDay);
+        EXPECT_EQ(moonDayMessageFor(c.moonDay), c.text);
+    }
+}
+
+TEST(Almanac, EclipseOnTwoDatesOnly) {
+    EXPECT_TRUE(tidewell::isEclipseDate(1992, 12, 9));
+    EXPECT_TRUE(tidewell::isEclipseDate(1993, 11, 29));
+    EXPECT_FALSE(tidewell::isEclipseDate(1892, 12, 9));
+    EXPECT_FALSE(tidewell::isEclipseDate(1992, 12, 10));
+    EXPECT_FALSE(tidewell::isEclipseDate(1993, 12, 29));
+    EXPECT_FALSE(tidewell::isEclipseDate(1992, 11, 9));
+}
+
+// A console over a scripted host, with the current date set as date entry leaves it.
+struct PanelFixture : testing::Test {
+    console::ScriptedHost host;
+    console::Console console{host};
+    tidewell::TidewellState state;
+
+    void setDate(double year, double month, double day) {
+        state.year = year;
+        state.month = month;
+        state.day = day;
+        tidewell::daysInMonthStep(state);
+        state.epochDayCount = tidewell::epochDayCountValue();
+        tidewell::moonAgeStep(state);
+    }
+    std::string row(int number) { return testkit::readRowTrimmed(console.activePage(), number); }
+};
+
+TEST_F(PanelFixture, CalendarFactsOf9December1992) {
+    setDate(1992, 12, 9);
+    console.setColour(14);
+    tidewell::calendarFacts(state, console);
+    EXPECT_EQ(state.dayOfYear, 344);
+    EXPECT_EQ(state.dayOfYearText, " 344");
+    EXPECT_EQ(state.ordinalSuffix, "th");
+    EXPECT_EQ(state.dayLengthNote, nightsLonger);
+    EXPECT_NEAR(state.tilt, -20.345202, 1e-6);
+    EXPECT_EQ(state.weekdayNumber, 3);
+    EXPECT_EQ(state.weekdayName, "Wednesday");
+    EXPECT_EQ(row(14),
+              " 344th day, 22 left.  (Nights are longer than days)   -20.3 degrees tilt");
+    EXPECT_EQ(row(15), "");
+    EXPECT_EQ(testkit::cellColour(console.activePage(), 14, 2), 14);
+    EXPECT_EQ(state.year, 1992);
+    EXPECT_EQ(state.month, 12);
+    EXPECT_EQ(state.day, 9);
+}
+
+TEST_F(PanelFixture, LastDayOf1900LeavesNoDays) {
+    setDate(1900, 12, 31);
+    tidewell::calendarFacts(state, console);
+    EXPECT_EQ(row(14), " 365th day, 0 left.  (Nights are longer than days)    -21.2 degrees tilt");
+    EXPECT_EQ(state.weekdayName, "Monday");
+}
+
+TEST_F(PanelFixture, SolsticeLabelAndSingleDigitDay) {
+    setDate(2000, 6, 20);
+    tidewell::calendarFacts(state, console);
+    EXPECT_EQ(state.dayOfYear, 172);
+    EXPECT_EQ(row(15).substr(27), "Summer Solstice");
+    EXPECT_EQ(row(14), " 172nd day, 194 left.  (Longest day of the year)       23.5 degrees tilt");
+
+    setDate(2001, 1, 1);
+    console.clearScreen();
+    tidewell::calendarFacts(state, console);
+    EXPECT_EQ(row(14), " 1st day, 364 left.  (Nights are longer than days)    -20.9 degrees tilt");
+    EXPECT_EQ(state.weekdayName, "Monday");
+}
+
+TEST_F(PanelFixture, WaxingLineCoversTheNewMoonWarning) {
+    state.moonDay = 1.5;
+    tidewell::moonDayMessages(state, console);
+    EXPECT_EQ(row(16), " Waxing Moon");
+    EXPECT_EQ(row(23), "");
+}
+
+TEST_F(PanelFixture, EclipseLinesWithTheWaningLine) {
+    struct Case {
+        double year = 0;
+        double month = 0;
+        double day = 0;
+    };
+    for (const Case& c : {Case{1992, 12, 9}, Case{1993, 11, 29}}) {
+        SCOPED_TRACE(c.year);
+        console.clearScreen();
+        setDate(c.year, c.month, c.day);
+        console.setColour(11);
+        tidewell::moonDayMessages(state, console);
+        EXPECT_EQ(row(16), " Waning Moon");
+        EXPECT_EQ(testkit::readRowTrimmed(console.activePage(), 23, 45), "Total eclipse of the Moon!");
+        EXPECT_EQ(row(23).size(), 44u + 26u);
+        EXPECT_EQ(testkit::cellColour(console.activePage(), 23, 45), 11);
+    }
+}
+
+}  // namespace
