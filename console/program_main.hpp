@@ -1,21 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "console/console.hpp"
+#include "console/host_options.hpp"
 
 namespace console {
 
-struct ProgramInfo {
-    std::string_view name;     // window title, e.g. "Tidewell"
-    std::string_view version;  // e.g. "1.0.0"
-    std::string_view summary;  // one line for --help
-    std::string_view keys;     // the program's keys, for --help
-};
-
-// Parses the host options (--printer FILE, ...), opens the window, runs the program on a
-// console and turns its end into the process exit code.
+// Parses the host options (--printer FILE, --fullscreen, --scale N, --help, --version), opens
+// the window, runs the program on a console and turns its end into the process exit code:
+// 0 for a normal end or a closed window, the error's code after a fatal console error, 2 for a
+// refused command line or printer file, 1 when the window cannot be opened.
 int programMain(int argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Console&)>& program);
 

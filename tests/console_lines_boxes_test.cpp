@@ -47,15 +47,17 @@ void drawReferenceLine(Page& page, const ClipRect& clip, int x1, int y1, int x2,
     const int minorFrom = xMajor ? y1 : x1;
     const __int128 majorLength = std::int64_t{majorTo} - majorFrom;
     const __int128 minorDelta = xMajor ? std::int64_t{y2} - y1 : std::int64_t{x2} - x1;
+    const __int128 minorLength = minorDelta < 0 ? -minorDelta : minorDelta;
+    const int minorDirection = minorDelta < 0 ? -1 : 1;
     const int low = std::max(majorFrom, xMajor ? area.left : area.top);
     const int high = std::min(majorTo, xMajor ? area.right : area.bottom);
     for (int major = low; major <= high; ++major) {
         __int128 minor = minorFrom;
         if (majorLength > 0) {
-            // floor(step * delta / length + 1/2), for either sign of delta.
-            const __int128 twice = 2 * (major - __int128{majorFrom}) * minorDelta + majorLength;
-            const __int128 quotient = twice / (2 * majorLength);
-            minor += (twice % (2 * majorLength) < 0) ? quotient - 1 : quotient;
+            // floor(step * |delta| / length + 1/2) away from the start.
+            minor +=
+                minorDirection * ((2 * (major - __int128{majorFrom}) * minorLength + majorLength) /
+                                  (2 * majorLength));
         }
         const __int128 xPx = xMajor ? major : minor;
         const __int128 yPx = xMajor ? minor : major;
@@ -191,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtremeLine{{INT_MIN, 175, INT_MAX, 175}, screenWidthPx},
                       ExtremeLine{{320, INT_MIN, 320, INT_MAX}, screenHeightPx},
                       ExtremeLine{{INT_MIN, 0, INT_MAX, 349}, screenWidthPx},
-                      ExtremeLine{{0, INT_MAX, 639, INT_MIN}, screenWidthPx},
+                      ExtremeLine{{0, INT_MAX, 639, INT_MIN}, screenHeightPx},
                       ExtremeLine{{INT_MIN, INT_MIN, INT_MIN, INT_MAX}, 0},
                       ExtremeLine{{-5, -7, -5, -7}, 0}, ExtremeLine{{639, 349, 639, 349}, 1}));
 

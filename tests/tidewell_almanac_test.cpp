@@ -40,7 +40,7 @@ TEST(Almanac, SuffixFollowsTheLastDigitAlone) {
         std::string_view suffix;
     };
     const Case cases[] = {
-        {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},   {10, "th"}, {11, "st"},
+        {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},   {10, "th"},  {11, "st"},
         {12, "nd"}, {13, "rd"}, {21, "st"}, {111, "st"}, {112, "nd"}, {344, "th"},
     };
     for (const Case& c : cases) {
@@ -58,20 +58,13 @@ TEST(Almanac, NoteLabelAndTiltAroundTheFixedDays) {
     };
     // Tilts worked out by hand from the stored single-precision slopes and offsets.
     const Case cases[] = {
-        {1, nightsLonger, "", -20.935000777},
-        {79, nightsLonger, "", -0.265001893},
-        {80, dayEqualsNight, "Vernal Equinox", 0},
-        {81, daysLonger, "", 0.257534206},
-        {171, daysLonger, "", 23.435612738},
-        {172, longestDay, "Summer Solstice", 23.5},
-        {173, daysLonger, "", 23.247000009},
-        {264, daysLonger, "", 0.224000812},
-        {265, dayEqualsNight, "Autumnal Equinox", 0},
-        {266, nightsLonger, "", -0.257534206},
-        {355, nightsLonger, "", -23.178078532},
-        {356, longestNight, "Winter Solstice", -23.5},
-        {357, nightsLonger, "", -23.242465794},
-        {365, nightsLonger, "", -21.182192147},
+        {1, nightsLonger, "", -20.935000777},         {79, nightsLonger, "", -0.265001893},
+        {80, dayEqualsNight, "Vernal Equinox", 0},    {81, daysLonger, "", 0.257534206},
+        {171, daysLonger, "", 23.435612738},          {172, longestDay, "Summer Solstice", 23.5},
+        {173, daysLonger, "", 23.247000009},          {264, daysLonger, "", 0.224000812},
+        {265, dayEqualsNight, "Autumnal Equinox", 0}, {266, nightsLonger, "", -0.257534206},
+        {355, nightsLonger, "", -23.178078532},       {356, longestNight, "Winter Solstice", -23.5},
+        {357, nightsLonger, "", -23.242465794},       {365, nightsLonger, "", -21.182192147},
         {366, nightsLonger, "", -20.924657941},
     };
     for (const Case& c : cases) {
@@ -97,10 +90,10 @@ TEST(Almanac, DayOfYearCountsGregorianLeapYears) {
         int dayOfYear = 0;
     };
     const Case cases[] = {
-        {1992, 1, 1, 1},     {1992, 12, 9, 344},  {1900, 12, 31, 365}, {2000, 12, 31, 366},
-        {1999, 12, 31, 365}, {1900, 3, 1, 60},    {1700, 3, 1, 60},    {2000, 3, 1, 61},
-        {2100, 3, 1, 60},    {1895, 7, 24, 205},  {-4, 12, 31, 366},   {0, 3, 1, 61},
-        {1992, 2, 2.5, 33},  {1992, 2, 3.5, 35},  {1992.5, 3, 1, 61},  {1993.5, 3, 1, 60},
+        {1992, 1, 1, 1},     {1992, 12, 9, 344}, {1900, 12, 31, 365}, {2000, 12, 31, 366},
+        {1999, 12, 31, 365}, {1900, 3, 1, 60},   {1700, 3, 1, 60},    {2000, 3, 1, 61},
+        {2100, 3, 1, 60},    {1895, 7, 24, 205}, {-4, 12, 31, 366},   {0, 3, 1, 61},
+        {1992, 2, 2.5, 33},  {1992, 2, 3.5, 35}, {1992.5, 3, 1, 61},  {1993.5, 3, 1, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);
@@ -126,9 +119,9 @@ TEST(Almanac, WeekdayAgreesWithTheGregorianCalendar) {
     for (sys_days date = first; date <= last; date += days{1}) {
         const year_month_day ymd{date};
         const int expected = static_cast<int>(weekday{date}.c_encoding());
-        const int actual = weekdayNumberFor(static_cast<int>(ymd.year()),
-                                            static_cast<unsigned>(ymd.month()),
-                                            static_cast<unsigned>(ymd.day()));
+        const int actual =
+            weekdayNumberFor(static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                             static_cast<unsigned>(ymd.day()));
         if (actual != expected) {
             FAIL() << static_cast<unsigned>(ymd.day()) << "." << static_cast<unsigned>(ymd.month())
                    << "." << static_cast<int>(ymd.year()) << ": " << actual << " instead of "
@@ -223,8 +216,7 @@ TEST_F(PanelFixture, CalendarFactsOf9December1992) {
     EXPECT_NEAR(state.tilt, -20.345202, 1e-6);
     EXPECT_EQ(state.weekdayNumber, 3);
     EXPECT_EQ(state.weekdayName, "Wednesday");
-    EXPECT_EQ(row(14),
-              " 344th day, 22 left.  (Nights are longer than days)   -20.3 degrees tilt");
+    EXPECT_EQ(row(14), " 344th day, 22 left.  (Nights are longer than days)   -20.3 degrees tilt");
     EXPECT_EQ(row(15), "");
     EXPECT_EQ(testkit::cellColour(console.activePage(), 14, 2), 14);
     EXPECT_EQ(state.year, 1992);
@@ -273,7 +265,8 @@ TEST_F(PanelFixture, EclipseLinesWithTheWaningLine) {
         console.setColour(11);
         tidewell::moonDayMessages(state, console);
         EXPECT_EQ(row(16), " Waning Moon");
-        EXPECT_EQ(testkit::readRowTrimmed(console.activePage(), 23, 45), "Total eclipse of the Moon!");
+        EXPECT_EQ(testkit::readRowTrimmed(console.activePage(), 23, 45),
+                  "Total eclipse of the Moon!");
         EXPECT_EQ(row(23).size(), 44u + 26u);
         EXPECT_EQ(testkit::cellColour(console.activePage(), 23, 45), 11);
     }

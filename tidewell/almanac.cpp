@@ -153,14 +153,14 @@ std::string_view ordinalSuffixFor(std::string_view dayOfYearText) {
         return "th";
     }
     switch (dayOfYearText.back()) {
-    case '1':
-        return "st";
-    case '2':
-        return "nd";
-    case '3':
-        return "rd";
-    default:
-        return "th";
+        case '1':
+            return "st";
+        case '2':
+            return "nd";
+        case '3':
+            return "rd";
+        default:
+            return "th";
     }
 }
 
@@ -203,7 +203,9 @@ int weekdayNumberFor(double year, double month, double day) {
     return support::weekdayOfSerial(dayCountOf(year, month, day));
 }
 
-std::string_view weekdayNameFor(int weekdayNumber) { return weekdayNames.at(weekdayNumber); }
+std::string_view weekdayNameFor(int weekdayNumber) {
+    return weekdayNames.at(weekdayNumber);
+}
 
 std::string_view moonDayMessageFor(double moonDay) {
     std::string_view text;

@@ -9,8 +9,8 @@
 #include "console/number_text.hpp"
 #include "support/enlarged_text.hpp"
 #include "tidewell/almanac.hpp"
-#include "tidewell/moon_age.hpp"
 #include "tidewell/month_table.hpp"
+#include "tidewell/moon_age.hpp"
 #include "tidewell/orbit.hpp"
 
 namespace tidewell {
@@ -50,31 +50,52 @@ constexpr int dark = 0;
 // unlit outlines, so the order matters.
 constexpr std::array<StripOperation, 37> phaseStrip = {{
     // New moon sliver at the left edge.
-    circleAt(-20, 75, 24, lit), lineFrom(0, 69, 0, 83, lit), fillAt(1, 76, lit, lit),
+    circleAt(-20, 75, 24, lit),
+    lineFrom(0, 69, 0, 83, lit),
+    fillAt(1, 76, lit, lit),
     // Waxing crescent.
-    circleAt(80, 75, 24, lit), lineFrom(90, 60, 90, 90, lit), fillAt(93, 75, lit, lit),
-    circleAt(32, 75, 60, dark), fillAt(90, 75, dark, dark),
+    circleAt(80, 75, 24, lit),
+    lineFrom(90, 60, 90, 90, lit),
+    fillAt(93, 75, lit, lit),
+    circleAt(32, 75, 60, dark),
+    fillAt(90, 75, dark, dark),
     // First quarter.
-    circleAt(160, 75, 24, lit), lineFrom(160, 57, 160, 93, lit), fillAt(170, 75, lit, lit),
+    circleAt(160, 75, 24, lit),
+    lineFrom(160, 57, 160, 93, lit),
+    fillAt(170, 75, lit, lit),
     // Waxing gibbous.
-    circleAt(240, 75, 24, lit), lineFrom(230, 60, 230, 90, lit), fillAt(233, 75, lit, lit),
-    circleAt(175, 75, 60, dark), fillAt(233, 75, dark, dark),
+    circleAt(240, 75, 24, lit),
+    lineFrom(230, 60, 230, 90, lit),
+    fillAt(233, 75, lit, lit),
+    circleAt(175, 75, 60, dark),
+    fillAt(233, 75, dark, dark),
     // Full moon.
-    circleAt(320, 75, 24, lit), fillAt(310, 75, lit, lit),
+    circleAt(320, 75, 24, lit),
+    fillAt(310, 75, lit, lit),
     // Waning gibbous.
-    circleAt(400, 75, 24, lit), fillAt(407, 75, lit, lit),
-    circleAt(465, 75, 60, dark), fillAt(408, 75, dark, dark),
+    circleAt(400, 75, 24, lit),
+    fillAt(407, 75, lit, lit),
+    circleAt(465, 75, 60, dark),
+    fillAt(408, 75, dark, dark),
     // Last quarter.
-    circleAt(480, 75, 24, lit), fillAt(475, 74, lit, lit),
+    circleAt(480, 75, 24, lit),
+    fillAt(475, 74, lit, lit),
     // Waning crescent.
-    circleAt(560, 75, 24, lit), lineFrom(550, 60, 550, 90, lit), fillAt(547, 75, lit, lit),
-    circleAt(608, 75, 60, dark), fillAt(550, 75, dark, dark),
+    circleAt(560, 75, 24, lit),
+    lineFrom(550, 60, 550, 90, lit),
+    fillAt(547, 75, lit, lit),
+    circleAt(608, 75, 60, dark),
+    fillAt(550, 75, dark, dark),
     // The unlit outlines.
-    filledBox(55, 55, 89, 95, dark), filledBox(135, 55, 159, 95, dark),
-    filledBox(216, 60, 229, 90, dark), filledBox(481, 55, 505, 95, dark),
+    filledBox(55, 55, 89, 95, dark),
+    filledBox(135, 55, 159, 95, dark),
+    filledBox(216, 60, 229, 90, dark),
+    filledBox(481, 55, 505, 95, dark),
     filledBox(551, 50, 585, 95, dark),
     // New moon sliver at the right edge.
-    circleAt(659, 75, 24, lit), lineFrom(639, 69, 639, 83, lit), fillAt(637, 75, lit, lit),
+    circleAt(659, 75, 24, lit),
+    lineFrom(639, 69, 639, 83, lit),
+    fillAt(637, 75, lit, lit),
 }};
 
 struct TextItem {
@@ -116,8 +137,7 @@ constexpr std::array<TextItem, 13> phaseNamesAndAdvice = {{
     {8, 65, "Waning\x1a"},
     {9, 3, "\x10       Plant above ground crops    \x11"},
     {9, 42, "\x10      Plant below ground crops     \x11"},
-    {10, 3,
-     "\x10    Outer seeds   \x11\x10  Inner seeds  \x11"},
+    {10, 3, "\x10    Outer seeds   \x11\x10  Inner seeds  \x11"},
     {10, 42, "\x10 Radishes, Potatoes, Onions, etc.  \x11"},
 }};
 
@@ -177,18 +197,18 @@ void printItems(std::span<const TextItem> items, console::Console& console) {
 void drawPhaseStrip(console::Console& console) {
     for (const StripOperation& step : phaseStrip) {
         switch (step.kind) {
-        case StripOperation::Kind::circle:
-            console.circle(step.x1, step.y1, step.radius, step.colour);
-            break;
-        case StripOperation::Kind::line:
-            console.line(step.x1, step.y1, step.x2, step.y2, step.colour);
-            break;
-        case StripOperation::Kind::fill:
-            console.floodFill(step.x1, step.y1, step.colour, step.border);
-            break;
-        case StripOperation::Kind::filledBox:
-            console.fillBox(step.x1, step.y1, step.x2, step.y2, step.colour);
-            break;
+            case StripOperation::Kind::circle:
+                console.circle(step.x1, step.y1, step.radius, step.colour);
+                break;
+            case StripOperation::Kind::line:
+                console.line(step.x1, step.y1, step.x2, step.y2, step.colour);
+                break;
+            case StripOperation::Kind::fill:
+                console.floodFill(step.x1, step.y1, step.colour, step.border);
+                break;
+            case StripOperation::Kind::filledBox:
+                console.fillBox(step.x1, step.y1, step.x2, step.y2, step.colour);
+                break;
         }
     }
 }
@@ -223,7 +243,8 @@ void printMoonDayLine(double moonDay, console::Console& console) {
 // The Julian Date shows only for years whose serial the chart has always been trusted with.
 void showJulianDate(TidewellState& state, console::Console& console) {
     state.julianDate = julianDateOf(state.year, state.month, state.day);
-    state.julianText = "Julian Date = " + console::numberText(static_cast<double>(state.julianDate));
+    state.julianText =
+        "Julian Date = " + console::numberText(static_cast<double>(state.julianDate));
     if (state.year > 1899) {
         support::drawEnlargedText(console, 0, 336, state.julianText, 14, 1);
     }

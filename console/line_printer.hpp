@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// Whether a printer closes its file descriptor when it is done with it.
+enum class FdOwnership { borrowed, owned };
+
+// The printer as a line device on a file descriptor: standard output by default (so a pipe to
+// a print spooler or a redirection to a file is the printer), or a file opened for appending.
+// Every line goes out in full before printLine returns, so a fault never loses an earlier line.
+class LinePrinter {
+  public:
+    // Standard output.
+    LinePrinter();
+    LinePrinter(int fd, FdOwnership ownership);
+    LinePrinter(LinePrinter&& other) noexcept;
+    LinePrinter& operator=(LinePrinter&& other) noexcept;
+    LinePrinter(const LinePrinter&) = delete;
+    LinePrinter& operator=(const LinePrinter&) = delete;
+    ~LinePrinter();
+
+    // Opens path for appending, creating it if needed; throws std::system_error when it cannot.
+    static LinePrinter appendingTo(const std::string& path);
+
+    // Writes line and its line end; false when the device failed (a closed pipe, a full disk).
+    bool printLine(std::string_view line);
+
+  private:
+    void release();
+
+    int fd_ = -1;
+    FdOwnership ownership_ = FdOwnership::borrowed;
+};
+
+}  // namespace console

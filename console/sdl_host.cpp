@@ -1,0 +1,455 @@
+#include "console/sdl_host.hpp"
+
+#include <SDL.h>
+
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/program_exit.hpp"
+#include "console/text_keys.hpp"
+
+namespace console {
+
+namespace {
+
+// The page shows on a 4:3 frame: 640 x 350 pixels stretched to the proportions of 640 x 480.
+constexpr int frameWidth = 640;
+constexpr int frameHeight = 480;
+
+// How long a poll that finds no key lets the process sleep, so a program that polls in a tight
+// loop uses a few percent of a core instead of all of it.
+constexpr int idlePollMs = 5;
+
+// Like a keyboard buffer: keys typed ahead wait here, but a key held down while the program is
+// busy must not keep it busy for long after the key is let go.
+constexpr std::size_t keyQueueLimit = 64;
+
+constexpr int beepRateHz = 44100;
+constexpr int beepToneHz = 800;
+constexpr int beepDurationMs = 150;
+constexpr Sint16 beepAmplitude = 4000;
+
+struct SdlLibrary {
+    SdlLibrary() {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(SDL_GetError());
+        }
+    }
+    ~SdlLibrary() { SDL_Quit(); }
+    SdlLibrary(const SdlLibrary&) = delete;
+    SdlLibrary& operator=(const SdlLibrary&) = delete;
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+template <typename T>
+T* required(T* object) {
+    if (object == nullptr) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    return object;
+}
+
+// The largest scale not above the requested one whose window fits on the screen.
+int fittingScale(int requestedScale) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return requestedScale;
+    }
+    int scale = requestedScale;
+    while (scale > minWindowScale &&
+           (frameWidth * scale > usable.w || frameHeight * scale > usable.h)) {
+        --scale;
+    }
+    return scale;
+}
+
+// The largest 4:3 rectangle centred in an output of the given size.
+SDL_Rect frameRect(int outputWidth, int outputHeight) {
+    int width = outputWidth;
+    int height = outputWidth * 3 / 4;
+    if (height > outputHeight) {
+        height = outputHeight;
+        width = outputHeight * 4 / 3;
+    }
+    return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+}
+
+// The extended key of the numeric keypad's navigation keys, which give no text while Num Lock
+// is off.
+std::optional<std::uint8_t> keypadScanCode(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_KP_7:
+            return scan::home;
+        case SDLK_KP_8:
+            return scan::up;
+        case SDLK_KP_9:
+            return scan::pageUp;
+        case SDLK_KP_4:
+            return scan::left;
+        case SDLK_KP_6:
+            return scan::right;
+        case SDLK_KP_1:
+            return scan::end;
+        case SDLK_KP_2:
+            return scan::down;
+        case SDLK_KP_3:
+            return scan::pageDown;
+        case SDLK_KP_0:
+            return scan::insert;
+        case SDLK_KP_PERIOD:
+            return scan::del;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::uint8_t> extendedScanCode(SDL_Keycode key, bool ctrl) {
+    if (key >= SDLK_F1 && key <= SDLK_F10) {
+        return static_cast<std::uint8_t>(scan::f1 + (key - SDLK_F1));
+    }
+    switch (key) {
+        case SDLK_F11:
+            return scan::f11;
+        case SDLK_F12:
+            return scan::f12;
+        case SDLK_HOME:
+            return scan::home;
+        case SDLK_UP:
+            return scan::up;
+        case SDLK_PAGEUP:
+            return scan::pageUp;
+        case SDLK_LEFT:
+            return ctrl ? scan::ctrlLeft : scan::left;
+        case SDLK_RIGHT:
+            return ctrl ? scan::ctrlRight : scan::right;
+        case SDLK_END:
+            return ctrl ? scan::ctrlEnd : scan::end;
+        case SDLK_DOWN:
+            return scan::down;
+        case SDLK_PAGEDOWN:
+            return scan::pageDown;
+        case SDLK_INSERT:
+            return scan::insert;
+        case SDLK_DELETE:
+            return scan::del;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The key for a key press that brings no text event: control keys, extended keys and the
+// break key.  Keys that type text come through text events only, so none arrives twice.
+std::optional<KeyEvent> keyFromKeyDown(const SDL_Keysym& keysym) {
+    const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
+    switch (keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyEvent::character(keycode::enter);
+        case SDLK_BACKSPACE:
+            return KeyEvent::character(keycode::backspace);
+        case SDLK_TAB:
+            return KeyEvent::character(keycode::tab);
+        case SDLK_ESCAPE:
+            return KeyEvent::character(keycode::escape);
+        default:
+            break;
+    }
+    if (ctrl && (keysym.sym == SDLK_c || keysym.sym == SDLK_PAUSE)) {
+        return KeyEvent::breakKey();
+    }
+    if ((keysym.mod & KMOD_NUM) == 0) {
+        if (const auto scanCode = keypadScanCode(keysym.sym)) {
+            return KeyEvent::extended(*scanCode);
+        }
+    }
+    if (const auto scanCode = extendedScanCode(keysym.sym, ctrl)) {
+        return KeyEvent::extended(*scanCode);
+    }
+    return std::nullopt;
+}
+
+std::vector<Sint16> beepSamples() {
+    constexpr int count = beepRateHz * beepDurationMs / 1000;
+    std::vector<Sint16> samples(count);
+    for (int i = 0; i < count; ++i) {
+        // Two half periods per cycle: the half period number's parity gives the level.
+        const bool high = (static_cast<long>(i) * beepToneHz * 2 / beepRateHz) % 2 == 0;
+        samples[i] = high ? beepAmplitude : static_cast<Sint16>(-beepAmplitude);
+    }
+    return samples;
+}
+
+}  // namespace
+
+struct SdlHost::Window {
+    enum class Sound { unopened, open, unavailable };
+
+    Window(std::string_view title, WindowMode mode, int windowScale);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void render();
+    void toggleFullscreen();
+    void handle(const SDL_Event& event);
+    void handleKeyDown(const SDL_Keysym& keysym);
+    void queue(KeyEvent key);
+    void pumpEvents();
+    // Waits up to timeoutMs for any event and handles it with all that follow it.
+    void waitForEvents(int timeoutMs);
+    std::optional<KeyEvent> takeKey();
+    void openSound();
+
+    SdlLibrary library;
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    bool frameShown = false;  // the texture holds the last presented page
+    std::deque<KeyEvent> keys;
+    Sound sound = Sound::unopened;
+    SDL_AudioDeviceID soundDevice = 0;
+    std::vector<Sint16> beep;
+};
+
+SdlHost::Window::Window(std::string_view title, WindowMode mode, int windowScale) {
+    const int scale = fittingScale(windowScale);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (mode == WindowMode::fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window.reset(required(SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, frameWidth * scale,
+                                           frameHeight * scale, flags)));
+    renderer.reset(required(SDL_CreateRenderer(window.get(), -1, 0)));
+    // Each page pixel becomes a block of whole screen pixels, so the text stays crisp.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    texture.reset(
+        required(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, screenWidthPx, screenHeightPx)));
+    if (mode == WindowMode::fullscreen) {
+        SDL_ShowCursor(SDL_DISABLE);
+    }
+    SDL_StartTextInput();
+    render();
+}
+
+SdlHost::Window::~Window() {
+    if (soundDevice != 0) {
+        SDL_CloseAudioDevice(soundDevice);
+    }
+}
+
+void SdlHost::Window::render() {
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+    if (frameShown) {
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
+        const SDL_Rect frame = frameRect(outputWidth, outputHeight);
+        SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &frame);
+    }
+    SDL_RenderPresent(renderer.get());
+}
+
+void SdlHost::Window::toggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
+    render();
+}
+
+void SdlHost::Window::queue(KeyEvent key) {
+    if (keys.size() < keyQueueLimit) {
+        keys.push_back(key);
+    }
+}
+
+void SdlHost::Window::handleKeyDown(const SDL_Keysym& keysym) {
+    const bool enter = keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER;
+    if (enter && (keysym.mod & KMOD_ALT) != 0) {
+        toggleFullscreen();
+        return;
+    }
+    if (const auto key = keyFromKeyDown(keysym)) {
+        queue(*key);
+    }
+}
+
+void SdlHost::Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            throw ProgramExit{ProgramExit::Reason::windowClosed, 0, {}};
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                render();
+            }
+            break;
+        case SDL_KEYDOWN:
+            handleKeyDown(event.key.keysym);
+            break;
+        case SDL_TEXTINPUT:
+            for (const KeyEvent key : keysFromText(event.text.text)) {
+                queue(key);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHost::Window::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handle(event);
+    }
+}
+
+void SdlHost::Window::waitForEvents(int timeoutMs) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) {
+        handle(event);
+        pumpEvents();
+    }
+}
+
+std::optional<KeyEvent> SdlHost::Window::takeKey() {
+    if (keys.empty()) {
+        return std::nullopt;
+    }
+    const KeyEvent key = keys.front();
+    keys.pop_front();
+    return key;
+}
+
+void SdlHost::Window::openSound() {
+    sound = Sound::unavailable;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = beepRateHz;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    soundDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (soundDevice == 0) {
+        return;
+    }
+    beep = beepSamples();
+    SDL_PauseAudioDevice(soundDevice, 0);
+    sound = Sound::open;
+}
+
+SdlHost::SdlHost(std::string_view title, WindowMode mode, int windowScale, LinePrinter printer)
+    : window_(std::make_unique<Window>(title, mode, windowScale)), printer_(std::move(printer)) {}
+
+SdlHost::~SdlHost() = default;
+
+void SdlHost::present(const Page& page, const Palette& palette) {
+    std::array<Uint32, attributeCount> argb{};
+    for (int attribute = 0; attribute < attributeCount; ++attribute) {
+        const Rgb rgb = attributeRgb(palette, attribute);
+        argb[attribute] =
+            0xFF000000u | (Uint32{rgb.red} << 16) | (Uint32{rgb.green} << 8) | Uint32{rgb.blue};
+    }
+    void* pixels = nullptr;
+    int pitchBytes = 0;
+    if (SDL_LockTexture(window_->texture.get(), nullptr, &pixels, &pitchBytes) == 0) {
+        for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + yPx * pitchBytes);
+            for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
+                row[xPx] = argb[page.at(xPx, yPx) & 15];
+            }
+        }
+        SDL_UnlockTexture(window_->texture.get());
+        window_->frameShown = true;
+    }
+    window_->render();
+    window_->pumpEvents();
+}
+
+std::optional<KeyEvent> SdlHost::pollKey() {
+    window_->pumpEvents();
+    if (window_->keys.empty()) {
+        window_->waitForEvents(idlePollMs);
+    }
+    return window_->takeKey();
+}
+
+std::optional<KeyEvent> SdlHost::waitKey(int timeoutMs) {
+    const std::int64_t deadlineMs = monotonicMs() + timeoutMs;
+    window_->pumpEvents();
+    while (window_->keys.empty()) {
+        const std::int64_t leftMs = deadlineMs - monotonicMs();
+        if (leftMs <= 0) {
+            break;
+        }
+        window_->waitForEvents(static_cast<int>(leftMs));
+    }
+    return window_->takeKey();
+}
+
+LocalTime SdlHost::localTime() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm parts{};
+    localtime_r(&seconds, &parts);
+    const auto sinceEpochMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    return LocalTime{parts.tm_year + 1900,
+                     parts.tm_mon + 1,
+                     parts.tm_mday,
+                     parts.tm_hour,
+                     parts.tm_min,
+                     parts.tm_sec,
+                     static_cast<int>(sinceEpochMs % 1000 / 10)};
+}
+
+std::int64_t SdlHost::monotonicMs() {
+    return static_cast<std::int64_t>(SDL_GetTicks64());
+}
+
+void SdlHost::sleepMs(int delayMs) {
+    const std::int64_t deadlineMs = monotonicMs() + delayMs;
+    window_->pumpEvents();
+    for (std::int64_t leftMs = delayMs; leftMs > 0; leftMs = deadlineMs - monotonicMs()) {
+        window_->waitForEvents(static_cast<int>(leftMs));
+    }
+}
+
+void SdlHost::beep() {
+    Window& window = *window_;
+    if (window.sound == Window::Sound::unopened) {
+        window.openSound();
+    }
+    // A beep still sounding is not lengthened: a run of refused keys gives one tone, not a
+    // queue of tones that goes on after the typing stopped.
+    if (window.sound != Window::Sound::open || SDL_GetQueuedAudioSize(window.soundDevice) > 0) {
+        return;
+    }
+    SDL_QueueAudio(window.soundDevice, window.beep.data(),
+                   static_cast<Uint32>(window.beep.size() * sizeof(Sint16)));
+}
+
+bool SdlHost::printLine(std::string_view line) {
+    return printer_.printLine(line);
+}
+
+}  // namespace console

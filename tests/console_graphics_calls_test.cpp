@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "console/console.hpp"
+#include "console/image.hpp"
+#include "console/scripted_host.hpp"
+#include "testkit/program_run.hpp"
+#include "testkit/screen_reader.hpp"
+
+namespace {
+
+using console::Console;
+using console::ProgramExit;
+
+int inkCount(const console::Page& page) {
+    int count = 0;
+    for (const std::uint8_t pixel : page.pixels) {
+        count += pixel != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+class ConsoleGraphics : public testing::Test {
+  protected:
+    void SetUp() override { console.selectGraphicsMode(); }
+
+    std::uint8_t pixel(int x, int y) { return console.activePage().at(x, y); }
+
+    std::string failure(const std::function<void(Console&)>& program) {
+        const ProgramExit exit = testkit::runProgram(console, program);
+        EXPECT_EQ(exit.reason, ProgramExit::Reason::error);
+        EXPECT_EQ(exit.exitCode, 1);
+        return exit.message;
+    }
+
+    console::ScriptedHost host;
+    Console console{host};
+};
+
+TEST_F(ConsoleGraphics, FractionalCoordinatesRoundHalfToEven) {
+    struct Case {
+        double x;
+        double y;
+        int xPx;
+        int yPx;
+    };
+    for (const Case c : {Case{2.5, 3.5, 2, 4}, Case{1.5, 0.5, 2, 0}, Case{10.4999, 10.5001, 10, 11},
+                         Case{-0.5, 7.5, 0, 8}}) {
+        console.clearScreen();
+        console.setPixel(c.x, c.y, 9);
+        EXPECT_EQ(pixel(c.xPx, c.yPx), 9) << c.x << "," << c.y;
+        EXPECT_EQ(inkCount(console.activePage()), 1) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(ConsoleGraphics, HugeAndNonNumberCoordinatesAreClippedSafely) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    console.line(-1e30, 100, 1e30, 100, 3);
+    for (int x = 0; x < console::screenWidthPx; ++x) {
+        ASSERT_EQ(pixel(x, 100), 3) << x;
+    }
+    console.line(nan, nan, inf, -inf, 4);
+    console.box(-inf, -1e300, 1e300, inf, 5);
+    console.fillBox(nan, 1e20, 50, 60, 6);
+    console.circle(1e12, -1e12, 1e15, 7);
+    console.setPixel(inf, nan, 8);
+    console.floodFill(1e40, 1e40, 2, 1);
+    SUCCEED();
+}
+
+TEST_F(ConsoleGraphics, ACircleWithoutAspectIsFlattened) {
+    console.circle(100, 100, 60, 5);
+    EXPECT_EQ(pixel(160, 100), 5);
+    EXPECT_EQ(pixel(40, 100), 5);
+    EXPECT_EQ(pixel(100, 56), 5);
+    EXPECT_EQ(pixel(100, 144), 5);
+    EXPECT_EQ(pixel(100, 55), 0);
+    EXPECT_EQ(pixel(100, 100), 0);
+}
+
+TEST_F(ConsoleGraphics, ACircleTakesAnAspect) {
+    console.circle(100, 100, 40, 5, 1.0);
+    EXPECT_EQ(pixel(100, 60), 5);
+    EXPECT_EQ(pixel(140, 100), 5);
+    console.clearScreen();
+    console.circle(100, 100, 40, 5, 2.0);  // above 1 the radius is the vertical one
+    EXPECT_EQ(pixel(100, 60), 5);
+    EXPECT_EQ(pixel(120, 100), 5);
+    EXPECT_EQ(pixel(121, 100), 0);
+}
+
+TEST_F(ConsoleGraphics, TheClipRectangleTakesCornersInAnyOrder) {
+    console.setClip(20, 30, 10, 5);
+    EXPECT_EQ(console.clip().left, 10);
+    EXPECT_EQ(console.clip().top, 5);
+    EXPECT_EQ(console.clip().right, 20);
+    EXPECT_EQ(console.clip().bottom, 30);
+    console.fillBox(0, 0, 639, 349, 2);
+    EXPECT_EQ(inkCount(console.activePage()), 11 * 26);
+    EXPECT_EQ(pixel(10, 5), 2);
+    EXPECT_EQ(pixel(20, 30), 2);
+    EXPECT_EQ(pixel(9, 5), 0);
+    EXPECT_EQ(pixel(21, 30), 0);
+}
+
+TEST_F(ConsoleGraphics, TextIsNotClipped) {
+    console.setClip(0, 235, 639, 349);
+    console.setColour(14);
+    console.printLineAt(2, 30, "ROMAN NUMERALS");
+    EXPECT_EQ(testkit::readRowTrimmed(console.activePage(), 2, 30), "ROMAN NUMERALS");
+}
+
+TEST_F(ConsoleGraphics, ImpossibleClipRectanglesAreIllegalFunctionCalls) {
+    struct Corners {
+        double x1, y1, x2, y2;
+    };
+    for (const Corners c :
+         {Corners{5, 5, 5, 5}, Corners{5, 0, 5, 100}, Corners{0, 7, 100, 7},
+          Corners{0, 0, 640, 100}, Corners{-1, 0, 100, 100}, Corners{0, 0, 100, 350}}) {
+        EXPECT_EQ(failure([&](Console& con) { con.setClip(c.x1, c.y1, c.x2, c.y2); }),
+                  "Illegal function call")
+            << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    }
+}
+
+TEST_F(ConsoleGraphics, ColoursOutsideTheAttributesAreIllegalFunctionCalls) {
+    EXPECT_EQ(failure([](Console& c) { c.line(0, 0, 5, 5, 16); }), "Illegal function call");
+    EXPECT_EQ(failure([](Console& c) { c.setPixel(0, 0, -1); }), "Illegal function call");
+    EXPECT_EQ(failure([](Console& c) { c.floodFill(0, 0, 1, 99); }), "Illegal function call");
+}
+
+TEST_F(ConsoleGraphics, ACaptureBufferThatIsTooSmallIsAnIllegalFunctionCall) {
+    std::vector<std::uint16_t> buffer(console::imageWords(25, 21) - 1);
+    EXPECT_EQ(failure([&](Console& c) { c.captureImage(0, 0, 24, 20, buffer); }),
+              "Illegal function call");
+}
+
+TEST_F(ConsoleGraphics, PlacingACapturedImageTwiceByExclusiveOrRestoresThePage) {
+    console.circle(12, 10, 10, 14);
+    console.floodFill(12, 10, 6, 14);
+    std::vector<std::uint16_t> icon(console::imageWords(25, 21));
+    console.captureImage(0, 0, 24, 20, icon);
+    console.fillBox(200, 100, 300, 150, 3);
+    const console::Page before = console.activePage();
+    console.placeImage(210.5, 120.5, icon, console::PlaceMode::exclusiveOr);
+    EXPECT_NE(console.activePage(), before);
+    EXPECT_EQ(pixel(210 + 12, 120 + 10), 6 ^ 3);
+    console.placeImage(210.5, 120.5, icon, console::PlaceMode::exclusiveOr);
+    EXPECT_EQ(console.activePage(), before);
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+#include "tidewell/chart.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "console/font.hpp"
+#include "console/page.hpp"
+#include "console/scripted_host.hpp"
+#include "testkit/golden.hpp"
+#include "testkit/screen_reader.hpp"
+#include "tidewell/date_entry.hpp"
+#include "tidewell/month_table.hpp"
+#include "tidewell/moon_age.hpp"
+#include "tidewell/screens.hpp"
+#include "tidewell/state.hpp"
+
+namespace {
+
+using console::Page;
+using tidewell::PixelBox;
+
+TEST(ChartHighlight, EachBandFramesItsPicture) {
+    struct Case {
+        double moonDay = 0;
+        PixelBox box;
+    };
+    const PixelBox newLeft{0, 52, 30, 98};
+    const PixelBox crescent{70, 52, 120, 98};
+    const PixelBox firstQuarter{150, 52, 195, 98};
+    const PixelBox waxingGibbous{220, 52, 270, 98};
+    const PixelBox full{290, 52, 350, 98};
+    const PixelBox waningGibbous{370, 52, 420, 98};
+    const PixelBox lastQuarter{450, 52, 500, 98};
+    const PixelBox waningCrescent{530, 52, 580, 98};
+    const PixelBox newRight{610, 52, 639, 98};
+    const Case cases[] = {
+        {-0.99, newLeft},     {-0.020813, newLeft},
+        {0, newLeft},         {2.99, newLeft},
+        {3, crescent},        {6.99, crescent},
+        {7, firstQuarter},    {10.99, firstQuarter},
+        {11, waxingGibbous},  {13.99, waxingGibbous},
+        {14, full},           {16.99, full},
+        {17, waningGibbous},  {20.99, waningGibbous},
+        {21, lastQuarter},    {23.99, lastQuarter},
+        {24, waningCrescent}, {26.99, waningCrescent},
+        {27, newRight},       {29.53059959411621, newRight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moonDay);
+        EXPECT_EQ(tidewell::highlightBoxFor(c.moonDay), c.box);
+    }
+}
+
+constexpr int titleColour = 14;
+
+// The title box's outline runs through the title's cells (pixel rows 0 and 12, columns 100 and
+// 530).  Those pixels are left out when the title is read back through the font.
+bool underTitleBox(int xPx, int yPx) {
+    const bool onHorizontal = (yPx == 0 || yPx == 12) && xPx >= 100 && xPx <= 530;
+    const bool onVertical = (xPx == 100 || xPx == 530) && yPx <= 12;
+    return onHorizontal || onVertical;
+}
+
+bool cellShowsGlyph(const Page& page, int col, std::uint8_t code) {
+    const auto rows = console::glyph(code);
+    for (int dy = 0; dy < console::cellHeightPx; ++dy) {
+        for (int dx = 0; dx < console::cellWidthPx; ++dx) {
+            const int xPx = (col - 1) * console::cellWidthPx + dx;
+            if (underTitleBox(xPx, dy)) {
+                continue;
+            }
+            const bool ink = (rows[dy] & (0x80 >> dx)) != 0;
+            if (page.at(xPx, dy) != (ink ? titleColour : 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string readTitleRow(const Page& page) {
+    std::string text;
+    for (int col = 15; col <= 70; ++col) {
+        char shown = '?';
+        // The blank first, then the printable characters, so the blank glyphs of other codes
+        // never win.
+        for (int code = 32; code < 127; ++code) {
+            if (cellShowsGlyph(page, col, static_cast<std::uint8_t>(code))) {
+                shown = static_cast<char>(code);
+                break;
+            }
+        }
+        text += shown;
+    }
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+bool boxOutlineIs(const Page& page, const PixelBox& box, int colour) {
+    for (int xPx = box.x1; xPx <= box.x2; ++xPx) {
+        if (page.at(xPx, box.y1) != colour || page.at(xPx, box.y2) != colour) {
+            return false;
+        }
+    }
+    for (int yPx = box.y1; yPx <= box.y2; ++yPx) {
+        if (page.at(box.x1, yPx) != colour || page.at(box.x2, yPx) != colour) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int countColour(const Page& page, int x1, int y1, int x2, int y2, int colour) {
+    int count = 0;
+    for (int yPx = y1; yPx <= y2; ++yPx) {
+        for (int xPx = x1; xPx <= x2; ++xPx) {
+            count += page.at(xPx, yPx) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// A console that has been through start-up (moon icon captured, colour 3 still black) and a
+// date set the way date entry leaves it.
+struct ChartFixture : testing::Test {
+    console::ScriptedHost host;
+    console::Console console{host};
+    tidewell::TidewellState state;
+
+    void SetUp() override {
+        console.selectGraphicsMode(0, 1);
+        console.circle(100, 100, 12, 11);
+        console.line(100, 91, 100, 109, 11);
+        console.floodFill(105, 100, 11, 11);
+        console.captureImage(88, 90, 112, 110, state.moonIcon);
+        console.clearScreen();
+        console.setPages(0, 0);
+        console.setPalette(3, 0);
+        state.epochDayCount = tidewell::epochDayCountValue();
+    }
+
+    // Date entry runs the month table once the month is accepted, while the day still holds
+    // its starting 24, then the days-in-month step with the typed day.
+    void enterDate(double year, double month, double day, std::string_view yearText) {
+        state.year = year;
+        state.month = month;
+        state.day = 24;
+        state.yearText = yearText;
+        tidewell::runMonthTable(state, console);
+        state.day = day;
+        tidewell::daysInMonthStep(state);
+    }
+
+    const Page& page() const { return console.page(console.activePageIndex()); }
+    std::string row(int number, int firstCol, int lastCol) const {
+        return testkit::readRowTrimmed(page(), number, firstCol, lastCol);
+    }
+};
+
+struct ChartCase {
+    double year = 0;
+    double month = 0;
+    double day = 0;
+    std::string_view yearText;
+    std::string_view title;
+    std::string_view moonDayLine;
+    std::string_view dayOfYearLine;
+    std::string_view tilt;
+    std::string_view zodiacLine;
+    std::string_view message;
+    std::string_view eclipseField;
+    std::string_view julianLine;
+    PixelBox highlight;
+};
+
+// Without the eclipse line, row 23 shows only the arrow under "3RD QTR" in these columns.
+constexpr std::string_view noEclipse = "       \x1a";
+
+const ChartCase chartCases[] = {
+    {1992,
+     12,
+     9,
+     "1992",
+     "VORNE MOON PHASE CHART > Wednesday, 9 December,1992",
+     " Moon Day = 15.5098",
+     " 344th day, 22 left.  (Nights are longer than days)",
+     "-20.3",
+     " Sagittarius, The Archer (Don't plant)",
+     " Waning Moon",
+     "Total eclipse of the Moon!",
+     "Julian Date =  2448966",
+     {290, 52, 350, 98}},
+    {2000,
+     1,
+     1,
+     "2000",
+     "VORNE MOON PHASE CHART > Saturday, 1 January,2000",
+     " Moon Day = 25.3476",
+     " 1st day, 365 left.  (Nights are longer than days)",
+     "-20.9",
+     " Capricorn, The Goat (OK to plant)",
+     " Waning Moon",
+     noEclipse,
+     "Julian Date =  2451545",
+     {530, 52, 580, 98}},
+    {1992,
+     1,
+     3,
+     "1992",
+     "VORNE MOON PHASE CHART > Friday, 3 January,1992",
+     " Moon Day = -0.6536",
+     " 3rd day, 363 left.  (Nights are longer than days)",
+     "-20.4",
+     " Capricorn, The Goat (OK to plant)",
+     " New Moon! Do not plant today.",
+     noEclipse,
+     "Julian Date =  2448625",
+     {0, 52, 30, 98}},
+    {2000,
+     6,
+     21,
+     "2000",
+     "VORNE MOON PHASE CHART > Wednesday, 21 June,2000",
+     " Moon Day = 20.1640",
+     " 173rd day, 193 left.  (Days are longer than nights)",
+     " 23.2",
+     " Cancer, The Crab (OK to plant)",
+     " Waning Moon",
+     noEclipse,
+     "Julian Date =  2451717",
+     {370, 52, 420, 98}},
+    {1899,
+     7,
+     24,
+     "1899",
+     "VORNE MOON PHASE CHART > Monday, 24 July,1899",
+     " Moon Day = 17.3523",
+     " 205th day, 160 left.  (Days are longer than nights)",
+     " 15.2",
+     " Leo, The Lion (Don't plant)",
+     " Waning Moon",
+     noEclipse,
+     "",
+     {370, 52, 420, 98}},
+    {2026,
+     12,
+     22,
+     "2026",
+     "VORNE MOON PHASE CHART > Tuesday, 22 December,2026",
+     " Moon Day = 14.1274        Winter Solstice",
+     " 356th day, 9 left.  (Longest night of the year)",
+     "-23.5",
+     " Capricorn, The Goat (OK to plant)",
+     " Waxing Moon",
+     noEclipse,
+     "Julian Date =  2461397",
+     {290, 52, 350, 98}},
+};
+
+TEST_F(ChartFixture, TextsReadBackForEachDate) {
+    for (const ChartCase& c : chartCases) {
+        SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);
+        enterDate(c.year, c.month, c.day, c.yearText);
+        EXPECT_EQ(tidewell::drawChart(state, console), tidewell::Screen::menu);
+        EXPECT_EQ(readTitleRow(page()), c.title);
+        EXPECT_EQ(row(15, 1, 50), c.moonDayLine);
+        // Columns 53 and 54 may hold scale pointer dots between the line and the tilt.
+        EXPECT_EQ(row(14, 1, 52), c.dayOfYearLine);
+        EXPECT_EQ(testkit::readRow(page(), 14, 55, 72), std::string(c.tilt) + " degrees tilt");
+        EXPECT_EQ(row(17, 1, 48), c.zodiacLine);
+        EXPECT_EQ(row(16, 1, 40), c.message);
+        EXPECT_EQ(row(23, 45, 70), c.eclipseField);
+        EXPECT_EQ(row(25, 1, 40), c.julianLine);
+        EXPECT_EQ(testkit::cellColour(page(), 15, 2), 10);
+        EXPECT_EQ(testkit::cellColour(page(), 16, 2), 11);
+        EXPECT_EQ(testkit::cellColour(page(), 17, 2), 14);
+        // Exactly one highlight box, in colour 14, above the text of row 8.
+        EXPECT_TRUE(boxOutlineIs(page(), c.highlight, 14));
+        const int boxPixelsAboveRow8 = (c.highlight.x2 - c.highlight.x1 + 1) + 2 * 45;
+        EXPECT_EQ(countColour(page(), 0, 42, 639, 97, 14), boxPixelsAboveRow8);
+        // The date is left as it was.
+        EXPECT_EQ(state.year, c.year);
+        EXPECT_EQ(state.month, c.month);
+        EXPECT_EQ(state.day, c.day);
+    }
+}
+
+TEST_F(ChartFixture, ValuesAreLeftForTheMenuAndTheFullMoonStep) {
+    enterDate(2026, 12, 22, "2026");
+    tidewell::drawChart(state, console);
+    EXPECT_EQ(state.daysToFullMoon, 0);
+    EXPECT_EQ(state.julianDate, 2461397);
+    EXPECT_EQ(state.julianText, "Julian Date =  2461397");
+    EXPECT_EQ(state.dayOfYear, 356);
+    EXPECT_EQ(state.weekdayName, "Tuesday");
+    EXPECT_EQ(state.monthName, "December");
+    EXPECT_EQ(state.zodiacText, "Capricorn, The Goat (OK to plant)");
+    EXPECT_EQ(console.colour(), 14);
+}
+
+TEST_F(ChartFixture, PrintingRunGoesOnToTheFullMoonStep) {
+    enterDate(1992, 12, 9, "1992");
+    state.fullMoonsLeft = 2;
+    EXPECT_EQ(tidewell::drawChart(state, console), tidewell::Screen::fullMoonStep);
+    EXPECT_EQ(state.fullMoonsLeft, 2);
+}
+
+TEST_F(ChartFixture, PointerFollowsTheMoonDay) {
+    enterDate(1992, 12, 9, "1992");
+    tidewell::drawChart(state, console);
+    // 21 x 15.509787 = 325.7: lines at 325, 326 and 327, below the row 12 labels.
+    for (const int xPx : {325, 326, 327}) {
+        EXPECT_EQ(page().at(xPx, 170), 13) << xPx;
+    }
+    EXPECT_EQ(countColour(page(), 0, 168, 639, 174, 13), 3 * 7);
+    EXPECT_EQ(page().at(326, 169), 13);
+}
+
+TEST_F(ChartFixture, PointerLeftOfTheScreenIsClipped) {
+    // 21 x -0.653618 = -13.7: nothing of the pointer is on the screen.
+    enterDate(1992, 1, 3, "1992");
+    tidewell::drawChart(state, console);
+    EXPECT_EQ(countColour(page(), 0, 0, 639, 349, 13), 0);
+
+    // 21 x -0.020813 = -0.44: the centre line rounds to x 0 and the right line to x 1.
+    enterDate(1992, 12, 23, "1992");
+    tidewell::drawChart(state, console);
+    EXPECT_EQ(page().at(0, 170), 13);
+    EXPECT_EQ(page().at(1, 170), 13);
+    EXPECT_EQ(countColour(page(), 2, 0, 639, 349, 13), 0);
+}
+
+TEST_F(ChartFixture, NoJulianDateBefore1900) {
+    enterDate(1899, 12, 31, "1899");
+    tidewell::drawChart(state, console);
+    EXPECT_EQ(countColour(page(), 0, 336, 639, 349, 14), 0);
+    EXPECT_EQ(state.julianText, "Julian Date =  2415020");
+
+    enterDate(1900, 1, 1, "1900");
+    tidewell::drawChart(state, console);
+    EXPECT_EQ(row(25, 1, 40), "Julian Date =  2415021");
+}
+
+TEST_F(ChartFixture, SunRaysFanLeftFromTheRightEdge) {
+    enterDate(1992, 12, 9, "1992");
+    tidewell::drawChart(state, console);
+    // Straight left, straight up and straight down from the Sun's centre.
+    EXPECT_EQ(page().at(579, 262), 14);
+    EXPECT_EQ(page().at(639, 202), 14);
+    EXPECT_EQ(page().at(639, 322), 14);
+    // Two rays halfway between, down-left and up-left.
+    EXPECT_EQ(page().at(587, 292), 14);
+    EXPECT_EQ(page().at(587, 232), 14);
+}
+
+TEST_F(ChartFixture, GoldenChartOf9December1992) {
+    enterDate(1992, 12, 9, "1992");
+    tidewell::drawChart(state, console);
+    testkit::expectMatchesGolden(page(), console.palette(), "chart_1992_12_09");
+}
+
+TEST_F(ChartFixture, GoldenChartOf3January1992) {
+    enterDate(1992, 1, 3, "1992");
+    tidewell::drawChart(state, console);
+    testkit::expectMatchesGolden(page(), console.palette(), "chart_1992_01_03");
+}
+
+}  // namespace
