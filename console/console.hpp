@@ -26,7 +26,10 @@ enum class PromptForm {
 
 // The console services a program is written against: two pages, palette, text grid, graphics,
 // keyboard, line input, clock and printer, all reached through a Host.  Graphics coordinates
-// may be fractional; they are rounded to the nearest pixel, halves to even.
+// may be fractional; they are rounded to the nearest pixel, halves to even.  An impossible call
+// (a page, text position, colour or clip rectangle out of range) ends the program with
+// "Illegal function call".  The host is shown the visible page at every key read, line input
+// and pause, at most about 60 times a second, and only when the picture changed.
 class Console {
   public:
     explicit Console(Host& host);
@@ -64,7 +67,11 @@ class Console {
     std::string readKey();
     std::uint8_t waitKey();
 
-    // Prompted line input, edited on screen in the current colour.
+    // Prompted line input: the prompt goes out at the cursor, the answer is edited on screen in
+    // the current colour under a blinking cursor, and Enter leaves the cursor at column 1 of the
+    // row below it.  inputLine takes the line exactly as typed; inputItem and inputInt16 take one
+    // item and, for a wrong one, print "Redo from start" (after "Overflow" for a number out of
+    // range) and ask again on the next row.
     std::string inputLine(std::string_view prompt, PromptForm form);
     std::string inputItem(std::string_view prompt, PromptForm form);
     std::int16_t inputInt16(std::string_view prompt, PromptForm form);

@@ -202,21 +202,26 @@ std::string Console::editLine(std::string_view prompt, PromptForm form) {
     LineEditor editor;
     editor.tabOrigin = col_ - 1;
     ScreenLine screenLine(activePage(), row_, col_, colour_);
+    // Enter, and the break key too, leave the cursor at the start of the row below the answer.
+    auto moveBelowTheAnswer = [&] {
+        row_ = screenLine.lastRow();
+        newLine();
+    };
     for (;;) {
         const EditStatus status = editor.feed(waitForEditKey(screenLine, editor));
         screenLine.hideCursor();
-        if (status == EditStatus::beep) {
-            host_.beep();
-        }
-        if (status == EditStatus::done || status == EditStatus::breakKey) {
-            row_ = screenLine.lastRow();
-            newLine();
-        }
-        if (status == EditStatus::breakKey) {
-            fail("*Break*");
-        }
-        if (status == EditStatus::done) {
-            return editor.text;
+        switch (status) {
+            case EditStatus::more:
+                break;
+            case EditStatus::beep:
+                host_.beep();
+                break;
+            case EditStatus::done:
+                moveBelowTheAnswer();
+                return editor.text;
+            case EditStatus::breakKey:
+                moveBelowTheAnswer();
+                fail("*Break*");
         }
         screenLine.draw(editor.text);
     }

@@ -1,5 +1,7 @@
 #include "console/line_editor.hpp"
 
+#include <algorithm>
+
 namespace console {
 
 namespace {
@@ -66,10 +68,10 @@ EditStatus LineEditor::feed(KeyEvent key) {
 EditStatus LineEditor::moveOrErase(std::uint8_t scanCode) {
     switch (scanCode) {
         case scan::left:
-            cursor -= cursor > 0 ? 1 : 0;
+            cursor = cursor > 0 ? cursor - 1 : 0;
             break;
         case scan::right:
-            cursor += cursor < text.size() ? 1 : 0;
+            cursor = std::min(cursor + 1, text.size());
             break;
         case scan::home:
             cursor = 0;
@@ -116,7 +118,7 @@ EditStatus LineEditor::insertTab() {
     const std::size_t wanted =
         tabStopCols - (static_cast<std::size_t>(tabOrigin) + cursor) % tabStopCols;
     const std::size_t room = maxLineLength - text.size();
-    const std::size_t blanks = wanted < room ? wanted : room;
+    const std::size_t blanks = std::min(wanted, room);
     text.insert(cursor, blanks, ' ');
     cursor += blanks;
     return blanks < wanted ? EditStatus::beep : EditStatus::more;

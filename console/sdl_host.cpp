@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <deque>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -89,73 +90,67 @@ SDL_Rect frameRect(int outputWidth, int outputHeight) {
     return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
-// The extended key of the numeric keypad's navigation keys, which give no text while Num Lock
-// is off.
-std::optional<std::uint8_t> keypadScanCode(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_KP_7:
-            return scan::home;
-        case SDLK_KP_8:
-            return scan::up;
-        case SDLK_KP_9:
-            return scan::pageUp;
-        case SDLK_KP_4:
-            return scan::left;
-        case SDLK_KP_6:
-            return scan::right;
-        case SDLK_KP_1:
-            return scan::end;
-        case SDLK_KP_2:
-            return scan::down;
-        case SDLK_KP_3:
-            return scan::pageDown;
-        case SDLK_KP_0:
-            return scan::insert;
-        case SDLK_KP_PERIOD:
-            return scan::del;
-        default:
-            return std::nullopt;
+struct KeyScan {
+    SDL_Keycode key;
+    std::uint8_t scanCode;
+};
+
+constexpr KeyScan extendedKeys[] = {
+    {SDLK_F1, scan::f1},         {SDLK_F2, scan::f1 + 1},
+    {SDLK_F3, scan::f1 + 2},     {SDLK_F4, scan::f1 + 3},
+    {SDLK_F5, scan::f1 + 4},     {SDLK_F6, scan::f1 + 5},
+    {SDLK_F7, scan::f1 + 6},     {SDLK_F8, scan::f1 + 7},
+    {SDLK_F9, scan::f1 + 8},     {SDLK_F10, scan::f10},
+    {SDLK_F11, scan::f11},       {SDLK_F12, scan::f12},
+    {SDLK_HOME, scan::home},     {SDLK_UP, scan::up},
+    {SDLK_PAGEUP, scan::pageUp}, {SDLK_LEFT, scan::left},
+    {SDLK_RIGHT, scan::right},   {SDLK_END, scan::end},
+    {SDLK_DOWN, scan::down},     {SDLK_PAGEDOWN, scan::pageDown},
+    {SDLK_INSERT, scan::insert}, {SDLK_DELETE, scan::del},
+};
+
+constexpr KeyScan ctrlExtendedKeys[] = {
+    {SDLK_LEFT, scan::ctrlLeft},
+    {SDLK_RIGHT, scan::ctrlRight},
+    {SDLK_END, scan::ctrlEnd},
+};
+
+// The numeric keypad's navigation keys, which type no text while Num Lock is off.
+constexpr KeyScan keypadKeys[] = {
+    {SDLK_KP_7, scan::home},     {SDLK_KP_8, scan::up},       {SDLK_KP_9, scan::pageUp},
+    {SDLK_KP_4, scan::left},     {SDLK_KP_6, scan::right},    {SDLK_KP_1, scan::end},
+    {SDLK_KP_2, scan::down},     {SDLK_KP_3, scan::pageDown}, {SDLK_KP_0, scan::insert},
+    {SDLK_KP_PERIOD, scan::del},
+};
+
+std::optional<std::uint8_t> lookUp(std::span<const KeyScan> table, SDL_Keycode key) {
+    for (const KeyScan& entry : table) {
+        if (entry.key == key) {
+            return entry.scanCode;
+        }
     }
+    return std::nullopt;
 }
 
-std::optional<std::uint8_t> extendedScanCode(SDL_Keycode key, bool ctrl) {
-    if (key >= SDLK_F1 && key <= SDLK_F10) {
-        return static_cast<std::uint8_t>(scan::f1 + (key - SDLK_F1));
+std::optional<std::uint8_t> extendedScanCode(const SDL_Keysym& keysym) {
+    const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
+    const bool numLock = (keysym.mod & KMOD_NUM) != 0;
+    if (ctrl) {
+        if (const auto scanCode = lookUp(ctrlExtendedKeys, keysym.sym)) {
+            return scanCode;
+        }
     }
-    switch (key) {
-        case SDLK_F11:
-            return scan::f11;
-        case SDLK_F12:
-            return scan::f12;
-        case SDLK_HOME:
-            return scan::home;
-        case SDLK_UP:
-            return scan::up;
-        case SDLK_PAGEUP:
-            return scan::pageUp;
-        case SDLK_LEFT:
-            return ctrl ? scan::ctrlLeft : scan::left;
-        case SDLK_RIGHT:
-            return ctrl ? scan::ctrlRight : scan::right;
-        case SDLK_END:
-            return ctrl ? scan::ctrlEnd : scan::end;
-        case SDLK_DOWN:
-            return scan::down;
-        case SDLK_PAGEDOWN:
-            return scan::pageDown;
-        case SDLK_INSERT:
-            return scan::insert;
-        case SDLK_DELETE:
-            return scan::del;
-        default:
-            return std::nullopt;
+    if (!numLock) {
+        if (const auto scanCode = lookUp(keypadKeys, keysym.sym)) {
+            return scanCode;
+        }
     }
+    return lookUp(extendedKeys, keysym.sym);
 }
 
 // The key for a key press that brings no text event: control keys, extended keys and the
 // break key.  Keys that type text come through text events only, so none arrives twice.
 std::optional<KeyEvent> keyFromKeyDown(const SDL_Keysym& keysym) {
-    const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
     switch (keysym.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
@@ -169,15 +164,11 @@ std::optional<KeyEvent> keyFromKeyDown(const SDL_Keysym& keysym) {
         default:
             break;
     }
+    const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
     if (ctrl && (keysym.sym == SDLK_c || keysym.sym == SDLK_PAUSE)) {
         return KeyEvent::breakKey();
     }
-    if ((keysym.mod & KMOD_NUM) == 0) {
-        if (const auto scanCode = keypadScanCode(keysym.sym)) {
-            return KeyEvent::extended(*scanCode);
-        }
-    }
-    if (const auto scanCode = extendedScanCode(keysym.sym, ctrl)) {
+    if (const auto scanCode = extendedScanCode(keysym)) {
         return KeyEvent::extended(*scanCode);
     }
     return std::nullopt;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "console/ellipse.hpp"
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         RadiiCase{12, std::nullopt, {12, 9}}, RadiiCase{24, std::nullopt, {24, 18}},
         RadiiCase{60, std::nullopt, {60, 44}}, RadiiCase{40, std::nullopt, {40, 29}},
         RadiiCase{27, std::nullopt, {27, 20}}, RadiiCase{29, std::nullopt, {29, 21}},
-        RadiiCase{25, std::nullopt, {25, 18}}, RadiiCase{0, std::nullopt, {0, 0}},
+        RadiiCase{25, std::nullopt, {25, 18}}, RadiiCase{128, std::nullopt, {128, 94}},
+        RadiiCase{0, std::nullopt, {0, 0}},
         // Aspects up to 1 scale the vertical radius by round(a * 256) / 256, halves to even.
         RadiiCase{40, 1.0, {40, 40}}, RadiiCase{40, 0.5, {40, 20}}, RadiiCase{7, 0.0, {7, 0}},
         RadiiCase{256, 128.5 / 256, {256, 128}}, RadiiCase{256, 129.5 / 256, {256, 130}},

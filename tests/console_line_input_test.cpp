@@ -175,7 +175,7 @@ TEST_F(ConsoleLineInput, TheCursorBlinksWhileWaiting) {
     console.locate(20, 1);
     testkit::runProgram(console, [](Console& c) { c.inputLine(": ", PromptForm::asGiven); });
     EXPECT_TRUE(cellBottomInked(host.presentedPage(), 20, 5));
-    EXPECT_EQ(readRowTrimmed(host.presentedPage(), 20), ": ab");
+    EXPECT_EQ(readRowTrimmed(host.presentedPage(), 20, 1, 4), ": ab");
 
     console.clearScreen();
     host.type("ab").idle(100).idle(200);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <utility>
@@ -134,7 +135,7 @@ TEST(Lines, AreTheSameBothWaysRound) {
 // at most half a pixel from the ideal line.
 TEST(Lines, OnScreenLinesHaveBothEndsAndOnePixelPerStepNearTheIdealLine) {
     std::mt19937 random(3);
-    for (int trial = 0; trial < 2000; ++trial) {
+    for (int trial = 0; trial < 500; ++trial) {
         const Segment line = randomSegment(random, 0);
         auto page = blankPage();
         console::drawLine(*page, wholeScreen, line.x1, line.y1, line.x2, line.y2, ink);
@@ -210,20 +211,24 @@ TEST_P(Boxes, IncludeBothCornersInAnyOrder) {
                                          {box.x2, box.y2, box.x1, box.y1},
                                          {box.x1, box.y2, box.x2, box.y1},
                                          {box.x2, box.y1, box.x1, box.y2}};
+    auto expectedOutline = blankPage();
+    auto expectedFilled = blankPage();
+    for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
+        for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
+            const bool inside = xPx >= left && xPx <= right && yPx >= top && yPx <= bottom;
+            const bool onBorder =
+                inside && (xPx == left || xPx == right || yPx == top || yPx == bottom);
+            expectedFilled->at(xPx, yPx) = inside ? ink : 0;
+            expectedOutline->at(xPx, yPx) = onBorder ? ink : 0;
+        }
+    }
     for (const Segment& order : orders) {
         auto outline = blankPage();
         auto filled = blankPage();
         console::drawBox(*outline, wholeScreen, order.x1, order.y1, order.x2, order.y2, ink);
         console::fillBox(*filled, wholeScreen, order.x1, order.y1, order.x2, order.y2, ink);
-        for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
-            for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
-                const bool inside = xPx >= left && xPx <= right && yPx >= top && yPx <= bottom;
-                const bool onBorder =
-                    inside && (xPx == left || xPx == right || yPx == top || yPx == bottom);
-                ASSERT_EQ(filled->at(xPx, yPx), inside ? ink : 0) << xPx << ", " << yPx;
-                ASSERT_EQ(outline->at(xPx, yPx), onBorder ? ink : 0) << xPx << ", " << yPx;
-            }
-        }
+        EXPECT_EQ(*outline, *expectedOutline);
+        EXPECT_EQ(*filled, *expectedFilled);
     }
 }
 

@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
         "  F  next full moon      P  print a list of coming full moons\n"
         "  I  information pages   Q  quit\n"
         "  any other key goes back to the title page for a new date."};
-    return console::programMain(argc, argv, info, tidewell::runTidewell);
+    return console::programMain(argc, argv, info,
+                                [](console::Console& console) { tidewell::runTidewell(console); });
 }

@@ -8,7 +8,10 @@ namespace tidewell {
 
 // Runs one screen and returns the next.
 Screen runScreen(Screen screen, TidewellState& state, console::Console& console);
-// The whole program: from start-up until the exit sequence has run.
-void runTidewell(console::Console& console);
+// The whole program: from start-up until the exit sequence has run; it then ends through the
+// console's program end.
+[[noreturn]] void runTidewell(console::Console& console);
+// The same on a given state, so that a test can look at it after the run.
+[[noreturn]] void runTidewell(console::Console& console, TidewellState& state);
 
 }  // namespace tidewell

@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "console/ellipse.hpp"
+#include "console/flood_fill.hpp"
+#include "console/image.hpp"
+#include "console/lines_boxes.hpp"
+#include "console/page.hpp"
+
+namespace {
+
+const console::ClipRect wholeScreen{};
+
+// A whole-screen fill must stay well under a millisecond or two.
+void wholeScreenFill(benchmark::State& state) {
+    auto page = std::make_unique<console::Page>();
+    int colour = 1;
+    for (auto _ : state) {
+        console::floodFill(*page, wholeScreen, 320, 175, colour, 15);
+        colour = colour % 14 + 1;
+        benchmark::DoNotOptimize(page->pixels.data());
+    }
+}
+BENCHMARK(wholeScreenFill);
+
+// The end points lie far off the screen; only the 640 visible pixels may cost anything.
+void farOffScreenLine(benchmark::State& state) {
+    auto page = std::make_unique<console::Page>();
+    for (auto _ : state) {
+        console::drawLine(*page, wholeScreen, -100000, -5, 100000, 300, 11);
+        console::drawLine(*page, wholeScreen, INT32_MIN, 0, INT32_MAX, 349, 11);
+        benchmark::DoNotOptimize(page->pixels.data());
+    }
+}
+BENCHMARK(farOffScreenLine);
+
+void chartCircle(benchmark::State& state) {
+    auto page = std::make_unique<console::Page>();
+    for (auto _ : state) {
+        console::drawEllipse(*page, wholeScreen, 32, 75, console::circleRadii(60, std::nullopt), 0);
+        benchmark::DoNotOptimize(page->pixels.data());
+    }
+}
+BENCHMARK(chartCircle);
+
+// The orbit picture places the 25 x 21 moon icon by exclusive-or.
+void placeMoonIcon(benchmark::State& state) {
+    auto page = std::make_unique<console::Page>();
+    std::vector<std::uint16_t> icon(console::imageWords(25, 21));
+    console::captureImage(*page, 88, 90, 112, 110, icon);
+    for (auto _ : state) {
+        console::placeImage(*page, wholeScreen, 400, 250, icon, console::PlaceMode::exclusiveOr);
+        benchmark::DoNotOptimize(page->pixels.data());
+    }
+}
+BENCHMARK(placeMoonIcon);
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "tidewell/quit.hpp"
+
+namespace tidewell {
+namespace {
+
+// After every fifth box; 35 pauses make the closing animation last about half a second.
+constexpr int boxesPerPause = 5;
+constexpr int pauseMs = 14;
+// The 175th box, from (174, 174) to (465, 175), closes the last gap in the middle.
+constexpr int lastTop = 175;
+
+}  // namespace
+
+Screen keyFallback(TidewellState& state, console::Console& console) {
+    if (state.lastKey == "Q") {
+        return Screen::exitSequence;
+    }
+    console.clearScreen();
+    console.setColour(14);
+    return Screen::dateEntry;
+}
+
+Screen exitSequence(TidewellState& state, console::Console& console) {
+    // Each outline lies one pixel inside the one before, so together they cover every pixel.
+    int left = 0;
+    int top = 0;
+    int right = console::screenWidthPx - 1;
+    int bottom = console::screenHeightPx - 1;
+    do {
+        state.exitBoxCounter += 1;
+        console.box(left, top, right, bottom, 0);
+        ++left;
+        ++top;
+        --right;
+        --bottom;
+        if (state.exitBoxCounter == boxesPerPause) {
+            state.exitBoxCounter = 0;
+            console.pause(pauseMs);
+        }
+    } while (top != lastTop);
+    return Screen::finished;
+}
+
+}  // namespace tidewell
