@@ -19,5 +19,8 @@ std::string formatNumber(std::string_view format, double value);
 // The leading number of the text (blanks before it skipped), 0 if there is none; a magnitude
 // beyond a double's range gives +-infinity.
 double textToNumber(std::string_view text);
+// The nearest whole number, halves to the even neighbour: how the machine converts a value to an
+// integer or a fractional coordinate to a pixel.
+double roundHalfEven(double value);
 
 }  // namespace console

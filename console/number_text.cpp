@@ -1,0 +1,236 @@
+#include "console/number_text.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+namespace console {
+
+namespace {
+
+constexpr int significantDigits(Precision precision) {
+    return precision == Precision::single ? 7 : 16;
+}
+
+constexpr char exponentLetter(Precision precision) {
+    return precision == Precision::single ? 'E' : 'D';
+}
+
+// The programs never make these, but a typed "1e999" must still show as something.
+std::string nonFiniteText(double value) { return std::isnan(value) ? "NAN" : "INF"; }
+
+// A positive finite value rounded to a number of significant digits: value = d.ddd x 10^exponent.
+struct Decimal {
+    std::string digits;  // without trailing zeros, at least one
+    int exponent = 0;
+};
+
+Decimal roundedDecimal(double magnitude, int significant) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, significant - 1);
+    const std::string_view text(buffer, result.ptr);
+    const std::size_t e = text.find('e');
+    Decimal decimal;
+    for (const char c : text.substr(0, e)) {
+        if (c != '.') {
+            decimal.digits += c;
+        }
+    }
+    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
+    std::string_view exponent = text.substr(e + 1);
+    const bool negativeExponent = exponent.front() == '-';
+    exponent.remove_prefix(1);  // to_chars always writes the exponent's sign
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent);
+    if (negativeExponent) {
+        decimal.exponent = -decimal.exponent;
+    }
+    return decimal;
+}
+
+std::string exponentForm(const Decimal& decimal, char letter) {
+    std::string text = decimal.digits.substr(0, 1);
+    if (decimal.digits.size() > 1) {
+        text += '.';
+        text += decimal.digits.substr(1);
+    }
+    text += letter;
+    text += decimal.exponent < 0 ? '-' : '+';
+    const std::string exponent = std::to_string(std::abs(decimal.exponent));
+    if (exponent.size() < 2) {
+        text += '0';
+    }
+    return text + exponent;
+}
+
+// The digits of a positive finite value, plain or with an exponent, without sign.
+std::string magnitudeText(double magnitude, Precision precision) {
+    const int significant = significantDigits(precision);
+    const Decimal decimal = roundedDecimal(magnitude, significant);
+    const int count = static_cast<int>(decimal.digits.size());
+    if (decimal.exponent >= 0 && decimal.exponent < significant) {
+        const int wholeDigits = decimal.exponent + 1;
+        if (count <= wholeDigits) {
+            return decimal.digits + std::string(wholeDigits - count, '0');
+        }
+        return decimal.digits.substr(0, wholeDigits) + "." + decimal.digits.substr(wholeDigits);
+    }
+    const int leadingZeros = -decimal.exponent - 1;
+    if (decimal.exponent < 0 && leadingZeros + count <= significant) {
+        return "." + std::string(leadingZeros, '0') + decimal.digits;
+    }
+    return exponentForm(decimal, exponentLetter(precision));
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+
+// The longest run of digits at the start of the text.
+std::string_view leadingDigits(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && isDigit(text[length])) {
+        ++length;
+    }
+    return text.substr(0, length);
+}
+
+// Beyond this decimal magnitude every double overflows or underflows, so a longer exponent
+// changes nothing and need not be read in full.
+constexpr long long exponentLimit = 100000;
+
+// The exponent after an "E" or "D" (the letter already removed), 0 when no digits follow.
+long long exponentValue(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    long long exponent = 0;
+    for (const char c : leadingDigits(text)) {
+        exponent = std::min(exponent * 10 + (c - '0'), exponentLimit);
+    }
+    return negative ? -exponent : exponent;
+}
+
+// The power of ten of the first significant digit, given the digits before and after the point
+// (not both zero).
+long long decimalMagnitude(std::string_view wholeDigits, std::string_view fractionDigits,
+                           long long exponent) {
+    const std::size_t firstWhole = wholeDigits.find_first_not_of('0');
+    if (firstWhole != std::string_view::npos) {
+        return exponent + static_cast<long long>(wholeDigits.size() - firstWhole) - 1;
+    }
+    return exponent - static_cast<long long>(fractionDigits.find_first_not_of('0')) - 1;
+}
+
+}  // namespace
+
+std::string numberText(double value, Precision precision) {
+    const std::string sign = value < 0 ? "-" : " ";
+    if (!std::isfinite(value)) {
+        return sign + nonFiniteText(value);
+    }
+    if (value == 0) {
+        return " 0";  // also for -0.0
+    }
+    return sign + magnitudeText(std::fabs(value), precision);
+}
+
+std::string printedNumber(double value, Precision precision) {
+    return numberText(value, precision) + " ";
+}
+
+std::string formatNumber(std::string_view format, double value) {
+    const std::size_t point = format.find('.');
+    const bool hasPoint = point != std::string_view::npos;
+    const std::size_t digitPositions = hasPoint ? point : format.size();
+    const int decimals = hasPoint ? static_cast<int>(format.size() - point - 1) : 0;
+    const std::string sign = value < 0 ? "-" : "";
+    if (!std::isfinite(value)) {
+        return "%" + sign + nonFiniteText(value);
+    }
+
+    // The largest double has 309 integer digits.
+    std::string fixed(320 + decimals, '\0');
+    const auto result = std::to_chars(fixed.data(), fixed.data() + fixed.size(), std::fabs(value),
+                                      std::chars_format::fixed, decimals);
+    fixed.resize(result.ptr - fixed.data());
+    const std::size_t fixedPoint = fixed.find('.');
+    const std::string wholeDigits = fixed.substr(0, fixedPoint);
+    const std::string decimalPart = hasPoint ? fixed.substr(fixedPoint) : "";
+
+    // A zero before the point is shown only where a position is left for it.
+    const bool zeroShown = wholeDigits != "0" || digitPositions > sign.size();
+    const std::string shown = sign + (zeroShown ? wholeDigits : "");
+    if (shown.size() > digitPositions) {
+        return "%" + sign + wholeDigits + decimalPart;
+    }
+    return std::string(digitPositions - shown.size(), ' ') + shown + decimalPart;
+}
+
+double textToNumber(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        return 0;
+    }
+    text.remove_prefix(start);
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::string_view wholeDigits = leadingDigits(text);
+    text.remove_prefix(wholeDigits.size());
+    std::string_view fractionDigits;
+    if (!text.empty() && text.front() == '.') {
+        fractionDigits = leadingDigits(text.substr(1));
+        text.remove_prefix(1 + fractionDigits.size());
+    }
+    if (wholeDigits.empty() && fractionDigits.empty()) {
+        return 0;
+    }
+    const long long exponent =
+        !text.empty() && isExponentLetter(text.front()) ? exponentValue(text.substr(1)) : 0;
+    const double sign = negative ? -1.0 : 1.0;
+
+    if (wholeDigits.find_first_not_of('0') == std::string_view::npos &&
+        fractionDigits.find_first_not_of('0') == std::string_view::npos) {
+        return sign * 0.0;
+    }
+    // Magnitudes far outside a double's range are settled here, so the conversion below only
+    // ever sees exponents of a sensible size.
+    const long long magnitude = decimalMagnitude(wholeDigits, fractionDigits, exponent);
+    if (magnitude > 400) {
+        return sign * HUGE_VAL;
+    }
+    if (magnitude < -400) {
+        return sign * 0.0;
+    }
+    // from_chars converts independently of the locale and sees only the checked digits.
+    std::string number = "0";
+    number += wholeDigits;
+    if (!fractionDigits.empty()) {
+        number += '.';
+        number += fractionDigits;
+    }
+    number += 'e';
+    number += std::to_string(exponent);
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = magnitude >= 0 ? HUGE_VAL : 0.0;
+    }
+    return sign * value;
+}
+
+double roundHalfEven(double value) {
+    if (std::fabs(value - std::trunc(value)) == 0.5) {
+        return 2.0 * std::round(value / 2.0);
+    }
+    return std::round(value);
+}
+
+}  // namespace console
