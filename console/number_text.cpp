@@ -19,7 +19,9 @@ constexpr char exponentLetter(Precision precision) {
 }
 
 // The programs never make these, but a typed "1e999" must still show as something.
-std::string nonFiniteText(double value) { return std::isnan(value) ? "NAN" : "INF"; }
+std::string nonFiniteText(double value) {
+    return std::isnan(value) ? "NAN" : "INF";
+}
 
 // A positive finite value rounded to a number of significant digits: value = d.ddd x 10^exponent.
 struct Decimal {
@@ -84,9 +86,13 @@ std::string magnitudeText(double magnitude, Precision precision) {
     return exponentForm(decimal, exponentLetter(precision));
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+bool isExponentLetter(char c) {
+    return c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
 
 // The longest run of digits at the start of the text.
 std::string_view leadingDigits(std::string_view text) {

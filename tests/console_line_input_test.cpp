@@ -193,6 +193,16 @@ TEST_F(ConsoleLineInput, TheCursorMarksThePositionBeingEdited) {
     EXPECT_FALSE(cellBottomInked(host.presentedPage(), 20, 4));
 }
 
+TEST_F(ConsoleLineInput, TheCursorGrowsWhileInserting) {
+    host.type("ab").idle(20).press(scan::insert).idle(20);
+    console.locate(20, 1);
+    testkit::runProgram(console, [](Console& c) { c.inputLine("", PromptForm::asGiven); });
+    const int markTopY = 20 * console::cellHeightPx - console::cellHeightPx / 2;
+    const int cellLeftX = 2 * console::cellWidthPx;
+    EXPECT_EQ(host.presentedPage().at(cellLeftX, markTopY), 14);
+    EXPECT_EQ(host.presentedPage().at(cellLeftX, markTopY - 1), 0);
+}
+
 TEST_F(ConsoleLineInput, NoCursorIsLeftOnThePage) {
     host.type("12");
     console.locate(20, 1);

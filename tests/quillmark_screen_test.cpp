@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,22 +37,27 @@ constexpr std::string_view ruleSentence =
     "Lower numerals preceeding a higher numeral are subtracted from the higher.";
 constexpr std::string_view hint = "Enter P to print, Q to Quit";
 
-// True when the cell at (row, col) holds an underscore in the colour: every ink pixel of the
-// glyph has that colour and no other pixel does.  Lines of other colours may cross the cell, as
-// the table's and the result panel's edges do.
-bool showsBar(const console::Page& page, int row, int col, int colour) {
-    const auto underscore = console::glyph('_');
-    for (int y = 0; y < console::cellHeightPx; ++y) {
+// True when the pixels of the cell that have the colour are exactly the glyph's ink, looking at
+// the cell's top pixelRows rows only.  Lines in other colours may cross the cell, as the table's
+// and the result panel's edges do.
+bool showsGlyph(const console::Page& page, int row, int col, std::uint8_t code, int colour,
+                int pixelRows = console::cellHeightPx) {
+    const auto ink = console::glyph(code);
+    for (int y = 0; y < pixelRows; ++y) {
         for (int x = 0; x < console::cellWidthPx; ++x) {
-            const bool ink = (underscore[y] >> (7 - x)) & 1;
+            const bool inked = (ink[y] >> (7 - x)) & 1;
             const int pixel = page.at((col - 1) * console::cellWidthPx + x,
                                       (row - 1) * console::cellHeightPx + y);
-            if (ink != (pixel == colour)) {
+            if (inked != (pixel == colour)) {
                 return false;
             }
         }
     }
     return true;
+}
+
+bool showsBar(const console::Page& page, int row, int col, int colour) {
+    return showsGlyph(page, row, col, '_', colour);
 }
 
 struct PointPx {
@@ -66,15 +73,7 @@ void expectColourAt(const console::Page& page, std::initializer_list<PointPx> po
 
 // True when no pixel of the cell has the colour.
 bool freeOf(const console::Page& page, int row, int col, int colour) {
-    for (int y = 0; y < console::cellHeightPx; ++y) {
-        for (int x = 0; x < console::cellWidthPx; ++x) {
-            if (page.at((col - 1) * console::cellWidthPx + x,
-                        (row - 1) * console::cellHeightPx + y) == colour) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return showsGlyph(page, row, col, ' ', colour);
 }
 
 // Quillmark on a scripted host; the console and its pages live on the heap with the fixture.
@@ -110,7 +109,8 @@ class QuillmarkScreen : public ::testing::Test {
         // The box's left edge at x = 300 runs through column 38, the last blank after " = ".
         const std::string number = std::string(entry) + " = ";
         EXPECT_EQ(readRow(page(), 21, 29, 37), (number + std::string(9, ' ')).substr(0, 9));
-        EXPECT_EQ(readRowTrimmed(page(), 21, 39), letters);
+        const int lastCol = 38 + static_cast<int>(letters.size());
+        EXPECT_EQ(readRow(page(), 21, 39, lastCol), letters);
         expectText(21, 29, number, brown);
         expectText(21, 39, letters, brown);
         for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -161,11 +161,18 @@ class QuillmarkScreen : public ::testing::Test {
 
 TEST_F(QuillmarkScreen, TitlePanel) {
     run("");
-    EXPECT_EQ(readRowTrimmed(page(), 2, 30), "ROMAN NUMERALS");
+    EXPECT_EQ(readRow(page(), 2, 30, 43), "ROMAN NUMERALS");
     EXPECT_EQ(readRow(page(), 3, 30, 43), "Quillmark 1.0 ");
-    EXPECT_EQ(readRowTrimmed(page(), 4, 30), "IX      MCMXCI");
     EXPECT_EQ(cellColour(page(), 2, 30), lightGreen);
-    EXPECT_EQ(cellColour(page(), 4, 43), lightGreen);
+    EXPECT_EQ(cellColour(page(), 3, 30), lightGreen);
+    // The outline's bottom edge runs through the last pixel row of row 4.
+    constexpr std::string_view numerals = "IX      MCMXCI";
+    for (std::size_t i = 0; i < numerals.size(); ++i) {
+        EXPECT_TRUE(showsGlyph(page(), 4, 30 + static_cast<int>(i),
+                               static_cast<std::uint8_t>(numerals[i]), lightGreen,
+                               console::cellHeightPx - 1))
+            << "col " << 30 + i;
+    }
     // The outline's corners and the shadow bars above and to the right of it.
     EXPECT_EQ(page().at(226, 13), lightGreen);
     EXPECT_EQ(page().at(345, 55), lightGreen);
@@ -223,6 +230,10 @@ struct Conversion {
     std::string_view letters;
     std::string_view overbarLine;
 };
+
+void PrintTo(const Conversion& conversion, std::ostream* out) {
+    *out << '"' << conversion.entry << '"';
+}
 
 class QuillmarkConversion : public QuillmarkScreen,
                             public ::testing::WithParamInterface<Conversion> {};

@@ -48,6 +48,20 @@ bool unchanged(const console::Page& page) {
     return true;
 }
 
+// Page equality that names the first differing pixel instead of dumping both pages.
+testing::AssertionResult samePixels(const console::Page& actual, const console::Page& expected) {
+    for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
+        for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
+            if (actual.at(xPx, yPx) != expected.at(xPx, yPx)) {
+                return testing::AssertionFailure()
+                       << "pixel " << xPx << "," << yPx << " is " << int{actual.at(xPx, yPx)}
+                       << ", expected " << int{expected.at(xPx, yPx)};
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST(EnlargedText, TitleCoversExactlyItsCells) {
     const auto screen = drawn(30, 0, title, 4, 3);
     for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
@@ -99,10 +113,10 @@ TEST(EnlargedText, ScaleIsNormalisedFromItsLowByte) {
         std::int16_t scale = 0;
         std::int16_t drawsLike = 0;
     };
-    const Case cases[] = {{0, 8}, {9, 1}, {16, 8}, {17, 1}, {0x0103, 3}, {-1, 8}, {255, 7}};
+    const Case cases[] = {{0, 8}, {9, 1}, {16, 8}, {17, 1}, {0x0103, 3}, {-1, 7}, {255, 7}};
     for (const Case& c : cases) {
-        EXPECT_EQ(drawn(10, 20, "Moon", 4, c.scale)->page(),
-                  drawn(10, 20, "Moon", 4, c.drawsLike)->page())
+        EXPECT_TRUE(samePixels(drawn(10, 20, "Moon", 4, c.scale)->page(),
+                               drawn(10, 20, "Moon", 4, c.drawsLike)->page()))
             << "scale " << c.scale;
     }
 }
@@ -146,24 +160,24 @@ TEST(EnlargedText, OnlyLengthModulo64CharactersAreDrawn) {
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789=+-*/()[]<>";
     ASSERT_GE(letters.size(), 70u);
     EXPECT_TRUE(unchanged(drawn(0, 0, letters.substr(0, 64), 4, 1)->page()));
-    EXPECT_EQ(drawn(0, 0, letters.substr(0, 70), 4, 1)->page(),
-              drawn(0, 0, letters.substr(0, 6), 4, 1)->page());
+    EXPECT_TRUE(samePixels(drawn(0, 0, letters.substr(0, 70), 4, 1)->page(),
+                           drawn(0, 0, letters.substr(0, 6), 4, 1)->page()));
     EXPECT_NE(drawn(0, 0, letters.substr(0, 63), 4, 1)->page().at(8 * 62 + 7, 13), backdrop);
 }
 
 TEST(EnlargedText, CodeZeroEndsTheText) {
     using namespace std::string_view_literals;
-    EXPECT_EQ(drawn(0, 0, "AB\0CD"sv, 4, 2)->page(), drawn(0, 0, "AB", 4, 2)->page());
+    EXPECT_TRUE(samePixels(drawn(0, 0, "AB\0CD"sv, 4, 2)->page(), drawn(0, 0, "AB", 4, 2)->page()));
     EXPECT_TRUE(unchanged(drawn(0, 0, "\0CD"sv, 4, 2)->page()));
 }
 
 TEST(EnlargedText, AlwaysDrawsOnPageZero) {
-    Screen screen;
-    screen.console.setPages(1, 1);
-    const console::Page pageOneBefore = screen.console.page(1);
-    drawEnlargedText(screen.console, 30, 0, title, 4, 3);
-    EXPECT_EQ(screen.console.page(1), pageOneBefore);
-    EXPECT_EQ(screen.page(), drawn(30, 0, title, 4, 3)->page());
+    auto screen = std::make_unique<Screen>();
+    screen->console.setPages(1, 1);
+    const console::Page pageOneBefore = screen->console.page(1);
+    drawEnlargedText(screen->console, 30, 0, title, 4, 3);
+    EXPECT_TRUE(samePixels(screen->console.page(1), pageOneBefore));
+    EXPECT_TRUE(samePixels(screen->page(), drawn(30, 0, title, 4, 3)->page()));
 }
 
 TEST(EnlargedText, CellsPastTheEdgesAreClipped) {

@@ -59,11 +59,13 @@ TEST(ChartHighlight, EachBandFramesItsPicture) {
 constexpr int titleColour = 14;
 
 // The title box's outline runs through the title's cells (pixel rows 0 and 12, columns 100 and
-// 530).  Those pixels are left out when the title is read back through the font.
+// 530), and so does its shadow (columns 533 and 534 from row 3).  Those pixels are left out
+// when the title is read back through the font.
 bool underTitleBox(int xPx, int yPx) {
     const bool onHorizontal = (yPx == 0 || yPx == 12) && xPx >= 100 && xPx <= 530;
     const bool onVertical = (xPx == 100 || xPx == 530) && yPx <= 12;
-    return onHorizontal || onVertical;
+    const bool onShadow = (xPx == 533 || xPx == 534) && yPx >= 3;
+    return onHorizontal || onVertical || onShadow;
 }
 
 bool cellShowsGlyph(const Page& page, int col, std::uint8_t code) {

@@ -1,5 +1,6 @@
 #include "testkit/screen_reader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <map>
 

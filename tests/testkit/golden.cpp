@@ -1,0 +1,233 @@
+#include "testkit/golden.hpp"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "console/png_writer.hpp"
+
+namespace testkit {
+
+namespace {
+
+using console::Page;
+using console::Palette;
+using console::Rgb;
+
+// An indexed PNG as read back: one colour index per pixel and the palette's colours.
+struct IndexedImage {
+    int widthPx = 0;
+    int heightPx = 0;
+    std::vector<std::uint8_t> indices;
+    std::vector<Rgb> colours;
+};
+
+// libpng reports errors by a long jump back to setjmp, so the two functions that call into it
+// hold no objects with destructors.
+bool readHeader(png_structp png, png_infop info, std::FILE* file) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_init_io(png, file);
+    png_read_info(png, info);
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
+        return false;
+    }
+    png_set_packing(png);  // one byte per index, whatever the bit depth
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool readRows(png_structp png, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
+}
+
+struct PngReader {
+    PngReader() : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)) {
+        if (png != nullptr) {
+            info = png_create_info_struct(png);
+        }
+    }
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+};
+
+std::optional<IndexedImage> readIndexedPng(const std::filesystem::path& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    PngReader reader;
+    if (!file || reader.info == nullptr || !readHeader(reader.png, reader.info, file.get())) {
+        return std::nullopt;
+    }
+    IndexedImage image;
+    image.widthPx = static_cast<int>(png_get_image_width(reader.png, reader.info));
+    image.heightPx = static_cast<int>(png_get_image_height(reader.png, reader.info));
+    if (png_get_rowbytes(reader.png, reader.info) != static_cast<std::size_t>(image.widthPx)) {
+        return std::nullopt;
+    }
+    png_colorp colours = nullptr;
+    int colourCount = 0;
+    png_get_PLTE(reader.png, reader.info, &colours, &colourCount);
+    for (int i = 0; i < colourCount; ++i) {
+        image.colours.push_back(Rgb{colours[i].red, colours[i].green, colours[i].blue});
+    }
+    image.indices.resize(static_cast<std::size_t>(image.widthPx) * image.heightPx);
+    std::vector<png_bytep> rows(image.heightPx);
+    for (int y = 0; y < image.heightPx; ++y) {
+        rows[y] = image.indices.data() + static_cast<std::size_t>(y) * image.widthPx;
+    }
+    if (!readRows(reader.png, rows.data())) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::filesystem::path outputDir() {
+    std::filesystem::create_directories(TEST_OUTPUT_DIR);
+    return TEST_OUTPUT_DIR;
+}
+
+std::string updateHint() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter =
+        test == nullptr ? "*" : std::string(test->test_suite_name()) + "." + test->name();
+    std::error_code error;
+    const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    return "After looking at the images, update the golden image with:\n  UPDATE_GOLDEN=1 " +
+           (error ? std::string("<test binary>") : binary.string()) + " --gtest_filter='" + filter +
+           "'";
+}
+
+// The attributes whose colours differ from the golden image's palette, one line each.
+std::string paletteDifferences(const Palette& palette, const IndexedImage& golden) {
+    std::ostringstream differences;
+    for (int attribute = 0; attribute < console::attributeCount; ++attribute) {
+        const Rgb here = console::attributeRgb(palette, attribute);
+        const std::optional<Rgb> there = attribute < static_cast<int>(golden.colours.size())
+                                             ? std::optional<Rgb>(golden.colours[attribute])
+                                             : std::nullopt;
+        if (there != here) {
+            char line[80];
+            std::snprintf(line, sizeof line, "  attribute %d: #%02X%02X%02X here, ", attribute,
+                          here.red, here.green, here.blue);
+            differences << line;
+            if (there) {
+                std::snprintf(line, sizeof line, "#%02X%02X%02X golden\n", there->red, there->green,
+                              there->blue);
+                differences << line;
+            } else {
+                differences << "missing in the golden image\n";
+            }
+        }
+    }
+    return differences.str();
+}
+
+// Black where both agree on 0, dark grey where they agree on another colour, light red where
+// they differ.
+Page diffPage(const Page& page, const IndexedImage& golden) {
+    constexpr std::uint8_t darkGrey = 8;
+    constexpr std::uint8_t lightRed = 12;
+    Page diff;
+    for (std::size_t i = 0; i < diff.pixels.size(); ++i) {
+        if (page.pixels[i] != golden.indices[i]) {
+            diff.pixels[i] = lightRed;
+        } else if (page.pixels[i] != 0) {
+            diff.pixels[i] = darkGrey;
+        }
+    }
+    return diff;
+}
+
+// Where the pixels differ: how many and their bounding box, or "" when none do.
+std::string pixelDifferences(const Page& page, const IndexedImage& golden) {
+    int count = 0;
+    int left = console::screenWidthPx;
+    int top = console::screenHeightPx;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < console::screenHeightPx; ++y) {
+        for (int x = 0; x < console::screenWidthPx; ++x) {
+            if (page.at(x, y) != golden.indices[y * console::screenWidthPx + x]) {
+                ++count;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (count == 0) {
+        return "";
+    }
+    std::ostringstream text;
+    text << "  " << count << " pixels differ, within x " << left << "-" << right << ", y " << top
+         << "-" << bottom << "\n";
+    return text.str();
+}
+
+}  // namespace
+
+std::string writeOutputPng(const Page& page, const Palette& palette, const std::string& name) {
+    const std::string path = (outputDir() / (name + ".png")).string();
+    EXPECT_TRUE(console::writePagePng(path, page, palette)) << "cannot write " << path;
+    return path;
+}
+
+void expectMatchesGolden(const Page& page, const Palette& palette, const std::string& name) {
+    const std::filesystem::path goldenPath = std::filesystem::path(GOLDEN_DIR) / (name + ".png");
+    const char* update = std::getenv("UPDATE_GOLDEN");
+    if (update != nullptr && std::string_view(update) == "1") {
+        std::filesystem::create_directories(GOLDEN_DIR);
+        EXPECT_TRUE(console::writePagePng(goldenPath.string(), page, palette))
+            << "cannot write " << goldenPath;
+        return;
+    }
+
+    const std::optional<IndexedImage> golden = readIndexedPng(goldenPath);
+    if (!golden) {
+        const std::string actual = writeOutputPng(page, palette, name + "_actual");
+        ADD_FAILURE() << "No readable golden image " << goldenPath << "\n"
+                      << "  this run's picture: " << actual << "\n"
+                      << updateHint();
+        return;
+    }
+    if (golden->widthPx != console::screenWidthPx || golden->heightPx != console::screenHeightPx) {
+        ADD_FAILURE() << "The golden image " << goldenPath << " is " << golden->widthPx << " x "
+                      << golden->heightPx << ", not a page\n"
+                      << updateHint();
+        return;
+    }
+    const std::string differences =
+        pixelDifferences(page, *golden) + paletteDifferences(palette, *golden);
+    if (differences.empty()) {
+        return;
+    }
+    const std::string actual = writeOutputPng(page, palette, name + "_actual");
+    const std::string diff =
+        writeOutputPng(diffPage(page, *golden), console::defaultPalette, name + "_diff");
+    ADD_FAILURE() << "The page differs from the golden image " << goldenPath << ":\n"
+                  << differences << "  actual: " << actual << "\n  diff (red = different): " << diff
+                  << "\n"
+                  << updateHint();
+}
+
+}  // namespace testkit
