@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 namespace console {
@@ -44,7 +45,8 @@ Decimal roundedDecimal(double magnitude, int significant) {
     decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
     std::string_view exponent = text.substr(e + 1);
     const bool negativeExponent = exponent.front() == '-';
-    exponent.remove_prefix(1);  // to_chars always writes the exponent's sign
+    // to_chars always writes the exponent's sign, which from_chars does not take.
+    exponent.remove_prefix(1);
     std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent);
     if (negativeExponent) {
         decimal.exponent = -decimal.exponent;
@@ -132,6 +134,74 @@ long long decimalMagnitude(std::string_view wholeDigits, std::string_view fracti
     return exponent - static_cast<long long>(fractionDigits.find_first_not_of('0')) - 1;
 }
 
+// The parts of a number as typed: sign, digits around the point, exponent.
+struct NumberForm {
+    bool negative = false;
+    std::string_view wholeDigits;
+    std::string_view fractionDigits;
+    long long exponent = 0;
+};
+
+// The number at the start of the text after blanks and tabs, or nullopt when no digit comes
+// before or after an optional point.
+std::optional<NumberForm> leadingNumberForm(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text.remove_prefix(start);
+    NumberForm form;
+    if (text.front() == '+' || text.front() == '-') {
+        form.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    form.wholeDigits = leadingDigits(text);
+    text.remove_prefix(form.wholeDigits.size());
+    if (!text.empty() && text.front() == '.') {
+        form.fractionDigits = leadingDigits(text.substr(1));
+        text.remove_prefix(1 + form.fractionDigits.size());
+    }
+    if (form.wholeDigits.empty() && form.fractionDigits.empty()) {
+        return std::nullopt;
+    }
+    if (!text.empty() && isExponentLetter(text.front())) {
+        form.exponent = exponentValue(text.substr(1));
+    }
+    return form;
+}
+
+double magnitudeOf(const NumberForm& form) {
+    if (form.wholeDigits.find_first_not_of('0') == std::string_view::npos &&
+        form.fractionDigits.find_first_not_of('0') == std::string_view::npos) {
+        return 0;
+    }
+    // Magnitudes far outside a double's range are settled here, so the conversion below only
+    // ever sees exponents of a sensible size.
+    const long long magnitude =
+        decimalMagnitude(form.wholeDigits, form.fractionDigits, form.exponent);
+    if (magnitude > 400) {
+        return HUGE_VAL;
+    }
+    if (magnitude < -400) {
+        return 0;
+    }
+    // from_chars converts independently of the locale and sees only the checked digits.
+    std::string number = "0";
+    number += form.wholeDigits;
+    if (!form.fractionDigits.empty()) {
+        number += '.';
+        number += form.fractionDigits;
+    }
+    number += 'e';
+    number += std::to_string(form.exponent);
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        return magnitude >= 0 ? HUGE_VAL : 0.0;
+    }
+    return value;
+}
+
 }  // namespace
 
 std::string numberText(double value, Precision precision) {
@@ -139,8 +209,9 @@ std::string numberText(double value, Precision precision) {
     if (!std::isfinite(value)) {
         return sign + nonFiniteText(value);
     }
+    // Negative zero is zero: it shows no sign.
     if (value == 0) {
-        return " 0";  // also for -0.0
+        return " 0";
     }
     return sign + magnitudeText(std::fabs(value), precision);
 }
@@ -178,58 +249,12 @@ std::string formatNumber(std::string_view format, double value) {
 }
 
 double textToNumber(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos) {
+    const std::optional<NumberForm> form = leadingNumberForm(text);
+    if (!form) {
         return 0;
     }
-    text.remove_prefix(start);
-    bool negative = false;
-    if (text.front() == '+' || text.front() == '-') {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    const std::string_view wholeDigits = leadingDigits(text);
-    text.remove_prefix(wholeDigits.size());
-    std::string_view fractionDigits;
-    if (!text.empty() && text.front() == '.') {
-        fractionDigits = leadingDigits(text.substr(1));
-        text.remove_prefix(1 + fractionDigits.size());
-    }
-    if (wholeDigits.empty() && fractionDigits.empty()) {
-        return 0;
-    }
-    const long long exponent =
-        !text.empty() && isExponentLetter(text.front()) ? exponentValue(text.substr(1)) : 0;
-    const double sign = negative ? -1.0 : 1.0;
-
-    if (wholeDigits.find_first_not_of('0') == std::string_view::npos &&
-        fractionDigits.find_first_not_of('0') == std::string_view::npos) {
-        return sign * 0.0;
-    }
-    // Magnitudes far outside a double's range are settled here, so the conversion below only
-    // ever sees exponents of a sensible size.
-    const long long magnitude = decimalMagnitude(wholeDigits, fractionDigits, exponent);
-    if (magnitude > 400) {
-        return sign * HUGE_VAL;
-    }
-    if (magnitude < -400) {
-        return sign * 0.0;
-    }
-    // from_chars converts independently of the locale and sees only the checked digits.
-    std::string number = "0";
-    number += wholeDigits;
-    if (!fractionDigits.empty()) {
-        number += '.';
-        number += fractionDigits;
-    }
-    number += 'e';
-    number += std::to_string(exponent);
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        value = magnitude >= 0 ? HUGE_VAL : 0.0;
-    }
-    return sign * value;
+    const double sign = form->negative ? -1.0 : 1.0;
+    return sign * magnitudeOf(*form);
 }
 
 double roundHalfEven(double value) {

@@ -291,7 +291,7 @@ TEST_P(QuillmarkRefusedEntry, ShowsTheDigitMessageAndKeepsTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(NotDigits, QuillmarkRefusedEntry,
                          ::testing::Values("abc", "1,000", "1.000", "-5", "3.5", "+7", "Q ", " 12",
-                                           "12 ", "PP", "QUIT", "1234567x"));
+                                           "12 ", "PP", "QUIT", "1234567x", "1\xAB"));
 
 TEST_F(QuillmarkScreen, EightDigitsAreRefusedSilently) {
     run("x\r1991\r12345678\r");
@@ -304,6 +304,19 @@ TEST_F(QuillmarkScreen, PromptEraseLeavesTheTailOfALongEntry) {
     run("abcdefghijklmnopqrstuvwxyz\r");
     // The typed text began at column 17; the erase covers columns 1 to 31 only.
     EXPECT_EQ(readRowTrimmed(page(), 20), "Enter a number:                pqrstuvwxyz");
+}
+
+TEST_F(QuillmarkScreen, ResultErasesRow20FromColumn39To79) {
+    // Typed from column 17, the refused entry reaches column 79 with a full block, whose top
+    // pixel rows lie above the panel's filled box.
+    const std::string entry = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\xDB";
+    ASSERT_EQ(entry.size(), 63u);
+    run(entry + "\r5000\r");
+    // Columns 32 to 37 keep their characters; from column 38 on the panel's box and shadow bar
+    // cross the row, and beyond them the row is blank.
+    EXPECT_EQ(readRow(page(), 20, 32, 37), "pqrstu");
+    expectPanel("5000", "V", "_");
+    EXPECT_EQ(readRowTrimmed(page(), 20, 42), "");
 }
 
 class QuillmarkPrint : public QuillmarkScreen,

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "tidewell/moon_age.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
+#include "tidewell_harness.hpp"
 
 namespace {
 
@@ -369,6 +371,30 @@ TEST_F(ChartFixture, GoldenChartOf3January1992) {
     enterDate(1992, 1, 3, "1992");
     tidewell::drawChart(state, console);
     testkit::expectMatchesGolden(page(), console.palette(), "chart_1992_01_03");
+}
+
+// The same chart reached through start-up and typed date entry: the program's own moon icon
+// and date values give the very picture of the golden image.
+TEST(ChartScenario, TypedDateDrawsTheGoldenChart) {
+    const auto run = std::make_unique<tidewell_test::TidewellRun>();
+    run->host.type("1992\n12\n9\n");
+    const console::ProgramExit exit =
+        run->runScreens(tidewell::Screen::startUp, tidewell::Screen::menu);
+    ASSERT_EQ(exit.reason, console::ProgramExit::Reason::normalEnd);
+    ASSERT_EQ(run->nextScreen, tidewell::Screen::menu);
+    testkit::expectMatchesGolden(run->console.page(0), run->console.palette(), "chart_1992_12_09");
+}
+
+// Enter alone takes the computer's date, whose year text starts with a blank.
+TEST(ChartScenario, ComputersDateShowsItsYearTextInTheTitle) {
+    const auto run = std::make_unique<tidewell_test::TidewellRun>();
+    run->host.type("\n");
+    run->runScreens(tidewell::Screen::startUp, tidewell::Screen::menu);
+    ASSERT_EQ(run->nextScreen, tidewell::Screen::menu);
+    EXPECT_EQ(readTitleRow(run->console.page(0)),
+              "VORNE MOON PHASE CHART > Tuesday, 22 December, 2026");
+    EXPECT_EQ(testkit::readRowTrimmed(run->console.page(0), 15, 1, 50),
+              " Moon Day = 14.1274        Winter Solstice");
 }
 
 }  // namespace

@@ -229,8 +229,10 @@ bool isEclipseDate(double year, double month, double day) {
 void calendarFacts(TidewellState& state, console::Console& console) {
     state.dayOfYear = dayOfYearFor(state.year, state.month, state.day);
     state.dayOfYearText = console::numberText(state.dayOfYear);
-    state.ordinalSuffix = ordinalSuffixFor(state.dayOfYearText);
-    state.dayLengthNote = dayLengthNoteFor(state.dayOfYear);
+    // Made into strings before the assignment: assigning a view directly draws a false
+    // overlap warning from GCC 12 in optimised builds.
+    state.ordinalSuffix = std::string(ordinalSuffixFor(state.dayOfYearText));
+    state.dayLengthNote = std::string(dayLengthNoteFor(state.dayOfYear));
     const std::string_view label = seasonPointLabelFor(state.dayOfYear);
     if (!label.empty()) {
         console.printLineAt(15, 28, label);
@@ -239,7 +241,7 @@ void calendarFacts(TidewellState& state, console::Console& console) {
     state.tilt = tiltFor(state.dayOfYear);
     printTilt(state.tilt, console);
     state.weekdayNumber = weekdayNumberFor(state.year, state.month, state.day);
-    state.weekdayName = weekdayNameFor(static_cast<int>(state.weekdayNumber));
+    state.weekdayName = std::string(weekdayNameFor(static_cast<int>(state.weekdayNumber)));
 }
 
 void moonDayMessages(const TidewellState& state, console::Console& console) {

@@ -15,21 +15,18 @@ void afterDateChange(TidewellState& state, console::Console& console) {
     daysInMonthStep(state);
 }
 
-// Moves to the day that daysToFullMoon counts to.
-void moveToFullMoon(TidewellState& state, console::Console& console) {
-    state.day += state.daysToFullMoon;
+// One subtraction of monthLength when the day has passed it, with the month table and the
+// days-in-month step for the new month.
+void carryPastMonthEnd(TidewellState& state, console::Console& console) {
     if (rollOverMonthEnd(state)) {
         afterDateChange(state, console);
     }
 }
 
-// An answer of 0 leaves the date where moveToFullMoon put it.  A move from the end of January
-// can end beyond the end of February (30 February); such a date is carried into March so it is
-// never shown or stepped from.
-void normaliseDate(TidewellState& state, console::Console& console) {
-    if (rollOverMonthEnd(state)) {
-        afterDateChange(state, console);
-    }
+// Moves to the day that daysToFullMoon counts to.
+void moveToFullMoon(TidewellState& state, console::Console& console) {
+    state.day += state.daysToFullMoon;
+    carryPastMonthEnd(state, console);
 }
 
 // The full-moon question on page 1.  Returns false for an answer of 0, after which the display
@@ -41,12 +38,17 @@ bool askHowManyFullMoons(TidewellState& state, console::Console& console) {
     console.setColour(14);
     state.fullMoonsLeft =
         console.inputInt16("Print how many next full Moons ", console::PromptForm::withQuestion);
-    console.clearScreen();
     if (state.fullMoonsLeft != 0) {
+        console.clearScreen();
         return true;
     }
+    // An answer of 0 leaves the date where moveToFullMoon put it.  A move from the end of
+    // January can end beyond the end of February (30 February); such a date is carried into
+    // March so it is never shown or stepped from.  The month table draws while doing so, and
+    // that drawing must go with the cleared page 1, not show on page 0.
+    carryPastMonthEnd(state, console);
+    console.clearScreen();
     console.setPages(0, 0);
-    normaliseDate(state, console);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console/strings.hpp"
@@ -33,13 +34,13 @@ constexpr std::array<std::string_view, 21> pageOne = {
     "A crescent Moon is less than half lit.",
     "",
     "   A year is a leap year when it divides by 4, except century years that do not",
-    "divide by 400: 2000 was a leap year, but 1900 was not. The chart counts the",
-    "days of the year by this rule.",
+    "divide by 400: 2000 was a leap year, but 1900 was not, so the chart takes no",
+    "29 February 1900.",
 };
 
 // The Moon's periods and its hold on the Earth's tilt.
 constexpr std::array<std::string_view, 21> pageTwo = {
-    "   The Moon circles the Earth once in 27.32166 days, measured against the stars:",
+    "   The Moon circles the Earth once in 27.32166 days, measured by the stars:",
     "the sidereal month. It also turns once on its axis in exactly that time, so the",
     "same half of the Moon always faces the Earth and the far side stays hidden. The",
     "Earth's pull long ago slowed the Moon's spin until the two periods matched.",
@@ -53,9 +54,9 @@ constexpr std::array<std::string_view, 21> pageTwo = {
     "Earth that leans toward the Sun has long days and summer.",
     "   Think of a spinning gyroscope: it keeps its axis while it spins fast, and a",
     "steady push on it only makes the axis circle slowly. The Earth spins like a",
-    "gyroscope, and the Moon's regular pull on the Earth's bulge at the equator",
-    "makes its axis circle once in about 26,000 years instead of wobbling wildly.",
-    "Through all that circling the tilt itself changes by only a degree or two,",
+    "gyroscope. The pull of the Moon, helped by the Sun, on the bulge at the equator",
+    "makes the Earth's axis circle once in about 26,000 years instead of tipping.",
+    "Through all that circling the tilt itself changes by only about two degrees,",
     "which keeps our seasons mild and regular.",
     "   The Moon is moving away from the Earth by a little more than an inch a",
     "year. In the far future its hold will weaken, and the Earth's tilt could then",
@@ -84,7 +85,7 @@ constexpr std::array<std::string_view, 23> pageThree = {
     "moon we stand almost exactly between the Sun and the Moon and catch that",
     "reinforced light. The surge is strongest within a few degrees of the exact",
     "line-up. So the next time you see the full moon rise, remember that its glow",
-    "is sunlight sent straight back to you by dust finer than soot. I have never",
+    "is sunlight sent straight back to you by dust as fine as soot. I have never",
     "looked at the full moon in quite the same way since I learned that.",
     "Enjoy the view!",
 };
@@ -109,9 +110,10 @@ constexpr std::array<std::string_view, 20> pageFour = {
     "",
     "\x10 Plant on days in the signs of Cancer, Scorpio, Pisces, Taurus, Libra or",
     "  Capricorn; the first day of a sign is best. Do not plant in Aries,",
-    "  Sagittarius, Aquarius, Leo, Gemini or Virgo, the barren signs, neither",
+    "  Sagittarius, Aquarius, Leo, Gemini or Virgo, the barren signs, bad alike",
     "  for seed or sprout.",
 };
+
 struct CreditLine {
     int row = 0;
     int col = 0;
@@ -119,9 +121,9 @@ struct CreditLine {
 };
 
 constexpr std::array<CreditLine, 3> creditLines = {{
-    {20, 40, "Tidewell 1.0, the moon chart"},
-    {21, 55, "The Tidewell project"},
-    {22, 55, "Free to use and share"},
+    {20, 40, "Tidewell, the moon chart"},
+    {21, 55, "Written by the"},
+    {22, 55, "Tidewell project"},
 }};
 
 constexpr std::array<std::span<const std::string_view>, 4> pages = {pageOne, pageTwo, pageThree,

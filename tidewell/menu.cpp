@@ -1,6 +1,7 @@
 #include "tidewell/menu.hpp"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 

@@ -42,7 +42,8 @@ bool readHeader(png_structp png, png_infop info, std::FILE* file) {
     if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
         return false;
     }
-    png_set_packing(png);  // one byte per index, whatever the bit depth
+    // One byte per index, whatever the file's bit depth.
+    png_set_packing(png);
     png_read_update_info(png, info);
     return true;
 }
