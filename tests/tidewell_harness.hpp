@@ -20,15 +20,18 @@ namespace tidewell_test {
 inline constexpr console::LocalTime scenarioTime{2026, 12, 22, 12, 0, 0, 0};
 
 // One Tidewell run on a scripted host.  Type the keys into `host`, run, then look at `state`
-// and the pages.  It holds three screen pages, so keep it on the heap or in a fixture.
-struct TidewellRun {
-    console::ScriptedHost host;
+// and the pages.  It holds several screen pages (about a megabyte), so keep it on the heap.
+// HostType is the scripted host or a test's own host derived from it (one that looks at the
+// screen while the program waits for a key, say).
+template <class HostType>
+struct BasicTidewellRun {
+    HostType host;
     console::Console console{host};
     tidewell::TidewellState state;
     // The screen that would have run next when runScreens stopped before it.
     tidewell::Screen nextScreen = tidewell::Screen::startUp;
 
-    TidewellRun() { host.setLocalTime(scenarioTime); }
+    BasicTidewellRun() { host.setLocalTime(scenarioTime); }
 
     // The whole program, until it ends or the script runs dry at a key wait.
     console::ProgramExit run() {
@@ -61,5 +64,7 @@ struct TidewellRun {
         return std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p == 0; });
     }
 };
+
+using TidewellRun = BasicTidewellRun<console::ScriptedHost>;
 
 }  // namespace tidewell_test

@@ -50,18 +50,16 @@ class PauseRecordingHost : public console::ScriptedHost {
     }
 };
 
-// A white screen on page 0, ready for the exit sequence.
-struct ExitRun {
-    PauseRecordingHost host;
-    console::Console console{host};
-    tidewell::TidewellState state;
+using ExitRun = tidewell_test::BasicTidewellRun<PauseRecordingHost>;
 
-    ExitRun() {
-        host.watched = &console.page(0);
-        console.selectGraphicsMode(0, 0);
-        console.fillBox(0, 0, console::screenWidthPx - 1, console::screenHeightPx - 1, white);
-    }
-};
+// A white screen on page 0, ready for the exit sequence.
+std::unique_ptr<ExitRun> whiteScreenRun() {
+    auto run = std::make_unique<ExitRun>();
+    run->host.watched = &run->console.page(0);
+    run->console.selectGraphicsMode(0, 0);
+    run->console.fillBox(0, 0, console::screenWidthPx - 1, console::screenHeightPx - 1, white);
+    return run;
+}
 
 bool allPixels(const console::Page& page, int colour) {
     for (const std::uint8_t pixel : page.pixels) {
@@ -73,7 +71,7 @@ bool allPixels(const console::Page& page, int colour) {
 }
 
 TEST(ExitSequenceTest, BlacksOutEveryPixel) {
-    auto run = std::make_unique<ExitRun>();
+    auto run = whiteScreenRun();
     EXPECT_EQ(tidewell::exitSequence(run->state, run->console), Screen::finished);
     EXPECT_TRUE(allPixels(run->console.page(0), 0));
 }
@@ -81,7 +79,7 @@ TEST(ExitSequenceTest, BlacksOutEveryPixel) {
 // A pause after every fifth box, the last included: 35 pauses, the first after five boxes and
 // the last after box 175, which closes the middle row.
 TEST(ExitSequenceTest, PausesAfterEveryFifthOf175Boxes) {
-    auto run = std::make_unique<ExitRun>();
+    auto run = whiteScreenRun();
     tidewell::exitSequence(run->state, run->console);
     std::vector<int> expected;
     for (int boxes = 5; boxes < 175; boxes += 5) {
@@ -94,7 +92,7 @@ TEST(ExitSequenceTest, PausesAfterEveryFifthOf175Boxes) {
 
 // About half a second in all, with frames shown along the way so the boxes are seen closing.
 TEST(ExitSequenceTest, TakesAboutHalfASecondAndShowsFrames) {
-    auto run = std::make_unique<ExitRun>();
+    auto run = whiteScreenRun();
     tidewell::exitSequence(run->state, run->console);
     EXPECT_EQ(run->host.elapsedMs(), 35 * 14);
     EXPECT_GE(run->host.presentCount(), 10);
@@ -102,7 +100,7 @@ TEST(ExitSequenceTest, TakesAboutHalfASecondAndShowsFrames) {
 
 // The sequence draws on the active page, which is the visible one: page 1 after a printing run.
 TEST(ExitSequenceTest, DrawsOnTheActivePage) {
-    auto run = std::make_unique<ExitRun>();
+    auto run = whiteScreenRun();
     run->console.setPages(1, 1);
     run->console.fillBox(0, 0, 639, 349, white);
     run->host.watched = &run->console.page(1);
@@ -121,7 +119,7 @@ class KeyFallbackTest : public ::testing::TestWithParam<FallbackCase> {};
 // Q goes to the exit sequence with the screen as it is; any other key clears the active page,
 // sets colour 14 and restarts date entry.
 TEST_P(KeyFallbackTest, ChoosesTheNextScreen) {
-    auto run = std::make_unique<ExitRun>();
+    auto run = whiteScreenRun();
     run->console.setColour(11);
     run->state.lastKey = GetParam().lastKey;
     EXPECT_EQ(tidewell::keyFallback(run->state, run->console), GetParam().next);
@@ -139,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyFallbackTest,
                                            FallbackCase{std::string("\0;", 2), Screen::dateEntry}));
 
 TEST(KeyFallbackPagesTest, ClearsOnlyTheActivePage) {
-    auto run = std::make_unique<ExitRun>();
+    auto run = whiteScreenRun();
     run->console.setPages(1, 1);
     run->console.fillBox(0, 0, 639, 349, 7);
     run->state.lastKey = "B1";

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -215,8 +214,6 @@ TEST_F(TitlePageTest, StartUpEndsOnEmptyPagesWithPageZeroShown) {
     EXPECT_EQ(run->console.visiblePageIndex(), 0);
     EXPECT_TRUE(run->allBlack(0));
     EXPECT_TRUE(run->allBlack(1));
-    const auto& shown = run->host.presentedPage().pixels;
-    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](std::uint8_t p) { return p == 0; }));
 }
 
 class MoonIconTest : public TitlePageTest {

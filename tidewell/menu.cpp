@@ -54,6 +54,12 @@ void setYear(TidewellState& state, double year) {
     state.yearText = console::numberText(year);
 }
 
+// Only an ordinary key is upper-cased: the scan code of an extended key (code 0 first) stays as
+// it is, so Ctrl+Left's "s" is not taken for an "S".
+std::string upperCasedKey(const std::string& key) {
+    return key.size() == 1 ? console::upperCase(key) : key;
+}
+
 Screen dispatch(TidewellState& state, console::Console& console) {
     const std::string& key = state.lastKey;
     if (key == "N") {
@@ -117,7 +123,7 @@ Screen menuPanel(TidewellState& state, console::Console& console) {
     for (;;) {
         state.clockText = console.timeString();
         support::drawEnlargedText(console, 230, 320, state.clockText, 6, 2);
-        state.lastKey = console::upperCase(console.readKey());
+        state.lastKey = upperCasedKey(console.readKey());
         if (!state.lastKey.empty()) {
             return dispatch(state, console);
         }
