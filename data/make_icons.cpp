@@ -1,0 +1,89 @@
+// Draws the desktop icons from the programs' own pictures: Tidewell's moon icon and
+// Quillmark's result panel for 5000 (a barred V).  Usage: make_icons OUTPUT_DIR
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "console/console.hpp"
+#include "console/png_writer.hpp"
+#include "console/program_exit.hpp"
+#include "console/scripted_host.hpp"
+#include "quillmark/screen.hpp"
+#include "tidewell/title.hpp"
+
+namespace {
+
+constexpr int iconSizePx = 64;
+// A pixel of the 640 x 350 screen shows 350/480 as wide as it is tall on a 4:3 display.
+constexpr double pixelHeightToWidth = (480.0 / 350.0);
+
+struct Crop {
+    int left = 0;
+    int top = 0;
+    int widthPx = 0;
+    int heightPx = 0;
+};
+
+// The crop scaled to fit a square icon as it looks on the display, centred on black.
+std::vector<std::uint8_t> iconFrom(const console::Page& page, const Crop& crop) {
+    const double shownHeight = crop.heightPx * pixelHeightToWidth;
+    const double scale = iconSizePx / std::max<double>(crop.widthPx, shownHeight);
+    const double offsetX = (iconSizePx - crop.widthPx * scale) / 2;
+    const double offsetY = (iconSizePx - shownHeight * scale) / 2;
+    std::vector<std::uint8_t> icon(iconSizePx * iconSizePx, 0);
+    for (int y = 0; y < iconSizePx; ++y) {
+        for (int x = 0; x < iconSizePx; ++x) {
+            const int sourceX = static_cast<int>((x - offsetX) / scale);
+            const int sourceY = static_cast<int>((y - offsetY) / scale / pixelHeightToWidth);
+            if (x >= offsetX && y >= offsetY && sourceX < crop.widthPx && sourceY < crop.heightPx) {
+                icon[y * iconSizePx + x] = page.at(crop.left + sourceX, crop.top + sourceY);
+            }
+        }
+    }
+    return icon;
+}
+
+console::Page tidewellMoon() {
+    console::ScriptedHost host;
+    console::Console console(host);
+    tidewell::TidewellState state;
+    tidewell::startUp(state, console);
+    console.placeImage(0, 0, state.moonIcon, console::PlaceMode::copy);
+    return console.page(0);
+}
+
+console::Page quillmarkResult() {
+    console::ScriptedHost host;
+    host.type("5000\r");
+    console::Console console(host);
+    try {
+        quillmark::runQuillmark(console);
+    } catch (const console::ProgramExit&) {
+        // The script ran dry at the next prompt, with the result on screen.
+    }
+    return console.page(0);
+}
+
+bool writeIcon(const std::string& path, const console::Page& page, const Crop& crop) {
+    const std::vector<std::uint8_t> icon = iconFrom(page, crop);
+    if (console::writeIndexedPng(path, iconSizePx, iconSizePx, icon, console::defaultPalette)) {
+        return true;
+    }
+    std::fprintf(stderr, "make_icons: cannot write %s\n", path.c_str());
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_icons OUTPUT_DIR\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const bool written =
+        writeIcon(folder + "/tidewell.png", tidewellMoon(), {0, 0, 25, 21}) &&
+        writeIcon(folder + "/quillmark.png", quillmarkResult(), {298, 264, 27, 34});
+    return written ? 0 : 1;
+}
