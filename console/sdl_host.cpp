@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,10 +37,22 @@ constexpr int beepToneHz = 800;
 constexpr int beepDurationMs = 150;
 constexpr Sint16 beepAmplitude = 4000;
 
+// True for the video drivers that show nothing; SDL falls back to them when there is no
+// display, and a program in an invisible window would wait for keys forever.
+bool isHeadlessDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
 struct SdlLibrary {
     SdlLibrary() {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(SDL_GetError());
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && driver != nullptr &&
+            isHeadlessDriver(driver)) {
+            SDL_Quit();
+            throw std::runtime_error("no display found (is DISPLAY or WAYLAND_DISPLAY set?)");
         }
     }
     ~SdlLibrary() { SDL_Quit(); }

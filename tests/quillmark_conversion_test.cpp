@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quillmark {
 namespace {
@@ -152,8 +154,8 @@ std::string sevenDigits(std::int64_t value) {
 }
 
 // Every 37th number up to 9,999,999: the stride is prime to 10, so every digit turns up in every
-// position and next to every digit of its neighbours.  (The whole range takes some twenty
-// seconds in a debug build.)
+// position and next to every digit of its neighbours.  (ToRoman.EveryEntryReadsBackToItsValue
+// reads back the whole range, typed without leading zeros.)
 TEST(RomanNumeral, SevenDigitEntriesReadBackToTheirValue) {
     constexpr std::int64_t stride = 37;
     for (std::int64_t value = 0; value <= 9'999'999; value += stride) {
@@ -165,6 +167,36 @@ TEST(RomanNumeral, SevenDigitEntriesReadBackToTheirValue) {
             FAIL() << entry << " gives " << numeral.letters << " under \"" << numeral.overbarLine
                    << "\"";
         }
+    }
+}
+
+// The first value from `from` to `to` whose entry, typed without leading zeros, toRoman turns
+// into a numeral that does not read back to it; -1 when there is none.
+std::int64_t firstMisread(std::int64_t from, std::int64_t to) {
+    QuillmarkState state;
+    for (std::int64_t value = from; value <= to; ++value) {
+        state.entry = std::to_string(value);
+        toRoman(state);
+        if (readBack(RomanNumeral{state.numeral, state.overbarLine}) != value) {
+            return value;
+        }
+    }
+    return -1;
+}
+
+// Every entry from 0 to 9,999,999.  Blocks of values run side by side, which keeps the sweep to
+// a second or so in a debug build.
+TEST(ToRoman, EveryEntryReadsBackToItsValue) {
+    constexpr std::int64_t largest = 9'999'999;
+    constexpr std::int64_t blockSize = 625'000;
+    std::vector<std::future<std::int64_t>> blocks;
+    for (std::int64_t from = 0; from <= largest; from += blockSize) {
+        blocks.push_back(std::async(std::launch::async, firstMisread, from,
+                                    std::min(from + blockSize - 1, largest)));
+    }
+    for (std::future<std::int64_t>& block : blocks) {
+        const std::int64_t misread = block.get();
+        EXPECT_EQ(misread, -1) << "the numeral of " << misread << " reads back wrong";
     }
 }
 

@@ -1,0 +1,424 @@
+#include "tidewell/full_moons.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.hpp"
+#include "console/number_text.hpp"
+#include "console/page.hpp"
+#include "console/program_exit.hpp"
+#include "console/scripted_host.hpp"
+#include "testkit/enlarged_reader.hpp"
+#include "testkit/screen_reader.hpp"
+#include "tidewell/screens.hpp"
+#include "tidewell/state.hpp"
+#include "tidewell_harness.hpp"
+#include "tidewell_moon_reference.hpp"
+
+namespace {
+
+using console::Page;
+using console::ProgramExit;
+using tidewell::Screen;
+using tidewell_test::afterNextFullMoon;
+using tidewell_test::CivilDate;
+using tidewell_test::dateKeys;
+using tidewell_test::referenceDaysToFullMoon;
+using tidewell_test::referenceListLine;
+using tidewell_test::TidewellRun;
+
+constexpr int moonDayRow = 15;
+constexpr std::string_view question = "Print how many next full Moons ? ";
+
+std::string moonDayLine(const Page& page) {
+    return testkit::readRow(page, moonDayRow, 1, 19);
+}
+
+std::string expectedMoonDayLine(const CivilDate& date) {
+    return " Moon Day = " + console::formatNumber("##.####", tidewell_test::referenceMoonDay(date));
+}
+
+// Notes what the screen shows whenever a picture goes out and whenever a list line is printed.
+class WatchingHost : public console::ScriptedHost {
+  public:
+    void present(const Page& page, const console::Palette& palette) override {
+        ScriptedHost::present(page, palette);
+        const std::string line = moonDayLine(page);
+        if (line.starts_with(" Moon Day = ")) {
+            chartsShown.push_back(line);
+        }
+    }
+
+    bool printLine(std::string_view line) override {
+        shownWhilePrinting.push_back(moonDayLine(console->visiblePage()));
+        return ScriptedHost::printLine(line);
+    }
+
+    const console::Console* console = nullptr;
+    std::vector<std::string> chartsShown;
+    std::vector<std::string> shownWhilePrinting;
+};
+
+using WatchedRun = tidewell_test::BasicTidewellRun<WatchingHost>;
+
+std::unique_ptr<WatchedRun> watchedRun() {
+    auto run = std::make_unique<WatchedRun>();
+    run->host.console = &run->console;
+    return run;
+}
+
+template <class Run>
+ProgramExit runFrom(Run& run, const CivilDate& date, const std::string& keys) {
+    run.host.type(dateKeys(date) + keys);
+    return run.runScreens(Screen::startUp);
+}
+
+CivilDate currentDate(const tidewell::TidewellState& state) {
+    return {static_cast<int>(state.year), static_cast<int>(state.month),
+            static_cast<int>(state.day)};
+}
+
+// Whether every pixel of the page outside the given rectangles is black.
+struct Rect {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    bool contains(int xPx, int yPx) const {
+        return xPx >= x1 && xPx <= x2 && yPx >= y1 && yPx <= y2;
+    }
+};
+
+bool blackOutside(const Page& page, std::initializer_list<Rect> kept) {
+    for (int yPx = 0; yPx < console::screenHeightPx; ++yPx) {
+        for (int xPx = 0; xPx < console::screenWidthPx; ++xPx) {
+            bool inside = false;
+            for (const Rect& rect : kept) {
+                inside = inside || rect.contains(xPx, yPx);
+            }
+            if (!inside && page.at(xPx, yPx) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The menu panel with its shadow: columns 2-28 of rows 18-24.
+constexpr Rect panelArea{8, 238, 223, 335};
+// The clock: eight characters of scale 2 at (230, 320).
+constexpr Rect clockArea{230, 320, 357, 347};
+
+std::string clockOn(const Page& page) {
+    return testkit::readEnlargedText(page, 230, 320, 2, 8, 6);
+}
+
+std::string julianLineOn(const Page& page, int length) {
+    return testkit::readEnlargedText(page, 0, 336, 1, length, 14);
+}
+
+template <class Run>
+void expectPanelOn(const Run& run, int page) {
+    EXPECT_EQ(run.text(20, 5, 22, page), "N = +1 Day    I = Info");
+    EXPECT_EQ(run.text(21, 5, 22, page), "B = -1 Day    Q = Quit");
+    EXPECT_EQ(run.text(22, 5, 18, page), "F = Next Full Moon");
+    EXPECT_EQ(run.text(23, 5, 20, page), "P = Print Full Moons");
+}
+
+struct FCase {
+    CivilDate start;
+    int daysToFullMoon = 0;
+    CivilDate expected;
+    std::string yearText;
+    std::string monthName;
+    double monthLength = 0;
+};
+
+class FullMoonKey : public testing::TestWithParam<FCase> {};
+
+TEST_P(FullMoonKey, MovesOneDayPastTheNextFullMoon) {
+    const FCase& c = GetParam();
+    ASSERT_EQ(referenceDaysToFullMoon(c.start), c.daysToFullMoon);
+    ASSERT_EQ(afterNextFullMoon(c.start), c.expected);
+    auto run = std::make_unique<TidewellRun>();
+    runFrom(*run, c.start, "F");
+    ASSERT_EQ(run->nextScreen, Screen::menu);
+    const tidewell::TidewellState& state = run->state;
+    EXPECT_EQ(currentDate(state), c.expected);
+    EXPECT_EQ(state.yearText, c.yearText);
+    EXPECT_EQ(state.monthName, c.monthName);
+    EXPECT_EQ(state.monthLength, c.monthLength);
+    EXPECT_EQ(state.fullMoonsLeft, -1);
+    EXPECT_EQ(state.dayCount, tidewell_test::julianDayNumber(c.expected));
+    EXPECT_EQ(moonDayLine(run->console.page(0)), expectedMoonDayLine(c.expected));
+    EXPECT_EQ(run->console.visiblePageIndex(), 0);
+    EXPECT_EQ(run->console.activePageIndex(), 0);
+    EXPECT_TRUE(run->host.printedLines().empty());
+    expectPanelOn(*run, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, FullMoonKey,
+    testing::Values(
+        // Moon day just above 14: the full moon is today, so F moves one day.
+        FCase{{2026, 12, 22}, 0, {2026, 12, 23}, "2026", "December", 31},
+        FCase{{2026, 12, 20}, 2, {2026, 12, 23}, "2026", "December", 31},
+        // Across the end of December into the next year.
+        FCase{{2026, 12, 25}, 27, {2027, 1, 22}, " 2027", "January", 31},
+        // From the end of January past the end of February: early March, never 29 or 30
+        // February of a common year.
+        FCase{{1999, 1, 31}, 29, {1999, 3, 2}, "1999", "March", 31},
+        FCase{{2018, 1, 31}, 28, {2018, 3, 1}, "2018", "March", 31},
+        FCase{{2037, 1, 30}, 29, {2037, 3, 1}, "2037", "March", 31},
+        FCase{{2200, 1, 31}, 28, {2200, 3, 1}, "2200", "March", 31},
+        // The same in leap years.
+        FCase{{1980, 1, 31}, 29, {1980, 3, 1}, "1980", "March", 31},
+        FCase{{1828, 1, 31}, 28, {1828, 2, 29}, "1828", "February", 29}));
+
+TEST(FullMoonKey, RepeatedPressesNeverWrapIntoAPrintingRun) {
+    console::ScriptedHost host;
+    console::Console console{host};
+    console.selectGraphicsMode();
+    tidewell::TidewellState state;
+    state.year = 2024;
+    state.month = 6;
+    state.day = 10;
+    state.monthLength = 30;
+    state.lastKey = "F";
+    state.fullMoonsLeft = std::numeric_limits<std::int16_t>::min();
+    EXPECT_EQ(tidewell::fullMoonStep(state, console), Screen::chart);
+    EXPECT_EQ(state.fullMoonsLeft, std::numeric_limits<std::int16_t>::min());
+    EXPECT_EQ(currentDate(state), (CivilDate{2024, 6, 11}));
+}
+
+const CivilDate march1st1990{1990, 3, 1};
+
+TEST(PrintedList, ThreeLinesThreeChartsAndTheMenuOnPageOne) {
+    const CivilDate first = afterNextFullMoon(march1st1990);
+    const CivilDate second = afterNextFullMoon(first);
+    const CivilDate third = afterNextFullMoon(second);
+    ASSERT_EQ(third, (CivilDate{1990, 5, 9}));
+
+    auto run = watchedRun();
+    run->host.type(dateKeys(march1st1990) + "P3\n").idle(20);
+    run->runScreens(Screen::startUp);
+    ASSERT_EQ(run->nextScreen, Screen::menu);
+
+    const std::vector<std::string> lines = {"Full Moon -  11  March  1990 ",
+                                            "Full Moon -  9  April  1990 ",
+                                            "Full Moon -  9  May  1990 "};
+    EXPECT_EQ(run->host.printedLines(), lines);
+    EXPECT_EQ(lines,
+              (std::vector{referenceListLine(first), referenceListLine(second),
+                           referenceListLine(third)}));
+    // Each line goes out before its chart: the first over the cleared question page, the next
+    // ones over the chart of the full moon before.
+    EXPECT_EQ(run->host.shownWhilePrinting,
+              (std::vector<std::string>{std::string(19, ' '), expectedMoonDayLine(first),
+                                        expectedMoonDayLine(second)}));
+    // Every chart of the run was shown, in turn.
+    EXPECT_EQ(run->host.chartsShown,
+              (std::vector{expectedMoonDayLine(first), expectedMoonDayLine(second),
+                           expectedMoonDayLine(third)}));
+
+    EXPECT_EQ(currentDate(run->state), third);
+    EXPECT_EQ(run->state.fullMoonsLeft, 0);
+    EXPECT_EQ(run->console.activePageIndex(), 1);
+    EXPECT_EQ(run->console.visiblePageIndex(), 1);
+    expectPanelOn(*run, 1);
+    EXPECT_EQ(moonDayLine(run->console.page(1)), expectedMoonDayLine(third));
+
+    // Page 0, cleared by the question, holds only what enlarged text drew there meanwhile:
+    // the last chart's Julian Date line and the clock.
+    const std::string julian =
+        "Julian Date = " + console::numberText(tidewell_test::julianDayNumber(third));
+    const int julianWidthPx = static_cast<int>(julian.size()) * 8;
+    const Page& page0 = run->console.page(0);
+    EXPECT_EQ(julianLineOn(page0, static_cast<int>(julian.size())), julian);
+    EXPECT_EQ(clockOn(page0), "12:00:00");
+    EXPECT_TRUE(blackOutside(page0, {clockArea, Rect{0, 336, julianWidthPx - 1, 349}}));
+    // The clock is not drawn on page 1.
+    EXPECT_EQ(clockOn(run->console.page(1)).find("12:"), std::string::npos);
+}
+
+TEST(PrintedList, InformationPagesThenReturnToPageZeroWithPanelAndClockOnly) {
+    const CivilDate third{1990, 5, 9};
+    auto run = std::make_unique<TidewellRun>();
+    runFrom(*run, march1st1990, "P3\nIabcd");
+    ASSERT_EQ(run->nextScreen, Screen::menu);
+    EXPECT_EQ(currentDate(run->state), third);
+    EXPECT_EQ(run->console.activePageIndex(), 0);
+    EXPECT_EQ(run->console.visiblePageIndex(), 0);
+    expectPanelOn(*run, 0);
+    const std::string julian =
+        "Julian Date = " + console::numberText(tidewell_test::julianDayNumber(third));
+    const int julianWidthPx = static_cast<int>(julian.size()) * 8;
+    const Page& page0 = run->console.page(0);
+    EXPECT_EQ(clockOn(page0), "12:00:00");
+    EXPECT_EQ(julianLineOn(page0, static_cast<int>(julian.size())), julian);
+    EXPECT_TRUE(blackOutside(page0, {panelArea, clockArea, Rect{0, 336, julianWidthPx - 1, 349}}));
+    // The chart that was on page 1 went with the information pages.
+    EXPECT_TRUE(run->allBlack(1));
+}
+
+TEST(PrintedList, NegativeAnswerPrintsOneLineAndDrawsOneChart) {
+    auto run = watchedRun();
+    run->host.type(dateKeys(march1st1990) + "P-2\n").idle(20);
+    run->runScreens(Screen::startUp);
+    const CivilDate first = afterNextFullMoon(march1st1990);
+    EXPECT_EQ(run->host.printedLines(), (std::vector{referenceListLine(first)}));
+    EXPECT_EQ(run->host.chartsShown, (std::vector{expectedMoonDayLine(first)}));
+    EXPECT_EQ(currentDate(run->state), first);
+    EXPECT_EQ(run->state.fullMoonsLeft, -3);
+    EXPECT_EQ(run->console.visiblePageIndex(), 1);
+    expectPanelOn(*run, 1);
+}
+
+TEST(PrintedList, AnswerOfZeroMovesToTheFullMoonAndShowsOnlyTheMenu) {
+    struct Case {
+        CivilDate start;
+        CivilDate afterAnswer;  // start + daysToFullMoon, carried into March past February
+        std::string monthName;
+        double monthLength = 0;
+    };
+    const Case cases[] = {
+        {march1st1990, {1990, 3, 10}, "March", 31},
+        {{2026, 12, 22}, {2026, 12, 22}, "December", 31},
+        {{2026, 12, 25}, {2027, 1, 21}, "January", 31},
+        {{1980, 1, 31}, {1980, 2, 29}, "February", 29},
+        // 31 January + 29 days is "29 February 1999": shown and stepped from as 1 March.
+        {{1999, 1, 31}, {1999, 3, 1}, "March", 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tidewell_test::dateKeys(c.start));
+        EXPECT_EQ(tidewell_test::addDays(c.start, referenceDaysToFullMoon(c.start)), c.afterAnswer);
+        auto run = std::make_unique<TidewellRun>();
+        runFrom(*run, c.start, "P0\n");
+        ASSERT_EQ(run->nextScreen, Screen::menu);
+        EXPECT_EQ(currentDate(run->state), c.afterAnswer);
+        EXPECT_EQ(run->state.monthName, c.monthName);
+        EXPECT_EQ(run->state.monthLength, c.monthLength);
+        EXPECT_LE(run->state.day, run->state.monthLength);
+        EXPECT_EQ(run->state.fullMoonsLeft, 0);
+        EXPECT_TRUE(run->host.printedLines().empty());
+        EXPECT_EQ(run->console.activePageIndex(), 0);
+        EXPECT_EQ(run->console.visiblePageIndex(), 0);
+        // No chart: the question cleared page 0, so only the panel and the clock are there.
+        expectPanelOn(*run, 0);
+        EXPECT_EQ(clockOn(run->console.page(0)), "12:00:00");
+        EXPECT_TRUE(blackOutside(run->console.page(0), {panelArea, clockArea}));
+        EXPECT_TRUE(run->allBlack(1));
+
+        // N from there lands where F would have.
+        auto stepped = std::make_unique<TidewellRun>();
+        runFrom(*stepped, c.start, "P0\nN");
+        auto jumped = std::make_unique<TidewellRun>();
+        runFrom(*jumped, c.start, "F");
+        EXPECT_EQ(currentDate(stepped->state), currentDate(jumped->state));
+        EXPECT_EQ(currentDate(stepped->state), afterNextFullMoon(c.start));
+        EXPECT_EQ(stepped->state.yearText, jumped->state.yearText);
+        EXPECT_TRUE(stepped->console.page(0) == jumped->console.page(0));
+    }
+}
+
+TEST(PrintedList, QuestionAskedOnPageOneInYellow) {
+    auto run = std::make_unique<TidewellRun>();
+    runFrom(*run, march1st1990, "P");
+    EXPECT_EQ(run->console.visiblePageIndex(), 1);
+    EXPECT_EQ(run->console.activePageIndex(), 1);
+    EXPECT_EQ(run->text(12, 20, static_cast<int>(question.size()), 1), question);
+    EXPECT_EQ(testkit::cellColour(run->console.page(1), 12, 20), 14);
+    // The chart's page was cleared before the question.
+    EXPECT_TRUE(run->allBlack(0));
+}
+
+TEST(PrintedList, RefusedAnswersAskAgain) {
+    struct Case {
+        std::string answer;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"abc", {"Redo from start"}},
+        {"3 moons", {"Redo from start"}},
+        {"40000", {"Overflow", "Redo from start"}},
+        {"-32769", {"Overflow", "Redo from start"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        auto asked = std::make_unique<TidewellRun>();
+        runFrom(*asked, march1st1990, "P" + c.answer + "\n");
+        EXPECT_EQ(asked->row(12, 1).substr(19), std::string(question) + c.answer);
+        int row = 13;
+        for (const std::string& message : c.messages) {
+            EXPECT_EQ(asked->row(row++, 1), message);
+        }
+        EXPECT_EQ(asked->text(row, 1, static_cast<int>(question.size()), 1), question);
+        EXPECT_TRUE(asked->host.printedLines().empty());
+
+        // A good answer after the refusal starts the run.
+        auto answered = std::make_unique<TidewellRun>();
+        runFrom(*answered, march1st1990, "P" + c.answer + "\n1\n");
+        EXPECT_EQ(answered->host.printedLines(),
+                  (std::vector{referenceListLine(afterNextFullMoon(march1st1990))}));
+    }
+}
+
+TEST(PrintedList, LongRunShowsEveryChart) {
+    auto run = watchedRun();
+    run->host.type(dateKeys(march1st1990) + "P100\n").idle(20);
+    run->runScreens(Screen::startUp);
+    ASSERT_EQ(run->host.printedLines().size(), 100U);
+    std::vector<std::string> expected;
+    std::vector<std::string> lines;
+    CivilDate date = march1st1990;
+    for (int moon = 0; moon < 100; ++moon) {
+        date = afterNextFullMoon(date);
+        expected.push_back(expectedMoonDayLine(date));
+        lines.push_back(referenceListLine(date));
+    }
+    EXPECT_EQ(run->host.chartsShown, expected);
+    EXPECT_EQ(run->host.printedLines(), lines);
+    EXPECT_EQ(currentDate(run->state), date);
+}
+
+TEST(PrintedList, FailingPrinterEndsWithDeviceFault) {
+    auto run = std::make_unique<TidewellRun>();
+    run->host.failPrinterAfter(1);
+    const ProgramExit exit = runFrom(*run, march1st1990, "P3\n");
+    EXPECT_EQ(exit.reason, ProgramExit::Reason::error);
+    EXPECT_EQ(exit.message, "Device fault");
+    EXPECT_NE(exit.exitCode, 0);
+    EXPECT_EQ(run->host.printedLines(),
+              (std::vector{referenceListLine(afterNextFullMoon(march1st1990))}));
+}
+
+TEST(FullMoonListLine, PrintsDayAndYearAsNumbers) {
+    struct Case {
+        double day = 0;
+        std::string monthName;
+        double year = 0;
+        std::string line;
+    };
+    const Case cases[] = {
+        {15, "March", 1990, "Full Moon -  15  March  1990 "},
+        {1, "January", 2027, "Full Moon -  1  January  2027 "},
+        {31, "December", 9999, "Full Moon -  31  December  9999 "},
+        {3, "March", -44, "Full Moon -  3  March -44 "},
+        {29, "February", 0, "Full Moon -  29  February  0 "},
+    };
+    for (const Case& c : cases) {
+        tidewell::TidewellState state;
+        state.day = c.day;
+        state.monthName = c.monthName;
+        state.year = c.year;
+        EXPECT_EQ(tidewell::fullMoonListLine(state), c.line);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,414 @@
+#include "tidewell/menu.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/font.hpp"
+#include "console/keys.hpp"
+#include "console/number_text.hpp"
+#include "console/page.hpp"
+#include "console/palette.hpp"
+#include "console/program_exit.hpp"
+#include "console/scripted_host.hpp"
+#include "testkit/enlarged_reader.hpp"
+#include "testkit/golden.hpp"
+#include "testkit/screen_reader.hpp"
+#include "tidewell/screens.hpp"
+#include "tidewell/state.hpp"
+#include "tidewell_harness.hpp"
+#include "tidewell_moon_reference.hpp"
+
+namespace {
+
+using console::Page;
+using console::ProgramExit;
+using tidewell::Screen;
+using tidewell_test::CivilDate;
+using tidewell_test::dateKeys;
+using tidewell_test::TidewellRun;
+
+constexpr int clockXPx = 230;
+constexpr int clockYPx = 320;
+constexpr int clockScale = 2;
+constexpr int clockColour = 6;
+constexpr int moonDayRow = 15;
+
+std::string clockOn(const Page& page) {
+    return testkit::readEnlargedText(page, clockXPx, clockYPx, clockScale, 8, clockColour);
+}
+
+std::string moonDayLine(const Page& page) {
+    return testkit::readRow(page, moonDayRow, 1, 19);
+}
+
+std::string expectedMoonDayLine(const CivilDate& date) {
+    return " Moon Day = " + console::formatNumber("##.####", tidewell_test::referenceMoonDay(date));
+}
+
+// Looks at the screen whenever the key loop takes a key, and at every picture it is shown.
+class WatchingHost : public console::ScriptedHost {
+  public:
+    struct KeyTaken {
+        CivilDate date;
+        std::string moonDayLine;
+    };
+
+    std::optional<console::KeyEvent> pollKey() override {
+        std::optional<console::KeyEvent> key = ScriptedHost::pollKey();
+        if (key) {
+            keysTaken.push_back(
+                {CivilDate{static_cast<int>(state->year), static_cast<int>(state->month),
+                           static_cast<int>(state->day)},
+                 moonDayLine(console->visiblePage())});
+        }
+        return key;
+    }
+
+    void present(const Page& page, const console::Palette& palette) override {
+        ScriptedHost::present(page, palette);
+        const std::string clock = clockOn(page);
+        if (clocksShown.empty() || clocksShown.back() != clock) {
+            clocksShown.push_back(clock);
+        }
+        moonDayLinesShown.push_back(moonDayLine(page));
+    }
+
+    const console::Console* console = nullptr;
+    const tidewell::TidewellState* state = nullptr;
+    std::vector<KeyTaken> keysTaken;
+    std::vector<std::string> clocksShown;
+    std::vector<std::string> moonDayLinesShown;
+};
+
+using WatchedRun = tidewell_test::BasicTidewellRun<WatchingHost>;
+
+std::unique_ptr<WatchedRun> watchedRun() {
+    auto run = std::make_unique<WatchedRun>();
+    run->host.console = &run->console;
+    run->host.state = &run->state;
+    return run;
+}
+
+// Types a date, then the keys, and runs until the script runs dry or the program ends.
+template <class Run>
+ProgramExit runFrom(Run& run, const CivilDate& date, const std::string& keys) {
+    run.host.type(dateKeys(date) + keys);
+    return run.runScreens(Screen::startUp);
+}
+
+CivilDate currentDate(const tidewell::TidewellState& state) {
+    return {static_cast<int>(state.year), static_cast<int>(state.month),
+            static_cast<int>(state.day)};
+}
+
+// Whether a text cell shows a glyph in one colour; pixel row skipYPx (a line drawn through the
+// cell) is left out.
+bool cellShows(const Page& page, int row, int col, std::uint8_t code, int colour,
+               int skipYPx = -1) {
+    const auto ink = console::glyph(code);
+    for (int dy = 0; dy < console::cellHeightPx; ++dy) {
+        const int yPx = (row - 1) * console::cellHeightPx + dy;
+        if (yPx == skipYPx) {
+            continue;
+        }
+        for (int dx = 0; dx < console::cellWidthPx; ++dx) {
+            const int xPx = (col - 1) * console::cellWidthPx + dx;
+            const bool isInk = (ink[dy] & (0x80 >> dx)) != 0;
+            if (page.at(xPx, yPx) != (isInk ? colour : 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool textShows(const Page& page, int row, int col, const std::string& text, int colour,
+               int skipYPx = -1) {
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (!cellShows(page, row, col + static_cast<int>(index),
+                       static_cast<std::uint8_t>(text[index]), colour, skipYPx)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool horizontalLine(const Page& page, int x1, int x2, int yPx, int colour) {
+    for (int xPx = x1; xPx <= x2; ++xPx) {
+        if (page.at(xPx, yPx) != colour) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool verticalLine(const Page& page, int xPx, int y1, int y2, int colour) {
+    for (int yPx = y1; yPx <= y2; ++yPx) {
+        if (page.at(xPx, yPx) != colour) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int pixelsOfColour(const Page& page, int colour) {
+    int count = 0;
+    for (const std::uint8_t pixel : page.pixels) {
+        count += pixel == colour ? 1 : 0;
+    }
+    return count;
+}
+
+const CivilDate december9th1992{1992, 12, 9};
+
+TEST(MenuPanel, TextsColoursShadowAndBoxUnderTheChart) {
+    auto run = std::make_unique<TidewellRun>();
+    runFrom(*run, december9th1992, "");
+    ASSERT_EQ(run->nextScreen, Screen::menu);
+    const Page& page = run->console.page(0);
+    EXPECT_EQ(run->console.visiblePageIndex(), 0);
+    EXPECT_EQ(run->console.colour(), 11);
+
+    // The box's top edge (y 251) runs through the bottom pixel row of the row 18 shadow and the
+    // title line (y 264) through row 19; the bottom edge (y 325) lies below row 23.
+    constexpr int boxTop = 251;
+    constexpr int titleLine = 264;
+    constexpr int boxBottom = 325;
+    for (int col = 4; col <= 28; ++col) {
+        EXPECT_TRUE(cellShows(page, 18, col, 220, 1, boxTop)) << "shadow at column " << col;
+    }
+    for (int row = 19; row <= 23; ++row) {
+        EXPECT_TRUE(cellShows(page, row, 28, 219, 1)) << "shadow at row " << row;
+    }
+    EXPECT_TRUE(textShows(page, 19, 5, "         MENU", 11, titleLine));
+    EXPECT_TRUE(textShows(page, 20, 5, "N = +1 Day    I = Info", 11));
+    EXPECT_TRUE(textShows(page, 21, 5, "B = -1 Day    Q = Quit", 11));
+    EXPECT_TRUE(textShows(page, 22, 5, "F = Next Full Moon", 11));
+    EXPECT_TRUE(textShows(page, 23, 5, "P = Print Full Moons", 11));
+    EXPECT_EQ(run->text(20, 5, 22), "N = +1 Day    I = Info");
+
+    EXPECT_TRUE(horizontalLine(page, 15, 215, boxTop, 11));
+    EXPECT_TRUE(horizontalLine(page, 15, 215, boxBottom, 11));
+    EXPECT_TRUE(verticalLine(page, 15, boxTop, boxBottom, 11));
+    EXPECT_TRUE(verticalLine(page, 215, boxTop, boxBottom, 11));
+    EXPECT_TRUE(horizontalLine(page, 15, 215, titleLine, 11));
+    EXPECT_EQ(page.at(14, titleLine), 0);
+}
+
+TEST(MenuPanel, RestoresTheDefaultPaletteSoTheSeasonLinesShow) {
+    auto run = std::make_unique<TidewellRun>();
+    runFrom(*run, december9th1992, "");
+    EXPECT_EQ(run->console.palette(), console::defaultPalette);
+    // The month table's axis line and season lines are drawn in colour 3.
+    EXPECT_GT(pixelsOfColour(run->console.page(0), 3), 100);
+    EXPECT_EQ(run->text(22, 30, 12), "Autumn began");
+    EXPECT_EQ(testkit::cellColour(run->console.page(0), 22, 30), 3);
+}
+
+TEST(MenuPanel, GoldenChartWithMenu) {
+    auto run = std::make_unique<TidewellRun>();
+    runFrom(*run, december9th1992, "");
+    ASSERT_EQ(run->console.palette(), console::defaultPalette);
+    testkit::expectMatchesGolden(run->console.page(0), run->console.palette(),
+                                 "chart_menu_1992_12_09");
+}
+
+struct StepCase {
+    CivilDate start;
+    std::string keys;
+    CivilDate expected;
+    std::string yearText;
+    std::string monthName;
+    double monthLength = 0;
+};
+
+class DayStepping : public testing::TestWithParam<StepCase> {};
+
+TEST_P(DayStepping, LandsOnTheCalendarNeighbourAndRedrawsTheChart) {
+    const StepCase& c = GetParam();
+    auto run = std::make_unique<TidewellRun>();
+    runFrom(*run, c.start, c.keys);
+    ASSERT_EQ(run->nextScreen, Screen::menu);
+    const tidewell::TidewellState& state = run->state;
+    EXPECT_EQ(currentDate(state), c.expected);
+    EXPECT_EQ(state.yearText, c.yearText);
+    EXPECT_EQ(state.monthName, c.monthName);
+    EXPECT_EQ(state.monthLength, c.monthLength);
+    // The chart was drawn again for the new date.
+    EXPECT_EQ(state.dayCount, tidewell_test::julianDayNumber(c.expected));
+    EXPECT_EQ(moonDayLine(run->console.page(0)), expectedMoonDayLine(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcrossMonthsYearsAndLeapDays, DayStepping,
+    testing::Values(StepCase{{2026, 12, 31}, "N", {2027, 1, 1}, " 2027", "January", 31},
+                    StepCase{{2027, 1, 1}, "B", {2026, 12, 31}, " 2026", "December", 31},
+                    StepCase{{1900, 3, 1}, "B", {1900, 2, 28}, "1900", "February", 28},
+                    StepCase{{2000, 3, 1}, "B", {2000, 2, 29}, "2000", "February", 29},
+                    StepCase{{2023, 3, 1}, "b", {2023, 2, 28}, "2023", "February", 28},
+                    StepCase{{2024, 4, 30}, "N", {2024, 5, 1}, "2024", "May", 31},
+                    StepCase{{2024, 5, 1}, "B", {2024, 4, 30}, "2024", "April", 30},
+                    StepCase{{2024, 2, 28}, "n", {2024, 2, 29}, "2024", "February", 29},
+                    StepCase{{2024, 2, 29}, "N", {2024, 3, 1}, "2024", "March", 31},
+                    StepCase{{2023, 2, 28}, "N", {2023, 3, 1}, "2023", "March", 31},
+                    StepCase{{2024, 6, 15}, "N", {2024, 6, 16}, "2024", "June", 30},
+                    StepCase{{2024, 6, 15}, "B", {2024, 6, 14}, "2024", "June", 30},
+                    StepCase{{1999, 12, 31}, "NB", {1999, 12, 31}, " 1999", "December", 31},
+                    StepCase{{1999, 12, 30}, "NNN", {2000, 1, 2}, " 2000", "January", 31}));
+
+TEST(DayStepping, TypedYearKeepsItsTextWhileTheYearStays) {
+    auto run = std::make_unique<TidewellRun>();
+    run->host.type("2024\n06\n30\nN");
+    run->runScreens(Screen::startUp);
+    EXPECT_EQ(currentDate(run->state), (CivilDate{2024, 7, 1}));
+    EXPECT_EQ(run->state.yearText, "2024");
+}
+
+// Each lower-case command key leaves exactly what its capital leaves.
+TEST(MenuKeys, LowerCaseCommandsActLikeCapitals) {
+    struct Case {
+        std::string lower;
+        std::string upper;
+    };
+    const Case cases[] = {
+        {"n", "N"}, {"b", "B"}, {"ixyzw", "Ixyzw"}, {"f", "F"}, {"p2\n", "P2\n"}, {"q", "Q"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lower);
+        auto lower = std::make_unique<TidewellRun>();
+        auto upper = std::make_unique<TidewellRun>();
+        const ProgramExit lowerExit = runFrom(*lower, december9th1992, c.lower);
+        const ProgramExit upperExit = runFrom(*upper, december9th1992, c.upper);
+        EXPECT_EQ(lowerExit.reason, upperExit.reason);
+        EXPECT_EQ(currentDate(lower->state), currentDate(upper->state));
+        EXPECT_EQ(lower->state.lastKey, upper->state.lastKey);
+        EXPECT_EQ(lower->state.fullMoonsLeft, upper->state.fullMoonsLeft);
+        EXPECT_EQ(lower->host.printedLines(), upper->host.printedLines());
+        EXPECT_EQ(lower->console.visiblePageIndex(), upper->console.visiblePageIndex());
+        EXPECT_TRUE(lower->console.page(0) == upper->console.page(0));
+        EXPECT_TRUE(lower->console.page(1) == upper->console.page(1));
+    }
+    // And the capitals do something: the date moved, the list was printed.
+    auto stepped = std::make_unique<TidewellRun>();
+    runFrom(*stepped, december9th1992, "n");
+    EXPECT_EQ(currentDate(stepped->state), (CivilDate{1992, 12, 10}));
+    auto printed = std::make_unique<TidewellRun>();
+    runFrom(*printed, december9th1992, "p2\n");
+    EXPECT_EQ(printed->host.printedLines().size(), 2U);
+}
+
+TEST(MenuKeys, ExtendedKeyReturnsToTheTitlePageWithTheDateReset) {
+    for (const std::uint8_t scanCode : {console::scan::up, console::scan::f1,
+                                        console::scan::down, console::scan::ctrlLeft}) {
+        SCOPED_TRACE(static_cast<int>(scanCode));
+        auto run = std::make_unique<TidewellRun>();
+        run->host.type(dateKeys(december9th1992));
+        run->host.press(scanCode);
+        const ProgramExit exit = run->runScreens(Screen::startUp);
+        EXPECT_EQ(exit.reason, ProgramExit::Reason::scriptEnded);
+        EXPECT_EQ(run->nextScreen, Screen::dateEntry);
+        // The key stays as its two codes; down (scan code 80, "P") is not taken for P.
+        EXPECT_EQ(run->state.lastKey, std::string(1, '\0') + static_cast<char>(scanCode));
+        EXPECT_EQ(currentDate(run->state), (CivilDate{1895, 7, 24}));
+        EXPECT_EQ(run->text(4, 21, 32), "For any date from 1 January 1700");
+        EXPECT_EQ(run->text(6, 23, 27), "Enter Q to quit at any time");
+        // The page was cleared first: no menu panel, no Julian Date line, colour 3 black.
+        EXPECT_EQ(run->row(18), "");
+        EXPECT_EQ(run->row(24), "");
+        EXPECT_EQ(run->row(25), "");
+        EXPECT_EQ(run->console.palette()[3], 0);
+        EXPECT_TRUE(run->host.printedLines().empty());
+    }
+}
+
+TEST(MenuKeys, SeveralKeysTypedAtOnceEachDrawTheirChart) {
+    auto run = watchedRun();
+    const CivilDate start{2024, 3, 10};
+    runFrom(*run, start, "nnnB");
+    ASSERT_EQ(run->host.keysTaken.size(), 4U);
+    const CivilDate seen[] = {start, {2024, 3, 11}, {2024, 3, 12}, {2024, 3, 13}};
+    for (std::size_t index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        // When the key loop takes the next key, the chart of the date before it is complete.
+        EXPECT_EQ(run->host.keysTaken[index].date, seen[index]);
+        EXPECT_EQ(run->host.keysTaken[index].moonDayLine, expectedMoonDayLine(seen[index]));
+    }
+    EXPECT_EQ(currentDate(run->state), (CivilDate{2024, 3, 12}));
+    EXPECT_EQ(moonDayLine(run->console.page(0)), expectedMoonDayLine({2024, 3, 12}));
+}
+
+TEST(MenuKeys, NewChartIsShownWithinOneFrame) {
+    auto run = watchedRun();
+    const CivilDate start{2024, 3, 10};
+    run->host.type(dateKeys(start)).idle(20).type("n").idle(16);
+    run->runScreens(Screen::startUp);
+    ASSERT_GE(run->host.moonDayLinesShown.size(), 2U);
+    EXPECT_EQ(run->host.moonDayLinesShown.back(), expectedMoonDayLine({2024, 3, 11}));
+    EXPECT_LE(run->host.elapsedMs(), 36);
+}
+
+TEST(MenuClock, DrawnEnlargedOnPageZeroAndShowsEverySecond) {
+    auto run = watchedRun();
+    run->host.type(dateKeys(december9th1992));
+    for (int step = 0; step < 24; ++step) {
+        run->host.idle(250);
+    }
+    run->runScreens(Screen::startUp);
+    // The scenario clock starts at 12:00:00; 24 quarter seconds later it reads 12:00:06.
+    EXPECT_EQ(clockOn(run->console.page(0)), "12:00:06");
+    EXPECT_EQ(run->state.clockText, "12:00:06");
+    const std::vector<std::string> everySecond = {"12:00:00", "12:00:01", "12:00:02", "12:00:03",
+                                                  "12:00:04", "12:00:05", "12:00:06"};
+    std::vector<std::string> shown = run->host.clocksShown;
+    // Pictures before the menu (the title page and the prompts) show no clock.
+    std::erase_if(shown, [](const std::string& clock) { return !clock.starts_with("12:"); });
+    EXPECT_EQ(shown, everySecond);
+}
+
+TEST(MenuClock, PaintsItsCellsBackgroundBlack) {
+    auto run = std::make_unique<TidewellRun>();
+    runFrom(*run, december9th1992, "");
+    const Page& page = run->console.page(0);
+    for (int yPx = clockYPx; yPx < clockYPx + 28; ++yPx) {
+        for (int xPx = clockXPx; xPx < clockXPx + 8 * 16; ++xPx) {
+            ASSERT_TRUE(page.at(xPx, yPx) == 0 || page.at(xPx, yPx) == clockColour)
+                << xPx << "," << yPx;
+        }
+    }
+    EXPECT_EQ(clockOn(page), "12:00:00");
+}
+
+TEST(MenuKeys, QuitEndsThroughTheExitSequence) {
+    for (const std::string key : {"q", "Q"}) {
+        SCOPED_TRACE(key);
+        auto run = std::make_unique<TidewellRun>();
+        const ProgramExit exit = runFrom(*run, december9th1992, key);
+        EXPECT_EQ(exit.reason, ProgramExit::Reason::normalEnd);
+        EXPECT_EQ(exit.exitCode, 0);
+        EXPECT_EQ(run->nextScreen, Screen::finished);
+        EXPECT_TRUE(run->allBlack(0));
+        EXPECT_TRUE(run->host.scriptEmpty());
+    }
+}
+
+TEST(RollOverMonthEnd, OnlyPastTheMonthsLength) {
+    tidewell::TidewellState state;
+    state.year = 2024;
+    state.month = 12;
+    state.day = 31;
+    state.monthLength = 31;
+    state.yearText = "2024";
+    EXPECT_FALSE(tidewell::rollOverMonthEnd(state));
+    EXPECT_EQ(state.day, 31);
+    state.day = 33;
+    EXPECT_TRUE(tidewell::rollOverMonthEnd(state));
+    EXPECT_EQ(currentDate(state), (CivilDate{2025, 1, 2}));
+    EXPECT_EQ(state.yearText, " 2025");
+}
+
+}  // namespace
