@@ -129,7 +129,8 @@ TEST(InformationPages, PageFourHasItsTitleAndSevenRules) {
     for (const int row : {6, 9, 18, 19, 20}) {
         EXPECT_NE(rowOf(4, row).substr(0, 1), "\x10") << "row " << row;
     }
-    expectLayout({4, 20, {2, 4, 7, 10, 12, 14, 16}, {}, {1, 6, 9, 18, 19, 20}});
+    // Rows 21 and 22 hold only credit lines.
+    expectLayout({4, 22, {2, 4, 7, 10, 12, 14, 16}, {}, {1, 6, 9, 18, 19, 20, 21, 22}});
     // The sixth rule fills the whole row, and its empty row follows at once.
     EXPECT_EQ(rowOf(4, 15).size(), 80U);
     EXPECT_EQ(rowOf(4, 16), "");

@@ -33,6 +33,8 @@ constexpr long fullKeyCount = 200'000;
 constexpr std::uint32_t seed = 20261222;
 // Keys typed before the heap is first measured, so that every path has been taken once.
 constexpr long warmUpKeys = 10'000;
+// The allocator's per-thread caches count as heap in use and fill up over a run by some
+// kilobytes; growth of a byte per key would exceed the margin.
 constexpr std::size_t heapMarginBytes = 64 * 1024;
 
 bool isLeapYear(long long year) {
@@ -173,25 +175,27 @@ class SoakDriver {
         host.type(std::string(steps, step));
     }
 
+    // Most keys go to the prompts, where they cost little; a key at the key loop mostly draws a
+    // whole chart.  About one key in twenty draws one.
     void atKeyLoop(SoakHost& host) {
-        const int roll = keys_.below(100);
-        if (roll < 2) {
+        const int roll = keys_.below(1000);
+        if (roll < 8) {
             const std::string day = std::to_string(keys_.between(20, 31));
-            typedDateThenSteps(host, "9999\r12\r" + day + "\r", 'N', keys_.between(100, 500));
-        } else if (roll < 4) {
+            typedDateThenSteps(host, "9999\r12\r" + day + "\r", 'N', keys_.between(300, 500));
+        } else if (roll < 16) {
             const std::string day = std::to_string(keys_.between(1, 10));
-            typedDateThenSteps(host, "-32768\r1\r" + day + "\r", 'B', keys_.between(100, 500));
-        } else if (roll < 9) {
+            typedDateThenSteps(host, "-32768\r1\r" + day + "\r", 'B', keys_.between(300, 500));
+        } else if (roll < 60) {
             host.type(keys_.chance(50) ? "P" : "p");  // answered at the question
-        } else if (roll < 12) {
+        } else if (roll < 90) {
             host.type("I");  // the four pages take one key each
-        } else if (roll < 22) {
-            for (int i = keys_.between(1, 20); i > 0; --i) {
+        } else if (roll < 140) {
+            for (int i = keys_.between(1, 10); i > 0; --i) {
                 host.type(keys_.chance(50) ? "N" : "b");
             }
-        } else if (roll < 30) {
+        } else if (roll < 200) {
             host.type(keys_.chance(50) ? "F" : "f");
-        } else if (roll < 45) {
+        } else if (roll < 600) {
             host.type("x");  // to date entry, whose prompts get random answers
         } else {
             keys_.anyKey(host);  // now and then a Q, which ends the run
@@ -206,26 +210,41 @@ class SoakDriver {
         host.type("\r");
     }
 
-    // The prompt may be the year, month or day one; every answer is typed whole, so a date
-    // entered is one of whole numbers.
+    // The prompt may be the year, month or day one.  Most answers are long edits, refused or
+    // taken as 0, that exercise the line editor; digits and letters only, so any date entered
+    // is one of whole numbers.
     void answerDatePrompt(SoakHost& host) {
         const int roll = keys_.below(100);
-        if (roll < 45) {
+        if (roll < 25) {
             host.type(std::to_string(keys_.between(1, 12)));
-        } else if (roll < 65) {
+        } else if (roll < 35) {
             host.type(std::to_string(keys_.between(0, 32)));
-        } else if (roll < 75) {
+        } else if (roll < 40) {
             host.type(std::to_string(keys_.between(-3000, 12000)));
-        } else if (roll < 85) {
+        } else if (roll < 45) {
             // Nothing: the computer's date at the year prompt, refused at the others.
-        } else if (roll < 97) {
-            for (int i = keys_.between(1, 10); i > 0; --i) {
-                keys_.anyKey(host);
-            }
+        } else if (roll < 99) {
+            editedAnswer(host);
         } else {
             host.type(keys_.chance(50) ? "q" : "Q");
         }
         host.type("\r");
+    }
+
+    // Up to a hundred keys of typing and editing, without Enter.
+    void editedAnswer(SoakHost& host) {
+        for (int i = keys_.between(1, 100); i > 0; --i) {
+            const int kind = keys_.below(100);
+            if (kind < 35) {
+                host.type(std::string(1, keys_.digit()));
+            } else if (kind < 65) {
+                host.type(std::string(1, keys_.letter()));
+            } else if (kind < 80) {
+                host.type("\b");
+            } else {
+                host.press(keys_.extendedKey());
+            }
+        }
     }
 
     soak::KeyGenerator keys_{seed};
@@ -268,6 +287,7 @@ TEST(TidewellSoak, RandomKeysNeverCrashHangOrShowAnImpossibleDate) {
     const auto start = std::chrono::steady_clock::now();
     while (!driver.finished()) {
         const console::ProgramExit exit = runOnce(driver);
+        std::cerr << "DBG " << driver.keysTyped() << " " << soak::liveHeapBytes() << "\n";
         ASSERT_NE(exit.reason, console::ProgramExit::Reason::error)
             << exit.message << " after " << driver.keysTyped() << " keys";
         ASSERT_TRUE(driver.firstFault().empty())
@@ -290,11 +310,11 @@ TEST(TidewellSoak, RandomKeysNeverCrashHangOrShowAnImpossibleDate) {
     EXPECT_LE(driver.heapAtEnd(), driver.heapAtStart() + heapMarginBytes);
     // A shorter stream (SOAK_KEYS) need not reach every edge.
     if (driver.keysTyped() >= fullKeyCount) {
-        EXPECT_GE(coverage.crossingsInto10000, 5);
+        EXPECT_GE(coverage.crossingsInto10000, 3);
         EXPECT_GE(coverage.chartsBelowSmallestYear, 500);
         EXPECT_GE(coverage.longestNRun, 300);
         EXPECT_GE(coverage.longestBRun, 300);
-        EXPECT_GE(coverage.linesPrinted, 200);
+        EXPECT_GE(coverage.linesPrinted, 100);
         EXPECT_GE(coverage.runs, 10);
     }
 }

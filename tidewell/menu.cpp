@@ -118,11 +118,16 @@ void stepDayBack(TidewellState& state, console::Console& console) {
 
 Screen menuPanel(TidewellState& state, console::Console& console) {
     drawMenuPanel(console);
-    // The clock is redrawn on every pass; the console's key poll yields while no key waits,
-    // so the loop does not spin.
+    // The time is read on every pass but drawn only when it reads differently, so each new
+    // second shows at once while an idle loop costs next to nothing; the console's key poll
+    // yields while no key waits, so the loop does not spin either.
+    std::string drawnClock;
     for (;;) {
         state.clockText = console.timeString();
-        support::drawEnlargedText(console, 230, 320, state.clockText, 6, 2);
+        if (state.clockText != drawnClock) {
+            support::drawEnlargedText(console, 230, 320, state.clockText, 6, 2);
+            drawnClock = state.clockText;
+        }
         state.lastKey = upperCasedKey(console.readKey());
         if (!state.lastKey.empty()) {
             return dispatch(state, console);
