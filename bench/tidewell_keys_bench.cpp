@@ -69,10 +69,11 @@ void printHundredFullMoons(benchmark::State& run) {
         }
         benchmark::DoNotOptimize(next);
     }
-    run.counters["lines"] = benchmark::Counter(
-        static_cast<double>(screen->host.printedLines().size()), benchmark::Counter::kAvgIterations);
-    run.counters["presented"] = benchmark::Counter(screen->host.presentCount(),
-                                                   benchmark::Counter::kAvgIterations);
+    run.counters["lines"] =
+        benchmark::Counter(static_cast<double>(screen->host.printedLines().size()),
+                           benchmark::Counter::kAvgIterations);
+    run.counters["presented"] =
+        benchmark::Counter(screen->host.presentCount(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(printHundredFullMoons)->Unit(benchmark::kMillisecond);
 

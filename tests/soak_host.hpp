@@ -29,7 +29,9 @@ inline std::size_t liveHeapBytes() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    // Large blocks are mapped on their own and counted apart from the arena.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 #endif
 }
 
@@ -49,6 +51,34 @@ inline long soakKeyCount(long fullCount) {
     return text != nullptr && *text != '\0' ? std::strtol(text, nullptr, 10) : fullCount;
 }
 
+// The heap in use once a soak is warmed up (every path taken once) and at its latest sample.
+// Samples are taken where the script has run dry, so the script itself holds nothing.
+class HeapWatch {
+  public:
+    explicit HeapWatch(long warmUpKeys) : warmUpKeys_(warmUpKeys) {}
+
+    void sample(long keysTyped) {
+        if (atStart_ == 0 && keysTyped >= warmUpKeys_) {
+            atStart_ = liveHeapBytes();
+            residentAtStart_ = residentBytes();
+        }
+        atEnd_ = liveHeapBytes();
+    }
+    std::size_t atStart() const { return atStart_; }
+    std::size_t atEnd() const { return atEnd_; }
+    std::size_t residentAtStart() const { return residentAtStart_; }
+
+    // The allocator's per-thread caches count as heap in use and fill up over a run by some
+    // kilobytes; growth of a byte per key goes beyond this.
+    static constexpr std::size_t marginBytes = 64 * 1024;
+
+  private:
+    long warmUpKeys_ = 0;
+    std::size_t atStart_ = 0;
+    std::size_t atEnd_ = 0;
+    std::size_t residentAtStart_ = 0;
+};
+
 // A scripted host for long random runs.  It asks for more keys whenever the program waits for
 // one and the script is empty, so a run of any length needs only a small script at a time, and
 // it counts the host calls made between two key deliveries: a program that goes on calling the
@@ -59,7 +89,7 @@ class SoakHost : public console::ScriptedHost {
     enum class Asker { poll, wait };
     using Refill = std::function<void(SoakHost&, Asker)>;
 
-    static constexpr int defaultCallBound = 20'000;
+    static constexpr int defaultCallBound = 1000;
     static constexpr std::string_view hangMessage = "no key asked for within the call bound";
 
     void setRefill(Refill refill) { refill_ = std::move(refill); }
@@ -157,9 +187,14 @@ class KeyGenerator {
         return range[below(static_cast<int>(std::size(range)))];
     }
 
-    char letter() {
-        const char c = static_cast<char>('a' + below(26));
-        return chance(50) ? static_cast<char>(c - 'a' + 'A') : c;
+    // A letter of either case that is none of the excluded ones (given in upper case).
+    char letter(std::string_view excluded = {}) {
+        for (;;) {
+            const char upper = static_cast<char>('A' + below(26));
+            if (excluded.find(upper) == std::string_view::npos) {
+                return chance(50) ? upper : static_cast<char>(upper - 'A' + 'a');
+            }
+        }
     }
     char digit() { return static_cast<char>('0' + below(10)); }
     std::uint8_t extendedKey() {
@@ -174,13 +209,13 @@ class KeyGenerator {
         return pick(scans);
     }
 
-    // One key of any kind into the host.
-    void anyKey(SoakHost& host) {
+    // One key of any kind into the host; letters only from outside the excluded ones.
+    void anyKey(SoakHost& host, std::string_view excludedLetters = {}) {
         const int kind = below(100);
         if (kind < 30) {
             host.type(std::string(1, digit()));
         } else if (kind < 60) {
-            host.type(std::string(1, letter()));
+            host.type(std::string(1, letter(excludedLetters)));
         } else if (kind < 75) {
             host.type("\r");
         } else if (kind < 85) {

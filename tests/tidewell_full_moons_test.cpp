@@ -19,6 +19,7 @@
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell_harness.hpp"
+#include "tidewell_menu_scenarios.hpp"
 #include "tidewell_moon_reference.hpp"
 
 namespace {
@@ -28,21 +29,17 @@ using console::ProgramExit;
 using tidewell::Screen;
 using tidewell_test::afterNextFullMoon;
 using tidewell_test::CivilDate;
+using tidewell_test::currentDate;
 using tidewell_test::dateKeys;
+using tidewell_test::expectedMoonDayLine;
+using tidewell_test::moonDayLine;
+using tidewell_test::moonDayRow;
 using tidewell_test::referenceDaysToFullMoon;
 using tidewell_test::referenceListLine;
+using tidewell_test::runFrom;
 using tidewell_test::TidewellRun;
 
-constexpr int moonDayRow = 15;
 constexpr std::string_view question = "Print how many next full Moons ? ";
-
-std::string moonDayLine(const Page& page) {
-    return testkit::readRow(page, moonDayRow, 1, 19);
-}
-
-std::string expectedMoonDayLine(const CivilDate& date) {
-    return " Moon Day = " + console::formatNumber("##.####", tidewell_test::referenceMoonDay(date));
-}
 
 // Notes what the screen shows whenever a picture goes out and whenever a list line is printed.
 class WatchingHost : public console::ScriptedHost {
@@ -71,17 +68,6 @@ std::unique_ptr<WatchedRun> watchedRun() {
     auto run = std::make_unique<WatchedRun>();
     run->host.console = &run->console;
     return run;
-}
-
-template <class Run>
-ProgramExit runFrom(Run& run, const CivilDate& date, const std::string& keys) {
-    run.host.type(dateKeys(date) + keys);
-    return run.runScreens(Screen::startUp);
-}
-
-CivilDate currentDate(const tidewell::TidewellState& state) {
-    return {static_cast<int>(state.year), static_cast<int>(state.month),
-            static_cast<int>(state.day)};
 }
 
 // Whether every pixel of the page outside the given rectangles is black.
@@ -163,23 +149,22 @@ TEST_P(FullMoonKey, MovesOneDayPastTheNextFullMoon) {
     expectPanelOn(*run, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, FullMoonKey,
-    testing::Values(
-        // Moon day just above 14: the full moon is today, so F moves one day.
-        FCase{{2026, 12, 22}, 0, {2026, 12, 23}, "2026", "December", 31},
-        FCase{{2026, 12, 20}, 2, {2026, 12, 23}, "2026", "December", 31},
-        // Across the end of December into the next year.
-        FCase{{2026, 12, 25}, 27, {2027, 1, 22}, " 2027", "January", 31},
-        // From the end of January past the end of February: early March, never 29 or 30
-        // February of a common year.
-        FCase{{1999, 1, 31}, 29, {1999, 3, 2}, "1999", "March", 31},
-        FCase{{2018, 1, 31}, 28, {2018, 3, 1}, "2018", "March", 31},
-        FCase{{2037, 1, 30}, 29, {2037, 3, 1}, "2037", "March", 31},
-        FCase{{2200, 1, 31}, 28, {2200, 3, 1}, "2200", "March", 31},
-        // The same in leap years.
-        FCase{{1980, 1, 31}, 29, {1980, 3, 1}, "1980", "March", 31},
-        FCase{{1828, 1, 31}, 28, {1828, 2, 29}, "1828", "February", 29}));
+INSTANTIATE_TEST_SUITE_P(Dates, FullMoonKey,
+                         testing::Values(
+                             // Moon day just above 14: the full moon is today, so F moves one day.
+                             FCase{{2026, 12, 22}, 0, {2026, 12, 23}, "2026", "December", 31},
+                             FCase{{2026, 12, 20}, 2, {2026, 12, 23}, "2026", "December", 31},
+                             // Across the end of December into the next year.
+                             FCase{{2026, 12, 25}, 27, {2027, 1, 22}, " 2027", "January", 31},
+                             // From the end of January past the end of February: early March, never
+                             // 29 or 30 February of a common year.
+                             FCase{{1999, 1, 31}, 29, {1999, 3, 2}, "1999", "March", 31},
+                             FCase{{2018, 1, 31}, 28, {2018, 3, 1}, "2018", "March", 31},
+                             FCase{{2037, 1, 30}, 29, {2037, 3, 1}, "2037", "March", 31},
+                             FCase{{2200, 1, 31}, 28, {2200, 3, 1}, "2200", "March", 31},
+                             // The same in leap years.
+                             FCase{{1980, 1, 31}, 29, {1980, 3, 1}, "1980", "March", 31},
+                             FCase{{1828, 1, 31}, 28, {1828, 2, 29}, "1828", "February", 29}));
 
 TEST(FullMoonKey, RepeatedPressesNeverWrapIntoAPrintingRun) {
     console::ScriptedHost host;
@@ -214,9 +199,8 @@ TEST(PrintedList, ThreeLinesThreeChartsAndTheMenuOnPageOne) {
                                             "Full Moon -  9  April  1990 ",
                                             "Full Moon -  9  May  1990 "};
     EXPECT_EQ(run->host.printedLines(), lines);
-    EXPECT_EQ(lines,
-              (std::vector{referenceListLine(first), referenceListLine(second),
-                           referenceListLine(third)}));
+    EXPECT_EQ(lines, (std::vector{referenceListLine(first), referenceListLine(second),
+                                  referenceListLine(third)}));
     // Each line goes out before its chart: the first over the cleared question page, the next
     // ones over the chart of the full moon before.
     EXPECT_EQ(run->host.shownWhilePrinting,

@@ -162,7 +162,8 @@ TEST(InformationPages, CreditLinesNameTheProjectInLightBlue) {
     EXPECT_EQ(testkit::readRowTrimmed(page, 22, 1, 54), "");
     EXPECT_NE(credits.find("Tidewell"), std::string::npos);
     // No postal address: no house numbers or postcodes.
-    EXPECT_FALSE(std::any_of(credits.begin(), credits.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    EXPECT_FALSE(
+        std::any_of(credits.begin(), credits.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 TEST(InformationPages, PageTextIsYellow) {
@@ -185,14 +186,31 @@ TEST(InformationPages, FactsAndFractionCharacters) {
         std::string text;
     };
     const Fact facts[] = {
-        {1, "365\xac days"}, {1, "27.32166 days"}, {1, "29.5306 days"}, {1, "238,857 miles"},
-        {1, "syzygy"},       {1, "1900 was not"},  {1, "divide by 400"}, {2, "27.32166 days"},
-        {2, "29.5306 days"}, {2, "23\xab degrees"}, {2, "85 degrees"},   {2, "gyroscope"},
-        {2, "60 degrees"},   {2, "inch a"},         {3, "laser light"},  {3, "lunar soil"},
-        {3, "coherent backscattering"},            {3, "soot"},          {3, "sand-sized"},
-        {4, "lettuce, cabbage and"},               {4, "tomatoes, peppers, beans and"},
-        {4, "Cancer, Scorpio, Pisces, Taurus, Libra or"},                 {4, "Capricorn"},
-        {4, "Aries"},        {4, "Sagittarius, Aquarius, Leo, Gemini or Virgo"},
+        {1, "365\xac days"},
+        {1, "27.32166 days"},
+        {1, "29.5306 days"},
+        {1, "238,857 miles"},
+        {1, "syzygy"},
+        {1, "1900 was not"},
+        {1, "divide by 400"},
+        {2, "27.32166 days"},
+        {2, "29.5306 days"},
+        {2, "23\xab degrees"},
+        {2, "85 degrees"},
+        {2, "gyroscope"},
+        {2, "60 degrees"},
+        {2, "inch a"},
+        {3, "laser light"},
+        {3, "lunar soil"},
+        {3, "coherent backscattering"},
+        {3, "soot"},
+        {3, "sand-sized"},
+        {4, "lettuce, cabbage and"},
+        {4, "tomatoes, peppers, beans and"},
+        {4, "Cancer, Scorpio, Pisces, Taurus, Libra or"},
+        {4, "Capricorn"},
+        {4, "Aries"},
+        {4, "Sagittarius, Aquarius, Leo, Gemini or Virgo"},
     };
     for (const Fact& fact : facts) {
         std::string page;

@@ -21,6 +21,7 @@
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell_harness.hpp"
+#include "tidewell_menu_scenarios.hpp"
 #include "tidewell_moon_reference.hpp"
 
 namespace {
@@ -29,25 +30,21 @@ using console::Page;
 using console::ProgramExit;
 using tidewell::Screen;
 using tidewell_test::CivilDate;
+using tidewell_test::currentDate;
 using tidewell_test::dateKeys;
+using tidewell_test::expectedMoonDayLine;
+using tidewell_test::moonDayLine;
+using tidewell_test::moonDayRow;
+using tidewell_test::runFrom;
 using tidewell_test::TidewellRun;
 
 constexpr int clockXPx = 230;
 constexpr int clockYPx = 320;
 constexpr int clockScale = 2;
 constexpr int clockColour = 6;
-constexpr int moonDayRow = 15;
 
 std::string clockOn(const Page& page) {
     return testkit::readEnlargedText(page, clockXPx, clockYPx, clockScale, 8, clockColour);
-}
-
-std::string moonDayLine(const Page& page) {
-    return testkit::readRow(page, moonDayRow, 1, 19);
-}
-
-std::string expectedMoonDayLine(const CivilDate& date) {
-    return " Moon Day = " + console::formatNumber("##.####", tidewell_test::referenceMoonDay(date));
 }
 
 // Looks at the screen whenever the key loop takes a key, and at every picture it is shown.
@@ -55,7 +52,7 @@ class WatchingHost : public console::ScriptedHost {
   public:
     struct KeyTaken {
         CivilDate date;
-        std::string moonDayLine;
+        std::string moonDayText;
     };
 
     std::optional<console::KeyEvent> pollKey() override {
@@ -92,18 +89,6 @@ std::unique_ptr<WatchedRun> watchedRun() {
     run->host.console = &run->console;
     run->host.state = &run->state;
     return run;
-}
-
-// Types a date, then the keys, and runs until the script runs dry or the program ends.
-template <class Run>
-ProgramExit runFrom(Run& run, const CivilDate& date, const std::string& keys) {
-    run.host.type(dateKeys(date) + keys);
-    return run.runScreens(Screen::startUp);
-}
-
-CivilDate currentDate(const tidewell::TidewellState& state) {
-    return {static_cast<int>(state.year), static_cast<int>(state.month),
-            static_cast<int>(state.day)};
 }
 
 // Whether a text cell shows a glyph in one colour; pixel row skipYPx (a line drawn through the
@@ -303,8 +288,8 @@ TEST(MenuKeys, LowerCaseCommandsActLikeCapitals) {
 }
 
 TEST(MenuKeys, ExtendedKeyReturnsToTheTitlePageWithTheDateReset) {
-    for (const std::uint8_t scanCode : {console::scan::up, console::scan::f1,
-                                        console::scan::down, console::scan::ctrlLeft}) {
+    for (const std::uint8_t scanCode :
+         {console::scan::up, console::scan::f1, console::scan::down, console::scan::ctrlLeft}) {
         SCOPED_TRACE(static_cast<int>(scanCode));
         auto run = std::make_unique<TidewellRun>();
         run->host.type(dateKeys(december9th1992));
@@ -336,7 +321,7 @@ TEST(MenuKeys, SeveralKeysTypedAtOnceEachDrawTheirChart) {
         SCOPED_TRACE(index);
         // When the key loop takes the next key, the chart of the date before it is complete.
         EXPECT_EQ(run->host.keysTaken[index].date, seen[index]);
-        EXPECT_EQ(run->host.keysTaken[index].moonDayLine, expectedMoonDayLine(seen[index]));
+        EXPECT_EQ(run->host.keysTaken[index].moonDayText, expectedMoonDayLine(seen[index]));
     }
     EXPECT_EQ(currentDate(run->state), (CivilDate{2024, 3, 12}));
     EXPECT_EQ(moonDayLine(run->console.page(0)), expectedMoonDayLine({2024, 3, 12}));

@@ -33,9 +33,6 @@ constexpr long fullKeyCount = 200'000;
 constexpr std::uint32_t seed = 20261222;
 // Keys typed before the heap is first measured, so that every path has been taken once.
 constexpr long warmUpKeys = 10'000;
-// The allocator's per-thread caches count as heap in use and fill up over a run by some
-// kilobytes; growth of a byte per key would exceed the margin.
-constexpr std::size_t heapMarginBytes = 64 * 1024;
 
 bool isLeapYear(long long year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -109,12 +106,7 @@ class SoakDriver {
         } else {
             keys_.anyKey(host);  // the information pages
         }
-        if (heapAtStart_ == 0 && keysBefore_ + host.keysDelivered() >= warmUpKeys) {
-            heapAtStart_ = soak::liveHeapBytes();
-            residentAtStart_ = soak::residentBytes();
-        }
-        heapAtEnd_ = soak::liveHeapBytes();
-        residentAtEnd_ = soak::residentBytes();
+        heap_.sample(keysBefore_ + host.keysDelivered());
     }
 
     void afterChart(const TidewellState& state, const SoakHost& host) {
@@ -156,10 +148,7 @@ class SoakDriver {
     int mostCallsBetweenKeys() const { return mostCalls_; }
     const Coverage& coverage() const { return coverage_; }
     const std::string& firstFault() const { return firstFault_; }
-    std::size_t heapAtStart() const { return heapAtStart_; }
-    std::size_t heapAtEnd() const { return heapAtEnd_; }
-    std::size_t residentAtStart() const { return residentAtStart_; }
-    std::size_t residentAtEnd() const { return residentAtEnd_; }
+    const soak::HeapWatch& heap() const { return heap_; }
 
   private:
     static std::string fullMoonLine(const TidewellState& state) {
@@ -179,10 +168,12 @@ class SoakDriver {
     // whole chart.  About one key in twenty draws one.
     void atKeyLoop(SoakHost& host) {
         const int roll = keys_.below(1000);
-        if (roll < 8) {
+        if (roll < 1) {
+            host.type(keys_.chance(50) ? "Q" : "q");  // the run ends; the next one starts afresh
+        } else if (roll < 6) {
             const std::string day = std::to_string(keys_.between(20, 31));
             typedDateThenSteps(host, "9999\r12\r" + day + "\r", 'N', keys_.between(300, 500));
-        } else if (roll < 16) {
+        } else if (roll < 11) {
             const std::string day = std::to_string(keys_.between(1, 10));
             typedDateThenSteps(host, "-32768\r1\r" + day + "\r", 'B', keys_.between(300, 500));
         } else if (roll < 60) {
@@ -198,7 +189,7 @@ class SoakDriver {
         } else if (roll < 600) {
             host.type("x");  // to date entry, whose prompts get random answers
         } else {
-            keys_.anyKey(host);  // now and then a Q, which ends the run
+            keys_.anyKey(host, "Q");
         }
     }
 
@@ -214,16 +205,16 @@ class SoakDriver {
     // taken as 0, that exercise the line editor; digits and letters only, so any date entered
     // is one of whole numbers.
     void answerDatePrompt(SoakHost& host) {
-        const int roll = keys_.below(100);
-        if (roll < 25) {
+        const int roll = keys_.below(1000);
+        if (roll < 250) {
             host.type(std::to_string(keys_.between(1, 12)));
-        } else if (roll < 35) {
+        } else if (roll < 350) {
             host.type(std::to_string(keys_.between(0, 32)));
-        } else if (roll < 40) {
+        } else if (roll < 400) {
             host.type(std::to_string(keys_.between(-3000, 12000)));
-        } else if (roll < 45) {
+        } else if (roll < 450) {
             // Nothing: the computer's date at the year prompt, refused at the others.
-        } else if (roll < 99) {
+        } else if (roll < 998) {
             editedAnswer(host);
         } else {
             host.type(keys_.chance(50) ? "q" : "Q");
@@ -256,10 +247,7 @@ class SoakDriver {
     int nRun_ = 0;
     int bRun_ = 0;
     double previousYear_ = 0;
-    std::size_t heapAtStart_ = 0;
-    std::size_t heapAtEnd_ = 0;
-    std::size_t residentAtStart_ = 0;
-    std::size_t residentAtEnd_ = 0;
+    soak::HeapWatch heap_{warmUpKeys};
 };
 
 // One program run: the chain of screens, with the chart checked each time it has been drawn.
@@ -287,7 +275,6 @@ TEST(TidewellSoak, RandomKeysNeverCrashHangOrShowAnImpossibleDate) {
     const auto start = std::chrono::steady_clock::now();
     while (!driver.finished()) {
         const console::ProgramExit exit = runOnce(driver);
-        std::cerr << "DBG " << driver.keysTyped() << " " << soak::liveHeapBytes() << "\n";
         ASSERT_NE(exit.reason, console::ProgramExit::Reason::error)
             << exit.message << " after " << driver.keysTyped() << " keys";
         ASSERT_TRUE(driver.firstFault().empty())
@@ -303,11 +290,11 @@ TEST(TidewellSoak, RandomKeysNeverCrashHangOrShowAnImpossibleDate) {
               << ", longest B run " << coverage.longestBRun << ", " << coverage.crossingsInto10000
               << " crossings into 10000, " << coverage.chartsBelowSmallestYear
               << " charts below -32768, at most " << driver.mostCallsBetweenKeys()
-              << " host calls between keys; heap " << driver.heapAtStart() << " -> "
-              << driver.heapAtEnd() << " bytes, resident " << driver.residentAtStart() << " -> "
-              << driver.residentAtEnd() << " bytes\n";
+              << " host calls between keys; heap " << driver.heap().atStart() << " -> "
+              << driver.heap().atEnd() << " bytes, resident " << driver.heap().residentAtStart()
+              << " -> " << soak::residentBytes() << " bytes\n";
 
-    EXPECT_LE(driver.heapAtEnd(), driver.heapAtStart() + heapMarginBytes);
+    EXPECT_LE(driver.heap().atEnd(), driver.heap().atStart() + soak::HeapWatch::marginBytes);
     // A shorter stream (SOAK_KEYS) need not reach every edge.
     if (driver.keysTyped() >= fullKeyCount) {
         EXPECT_GE(coverage.crossingsInto10000, 3);

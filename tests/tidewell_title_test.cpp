@@ -30,7 +30,7 @@ struct ExpectedLine {
     int colour = 0;
 };
 
-constexpr std::array<ExpectedLine, 19> titleLines = {{
+constexpr std::array<ExpectedLine, 20> titleLines = {{
     {11, 5, "1. The Day of the Week.", 9},
     {12, 5, "2. The Moon Day.", 9},
     {13, 5, "3. The Moon's Orbit Position.", 9},
@@ -48,6 +48,7 @@ constexpr std::array<ExpectedLine, 19> titleLines = {{
     {19, 7, "Plus: Three pages of interesting Moon information.", 9},
     {20, 7, "      See the next Full Moon by pressing the F key.", 9},
     {21, 7, "      Print any number of the next Full Moon dates.", 9},
+    {22, 7, "      Find the Zodiac Sign, Weekday and Moon on your birth date.", 9},
     {4, 21, "For any date from 1 January 1700", 10},
     {6, 23, "Enter Q to quit at any time", 10},
 }};

@@ -19,7 +19,7 @@ struct PlacedText {
 
 // Items 10 to 14 start one column left of items 8 and 9 so that all full stops after the item
 // numbers of the right-hand column line up.  Item 12 really ends with a blank.
-constexpr std::array<PlacedText, 17> featureList = {{
+constexpr std::array<PlacedText, 18> featureList = {{
     {11, 5, "1. The Day of the Week."},
     {12, 5, "2. The Moon Day."},
     {13, 5, "3. The Moon's Orbit Position."},
@@ -37,6 +37,7 @@ constexpr std::array<PlacedText, 17> featureList = {{
     {19, 7, "Plus: Three pages of interesting Moon information."},
     {20, 7, "      See the next Full Moon by pressing the F key."},
     {21, 7, "      Print any number of the next Full Moon dates."},
+    {22, 7, "      Find the Zodiac Sign, Weekday and Moon on your birth date."},
 }};
 
 constexpr std::array<PlacedText, 2> rangeAndQuitLines = {{
