@@ -91,6 +91,12 @@ void Console::printLineAt(int row, int col, std::string_view text) {
     printLine(text);
 }
 
+void Console::printLinesAt(std::span<const PlacedText> items) {
+    for (const PlacedText& item : items) {
+        printLineAt(item.row, item.col, item.text);
+    }
+}
+
 // Every byte is a glyph: the programs print control codes for their arrows and triangles.
 void Console::putCharacter(std::uint8_t code) {
     if (wrapPending_) {

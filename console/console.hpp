@@ -18,6 +18,13 @@ namespace console {
 class ScreenLine;
 struct LineEditor;
 
+// A line of text for a given cell, as screens lay out their fixed texts in tables.
+struct PlacedText {
+    int row = 0;
+    int col = 0;
+    std::string_view text;
+};
+
 // How a prompted read shows its prompt.
 enum class PromptForm {
     asGiven,       // the prompt text unchanged
@@ -48,6 +55,8 @@ class Console {
     void printLine(std::string_view text = {});
     // locate(row, col), then printLine(text): the usual way a screen places a line.
     void printLineAt(int row, int col, std::string_view text);
+    // printLineAt for each item in turn.
+    void printLinesAt(std::span<const PlacedText> items);
 
     // Graphics.
     void line(double x1, double y1, double x2, double y2, int colour);

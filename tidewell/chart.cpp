@@ -98,16 +98,10 @@ constexpr std::array<StripOperation, 37> phaseStrip = {{
     fillAt(637, 75, lit, lit),
 }};
 
-struct TextItem {
-    int row = 0;
-    int col = 0;
-    std::string_view text;
-};
-
 // In the texts below code 26 is the right arrow, 16 and 17 the right- and left-pointing
 // triangles; the letter O stands for a zero on the scale.
 
-constexpr std::array<TextItem, 5> scaleNumbers = {{
+constexpr std::array<console::PlacedText, 5> scaleNumbers = {{
     {8, 1, "O\x1a"},
     {8, 73, "29.5306\x1a"},
     {8, 17, "7.38265\x1a"},
@@ -116,7 +110,7 @@ constexpr std::array<TextItem, 5> scaleNumbers = {{
 }};
 
 // Read downwards they give the day numbers 00, 05, 10, 15, 20, 25 and 29.
-constexpr std::array<TextItem, 6> scaleLabels = {{
+constexpr std::array<console::PlacedText, 6> scaleLabels = {{
     {11, 1, "O"},
     {12, 1, "O"},
     {11, 79, "2"},
@@ -125,7 +119,7 @@ constexpr std::array<TextItem, 6> scaleLabels = {{
     {12, 15, "5            O            5            O            5"},
 }};
 
-constexpr std::array<TextItem, 13> phaseNamesAndAdvice = {{
+constexpr std::array<console::PlacedText, 13> phaseNamesAndAdvice = {{
     {3, 1, "New Moon"},
     {3, 18, "1st Qtr"},
     {3, 72, "New Moon"},
@@ -187,12 +181,6 @@ constexpr std::array<HighlightBand, 9> highlightBands = {{
 
 // floor(639 / 29.5306): the scale is 21 pixels per moon day.
 constexpr int scalePxPerMoonDay = 21;
-
-void printItems(std::span<const TextItem> items, console::Console& console) {
-    for (const TextItem& item : items) {
-        console.printLineAt(item.row, item.col, item.text);
-    }
-}
 
 void drawPhaseStrip(console::Console& console) {
     for (const StripOperation& step : phaseStrip) {
@@ -326,15 +314,15 @@ Screen drawChart(TidewellState& state, console::Console& console) {
     drawPhaseStrip(console);
     drawScalePointer(state.moonDay, console);
     console.setColour(2);
-    printItems(scaleNumbers, console);
+    console.printLinesAt(scaleNumbers);
     drawScaleLine(console);
     console.setColour(12);
-    printItems(scaleLabels, console);
+    console.printLinesAt(scaleLabels);
     printMoonDayLine(state.moonDay, console);
     showJulianDate(state, console);
     state.daysToFullMoon = daysToFullMoonFor(state.moonDay);
     console.setColour(2);
-    printItems(phaseNamesAndAdvice, console);
+    console.printLinesAt(phaseNamesAndAdvice);
     console.setColour(14);
     calendarFacts(state, console);
     printTitleLine(state, console);

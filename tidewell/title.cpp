@@ -11,15 +11,9 @@ namespace tidewell {
 namespace {
 
 // A line of the title page at its text cell.
-struct PlacedText {
-    int row = 0;
-    int col = 0;
-    std::string_view text;
-};
-
 // Items 10 to 14 start one column left of items 8 and 9 so that all full stops after the item
 // numbers of the right-hand column line up.  Item 12 really ends with a blank.
-constexpr std::array<PlacedText, 18> featureList = {{
+constexpr std::array<console::PlacedText, 18> featureList = {{
     {11, 5, "1. The Day of the Week."},
     {12, 5, "2. The Moon Day."},
     {13, 5, "3. The Moon's Orbit Position."},
@@ -40,7 +34,7 @@ constexpr std::array<PlacedText, 18> featureList = {{
     {22, 7, "      Find the Zodiac Sign, Weekday and Moon on your birth date."},
 }};
 
-constexpr std::array<PlacedText, 2> rangeAndQuitLines = {{
+constexpr std::array<console::PlacedText, 2> rangeAndQuitLines = {{
     {4, 21, "For any date from 1 January 1700"},
     {6, 23, "Enter Q to quit at any time"},
 }};
@@ -48,12 +42,6 @@ constexpr std::array<PlacedText, 2> rangeAndQuitLines = {{
 constexpr int featureColour = 9;
 constexpr int noteColour = 10;
 constexpr int iconColour = 11;
-
-void printPlaced(console::Console& console, std::span<const PlacedText> lines) {
-    for (const PlacedText& line : lines) {
-        console.printLineAt(line.row, line.col, line.text);
-    }
-}
 
 // A half-lit moon: the default aspect flattens the circle so that it fits between the ends of
 // its vertical diameter, and the fill lights the right half.
@@ -84,9 +72,9 @@ void drawTitlePage(console::Console& console) {
     // draws in it during date entry cannot be seen.
     console.setPalette(3, 0);
     console.setColour(featureColour);
-    printPlaced(console, featureList);
+    console.printLinesAt(featureList);
     console.setColour(noteColour);
-    printPlaced(console, rangeAndQuitLines);
+    console.printLinesAt(rangeAndQuitLines);
 }
 
 }  // namespace tidewell
