@@ -114,13 +114,7 @@ constexpr std::array<std::string_view, 20> pageFour = {
     "  for seed or sprout.",
 };
 
-struct CreditLine {
-    int row = 0;
-    int col = 0;
-    std::string_view text;
-};
-
-constexpr std::array<CreditLine, 3> creditLines = {{
+constexpr std::array<console::PlacedText, 3> creditLines = {{
     {20, 40, "Tidewell, the moon chart"},
     {21, 55, "Written by the"},
     {22, 55, "Tidewell project"},
@@ -138,9 +132,7 @@ void printPage(std::span<const std::string_view> lines, console::Console& consol
 
 void printCredits(console::Console& console) {
     console.setColour(9);
-    for (const CreditLine& credit : creditLines) {
-        console.printLineAt(credit.row, credit.col, credit.text);
-    }
+    console.printLinesAt(creditLines);
 }
 
 }  // namespace

@@ -16,17 +16,12 @@
 namespace tidewell {
 namespace {
 
-struct PanelText {
-    int row = 0;
-    std::string_view text;
-};
-
-constexpr std::array<PanelText, 5> panelTexts = {{
-    {19, "         MENU"},
-    {20, "N = +1 Day    I = Info"},
-    {21, "B = -1 Day    Q = Quit"},
-    {22, "F = Next Full Moon"},
-    {23, "P = Print Full Moons"},
+constexpr std::array<console::PlacedText, 5> panelTexts = {{
+    {19, 5, "         MENU"},
+    {20, 5, "N = +1 Day    I = Info"},
+    {21, 5, "B = -1 Day    Q = Quit"},
+    {22, 5, "F = Next Full Moon"},
+    {23, 5, "P = Print Full Moons"},
 }};
 
 constexpr std::uint8_t fullBlock = 219;
@@ -42,9 +37,7 @@ void drawMenuPanel(console::Console& console) {
     }
     console.printLineAt(18, 4, std::string(25, static_cast<char>(lowerHalfBlock)));
     console.setColour(11);
-    for (const PanelText& item : panelTexts) {
-        console.printLineAt(item.row, 5, item.text);
-    }
+    console.printLinesAt(panelTexts);
     console.box(15, 251, 215, 325, 11);
     console.line(15, 264, 215, 264, 11);
 }
