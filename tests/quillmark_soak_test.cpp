@@ -162,7 +162,7 @@ class SoakDriver {
         }
     }
 
-    soak::KeyGenerator keys_{seed};
+    soak::KeyGenerator keys_{soak::soakSeed(seed)};
     long keyCount_ = 0;
     long keysBefore_ = 0;  // keys delivered in the runs that have ended
     int mostCalls_ = 0;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "console/keys.hpp"
 #include "console/program_exit.hpp"
 #include "console/scripted_host.hpp"
@@ -41,14 +43,24 @@ inline std::size_t residentBytes() {
     std::size_t sizePages = 0;
     std::size_t residentPages = 0;
     statm >> sizePages >> residentPages;
-    return residentPages * 4096;
+    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-// The number of keys a soak types: SOAK_KEYS from the environment when set (for a quick look
-// while working on a program), else the full count.
+// A whole number from the environment, or the fallback when the variable is not set.
+inline long environmentNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+// The number of keys a soak types: SOAK_KEYS when set (for a quick look while working on a
+// program), else the full count.
 inline long soakKeyCount(long fullCount) {
-    const char* text = std::getenv("SOAK_KEYS");
-    return text != nullptr && *text != '\0' ? std::strtol(text, nullptr, 10) : fullCount;
+    return environmentNumber("SOAK_KEYS", fullCount);
+}
+
+// The seed of the key stream: SOAK_SEED when set (to try another stream), else the soak's own.
+inline std::uint32_t soakSeed(std::uint32_t ownSeed) {
+    return static_cast<std::uint32_t>(environmentNumber("SOAK_SEED", ownSeed));
 }
 
 // The heap in use once a soak is warmed up (every path taken once) and at its latest sample.

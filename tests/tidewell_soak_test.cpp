@@ -99,9 +99,9 @@ class SoakDriver {
         }
         if (asker == Asker::poll) {
             atKeyLoop(host);
-        } else if (screen == Screen::fullMoonStep) {
+        } else if (screen_ == Screen::fullMoonStep) {
             answerFullMoonQuestion(host);
-        } else if (screen == Screen::dateEntry) {
+        } else if (screen_ == Screen::dateEntry) {
             answerDatePrompt(host);
         } else {
             keys_.anyKey(host);  // the information pages
@@ -141,8 +141,8 @@ class SoakDriver {
     }
 
     bool finished() const { return keysBefore_ >= keyCount_; }
-
-    Screen screen = Screen::startUp;  // the screen running now
+    // The screen that runs now: it tells which prompt a waiting program shows.
+    void enterScreen(Screen screen) { screen_ = screen; }
 
     long keysTyped() const { return keysBefore_; }
     int mostCallsBetweenKeys() const { return mostCalls_; }
@@ -165,7 +165,7 @@ class SoakDriver {
     }
 
     // Most keys go to the prompts, where they cost little; a key at the key loop mostly draws a
-    // whole chart.  About one key in twenty draws one.
+    // whole chart.  About one key in thirty draws one.
     void atKeyLoop(SoakHost& host) {
         const int roll = keys_.below(1000);
         if (roll < 1) {
@@ -238,7 +238,8 @@ class SoakDriver {
         }
     }
 
-    soak::KeyGenerator keys_{seed};
+    soak::KeyGenerator keys_{soak::soakSeed(seed)};
+    Screen screen_ = Screen::startUp;
     long keyCount_ = 0;
     long keysBefore_ = 0;  // keys delivered in the runs that have ended
     int mostCalls_ = 0;
@@ -258,7 +259,7 @@ console::ProgramExit runOnce(SoakDriver& driver) {
         testkit::runProgram(run->console, [&](console::Console& console) {
             Screen screen = Screen::startUp;
             while (screen != Screen::finished) {
-                driver.screen = screen;
+                driver.enterScreen(screen);
                 const Screen next = tidewell::runScreen(screen, run->state, console);
                 if (screen == Screen::chart) {
                     driver.afterChart(run->state, run->host);
