@@ -191,16 +191,10 @@ console::ProgramExit runOnce(SoakDriver& driver) {
 
 TEST(QuillmarkSoak, RandomKeysNeverCrashHangOrLoseTheLastConversion) {
     SoakDriver driver(soak::soakKeyCount(fullKeyCount));
-    const auto start = std::chrono::steady_clock::now();
-    while (!driver.finished()) {
-        const console::ProgramExit exit = runOnce(driver);
-        ASSERT_NE(exit.reason, console::ProgramExit::Reason::error)
-            << exit.message << " after " << driver.keysTyped() << " keys";
-        ASSERT_TRUE(driver.firstFault().empty())
-            << driver.firstFault() << " after " << driver.keysTyped() << " keys";
+    const double seconds = soak::soakUntilFinished(driver, runOnce);
+    if (HasFailure()) {
+        return;
     }
-    const auto seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const Coverage& coverage = driver.coverage();
     std::cout << "Quillmark soak: " << driver.keysTyped() << " keys in " << seconds << " s, "

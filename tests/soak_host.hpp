@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <string_view>
 
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "console/keys.hpp"
 #include "console/program_exit.hpp"
@@ -240,5 +243,23 @@ class KeyGenerator {
   private:
     std::mt19937 random_;
 };
+
+// Starts runs until the driver has typed all its keys; each run must end without an error and
+// without a fault the driver found.  Returns the seconds it took.
+template <class Driver, class RunOnce>
+double soakUntilFinished(Driver& driver, RunOnce runOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!driver.finished()) {
+        const console::ProgramExit exit = runOnce(driver);
+        EXPECT_NE(exit.reason, console::ProgramExit::Reason::error)
+            << exit.message << " after " << driver.keysTyped() << " keys";
+        EXPECT_TRUE(driver.firstFault().empty())
+            << driver.firstFault() << " after " << driver.keysTyped() << " keys";
+        if (exit.reason == console::ProgramExit::Reason::error || !driver.firstFault().empty()) {
+            break;
+        }
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 }  // namespace soak
