@@ -23,10 +23,14 @@ void floodFill(Page& page, const ClipRect& clip, int x, int y, int fillColour, i
         return;
     }
     const std::uint8_t fill = colourAttribute(fillColour);
-    // The mask, not the colour, tells which pixels are done: the region may already hold
-    // pixels of the fill colour, and filling them again would never end.
-    std::vector<std::uint8_t> done(page.pixels.size(), 0);
-    auto open = [&](std::ptrdiff_t index) { return !done[index] && page.pixels[index] != border; };
+    // A fill in the border colour closes every pixel it sets.  Any other fill needs a mask to
+    // tell which pixels are done: the region may already hold pixels of the fill colour, and
+    // filling them again would never end.
+    const bool needsMask = fill != border;
+    std::vector<std::uint8_t> done(needsMask ? page.pixels.size() : 0, 0);
+    auto open = [&](std::ptrdiff_t index) {
+        return page.pixels[index] != border && !(needsMask && done[index]);
+    };
     auto indexOf = [](int xPx, int yPx) {
         return static_cast<std::ptrdiff_t>(yPx) * screenWidthPx + xPx;
     };
@@ -50,7 +54,9 @@ void floodFill(Page& page, const ClipRect& clip, int x, int y, int fillColour, i
             ++right;
         }
         for (int xPx = left; xPx <= right; ++xPx) {
-            done[rowStart + xPx] = 1;
+            if (needsMask) {
+                done[rowStart + xPx] = 1;
+            }
             page.pixels[rowStart + xPx] = fill;
         }
         for (const int yPx : {seed.yPx - 1, seed.yPx + 1}) {
