@@ -4,19 +4,17 @@
 // must end where it began.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstddef>
 #include <cstdint>
-#include <iostream>
-#include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/console.hpp"
-#include "console/program_exit.hpp"
 #include "quillmark/screen.hpp"
 #include "quillmark/state.hpp"
 #include "soak_host.hpp"
-#include "testkit/program_run.hpp"
 
 namespace {
 
@@ -50,70 +48,56 @@ struct Coverage {
     long conversions = 0;
     long refusals = 0;
     long prints = 0;
-    long runs = 0;
 };
 
 // Makes the key stream, one entry at a time, and checks what each entry left behind.
 class SoakDriver {
   public:
-    explicit SoakDriver(long keyCount) : keyCount_(keyCount) {}
+    explicit SoakDriver(long keyCount) : counters_(keyCount, warmUpKeys) {}
 
-    void refill(SoakHost& host) {
-        if (keysBefore_ + host.keysDelivered() >= keyCount_) {
-            return;  // the script stays empty and the run ends
-        }
-        typeEntry(host);
-        heap_.sample(keysBefore_ + host.keysDelivered());
-    }
+    // Quillmark asks for keys only at its entry line, so how it asks does not matter.
+    void typeKeys(SoakHost& host, SoakHost::Asker) { typeEntry(host); }
 
     // An entry of digits only becomes the last conversion; P prints the last conversion;
     // anything else leaves it alone.
     void afterEntry(const QuillmarkState& before, const QuillmarkState& after, const SoakHost& host,
                     long linesBefore) {
         ++coverage_.entries;
-        if (!firstFault_.empty()) {
+        if (!counters_.firstFault().empty()) {
             return;
         }
         const std::string& entry = after.entry;
         const std::string conversion = after.lastNumber + " = " + after.numeral;
+        std::string fault;
         if (entry.size() > 255) {
-            firstFault_ = "an entry of " + std::to_string(entry.size()) + " characters";
+            fault = "an entry of " + std::to_string(entry.size()) + " characters";
         } else if (isNumberEntry(entry)) {
             ++coverage_.conversions;
             if (after.lastNumber != entry || !onlyOf(after.numeral, "IVXLCDM") ||
                 after.numeral.size() > longestNumeral || !onlyOf(after.overbarLine, " _") ||
                 after.overbarLine.size() > after.numeral.size() ||
                 after.numeral.empty() != onlyOf(entry, "0")) {
-                firstFault_ = "\"" + entry + "\" became " + after.numeral + " under \"" +
-                              after.overbarLine + "\"";
+                fault = "\"" + entry + "\" became " + after.numeral + " under \"" +
+                        after.overbarLine + "\"";
             }
         } else {
             ++coverage_.refusals;
             if (after.lastNumber != before.lastNumber || after.numeral != before.numeral ||
                 after.overbarLine != before.overbarLine) {
-                firstFault_ = "the refused entry \"" + entry + "\" changed the last conversion";
+                fault = "the refused entry \"" + entry + "\" changed the last conversion";
             }
         }
         const bool isPrint = entry == "P" || entry == "p";
         coverage_.prints += isPrint ? 1 : 0;
         const long expectedLines = linesBefore + (isPrint ? 2 : 0);
         if (host.linesPrinted() != expectedLines || (isPrint && host.lastPrinted() != conversion)) {
-            firstFault_ = "the printer after \"" + entry + "\" has \"" + host.lastPrinted() + "\"";
+            fault = "the printer after \"" + entry + "\" has \"" + host.lastPrinted() + "\"";
         }
+        counters_.noteFault(std::move(fault));
     }
 
-    void endRun(const SoakHost& host) {
-        keysBefore_ += host.keysDelivered();
-        mostCalls_ = std::max(mostCalls_, host.mostCallsBetweenKeys());
-        ++coverage_.runs;
-    }
-
-    bool finished() const { return keysBefore_ >= keyCount_; }
-    long keysTyped() const { return keysBefore_; }
-    int mostCallsBetweenKeys() const { return mostCalls_; }
+    soak::SoakCounters& counters() { return counters_; }
     const Coverage& coverage() const { return coverage_; }
-    const std::string& firstFault() const { return firstFault_; }
-    const soak::HeapWatch& heap() const { return heap_; }
 
   private:
     void typeEntry(SoakHost& host) {
@@ -144,74 +128,50 @@ class SoakDriver {
         }
     }
 
-    // Up to a hundred keys of typing and editing, without Enter; now and then past the line's
-    // 255 characters.
+    // Up to a hundred keys of typing and editing; now and then past the line's 255 characters.
     void editedEntry(SoakHost& host) {
+        static constexpr soak::EditWeights edits{.digits = 50, .letters = 20, .backspaces = 12};
         const int length = keys_.chance(2) ? keys_.between(250, 300) : keys_.between(1, 100);
-        for (int i = 0; i < length; ++i) {
-            const int kind = keys_.below(100);
-            if (kind < 50) {
-                host.type(std::string(1, keys_.digit()));
-            } else if (kind < 70) {
-                host.type(std::string(1, keys_.letter()));
-            } else if (kind < 82) {
-                host.type("\b");
-            } else {
-                host.press(keys_.extendedKey());
-            }
-        }
+        keys_.editedKeys(host, length, edits);
     }
 
     soak::KeyGenerator keys_{soak::soakSeed(seed)};
-    long keyCount_ = 0;
-    long keysBefore_ = 0;  // keys delivered in the runs that have ended
-    int mostCalls_ = 0;
+    soak::SoakCounters counters_;
     Coverage coverage_;
-    std::string firstFault_;
-    soak::HeapWatch heap_{warmUpKeys};
 };
 
 // One program run: the fixed screen, then entries until Q or the end of the stream.
-console::ProgramExit runOnce(SoakDriver& driver) {
-    auto run = std::make_unique<SoakRun>();
-    run->host.setRefill([&driver](SoakHost& host, SoakHost::Asker) { driver.refill(host); });
-    const console::ProgramExit exit =
-        testkit::runProgram(run->console, [&](console::Console& console) {
-            quillmark::drawFixedScreen(console);
-            for (;;) {
-                const QuillmarkState before = run->state;
-                const long linesBefore = run->host.linesPrinted();
-                quillmark::handleEntry(run->state, console);
-                driver.afterEntry(before, run->state, run->host, linesBefore);
-            }
-        });
-    driver.endRun(run->host);
-    return exit;
+void runEntries(SoakDriver& driver, SoakRun& run, console::Console& console) {
+    quillmark::drawFixedScreen(console);
+    for (;;) {
+        const QuillmarkState before = run.state;
+        const long linesBefore = run.host.linesPrinted();
+        quillmark::handleEntry(run.state, console);
+        driver.afterEntry(before, run.state, run.host, linesBefore);
+    }
 }
 
 TEST(QuillmarkSoak, RandomKeysNeverCrashHangOrLoseTheLastConversion) {
     SoakDriver driver(soak::soakKeyCount(fullKeyCount));
-    const double seconds = soak::soakUntilFinished(driver, runOnce);
+    const double seconds = soak::soakUntilFinished<SoakRun>(driver, runEntries);
     if (HasFailure()) {
         return;
     }
 
+    const soak::SoakCounters& counters = driver.counters();
     const Coverage& coverage = driver.coverage();
-    std::cout << "Quillmark soak: " << driver.keysTyped() << " keys in " << seconds << " s, "
-              << coverage.runs << " runs, " << coverage.entries << " entries ("
-              << coverage.conversions << " converted, " << coverage.refusals << " refused, "
-              << coverage.prints << " printed), at most " << driver.mostCallsBetweenKeys()
-              << " host calls between keys; heap " << driver.heap().atStart() << " -> "
-              << driver.heap().atEnd() << " bytes, resident " << driver.heap().residentAtStart()
-              << " -> " << soak::residentBytes() << " bytes\n";
+    std::ostringstream reached;
+    reached << coverage.entries << " entries (" << coverage.conversions << " converted, "
+            << coverage.refusals << " refused, " << coverage.prints << " printed)";
+    soak::printReport("Quillmark", counters, seconds, reached.str());
 
-    EXPECT_LE(driver.heap().atEnd(), driver.heap().atStart() + soak::HeapWatch::marginBytes);
+    soak::expectHeapHeld(counters.heap());
     // A shorter stream (SOAK_KEYS) need not reach every path.
-    if (driver.keysTyped() >= fullKeyCount) {
+    if (counters.keysTyped() >= fullKeyCount) {
         EXPECT_GE(coverage.conversions, 1000);
         EXPECT_GE(coverage.refusals, 1000);
         EXPECT_GE(coverage.prints, 500);
-        EXPECT_GE(coverage.runs, 3);
+        EXPECT_GE(counters.runs(), 3);
     }
 }
 

@@ -1,23 +1,29 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "console/console.hpp"
 #include "console/keys.hpp"
 #include "console/program_exit.hpp"
 #include "console/scripted_host.hpp"
+#include "testkit/program_run.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's own count; GCC installs no header that declares it.
@@ -186,6 +192,14 @@ class SoakHost : public console::ScriptedHost {
     std::string lastPrinted_;
 };
 
+// How an edited line is typed: the percentage of digits, letters and Backspaces among its keys;
+// the rest are extended keys.
+struct EditWeights {
+    int digits = 0;
+    int letters = 0;
+    int backspaces = 0;
+};
+
 // Random keys of the kinds a user types: letters, digits, Enter, Backspace and extended keys.
 // Ctrl+C never comes: it would end the program with "*Break*".
 class KeyGenerator {
@@ -240,26 +254,124 @@ class KeyGenerator {
         }
     }
 
+    // `count` keys of typing and editing a line into the host, without Enter.
+    void editedKeys(SoakHost& host, int count, const EditWeights& weights) {
+        for (int i = 0; i < count; ++i) {
+            const int kind = below(100);
+            if (kind < weights.digits) {
+                host.type(std::string(1, digit()));
+            } else if (kind < weights.digits + weights.letters) {
+                host.type(std::string(1, letter()));
+            } else if (kind < weights.digits + weights.letters + weights.backspaces) {
+                host.type("\b");
+            } else {
+                host.press(extendedKey());
+            }
+        }
+    }
+
   private:
     std::mt19937 random_;
 };
 
-// Starts runs until the driver has typed all its keys; each run must end without an error and
-// without a fault the driver found.  Returns the seconds it took.
-template <class Driver, class RunOnce>
-double soakUntilFinished(Driver& driver, RunOnce runOnce) {
+// What a soak keeps count of over its runs: the keys typed, the runs, the lines printed, the
+// most host calls between two keys, the first fault its driver found and the heap.
+class SoakCounters {
+  public:
+    SoakCounters(long keyCount, long warmUpKeys) : keyCount_(keyCount), heap_(warmUpKeys) {}
+
+    // Whether the stream has keys left to type into the host of the run that goes on now.
+    bool keysLeft(const SoakHost& host) const {
+        return keysBefore_ + host.keysDelivered() < keyCount_;
+    }
+    void sampleHeap(const SoakHost& host) { heap_.sample(keysBefore_ + host.keysDelivered()); }
+    void endRun(const SoakHost& host) {
+        keysBefore_ += host.keysDelivered();
+        linesPrinted_ += host.linesPrinted();
+        mostCalls_ = std::max(mostCalls_, host.mostCallsBetweenKeys());
+        ++runs_;
+    }
+    // Only the first fault is kept: the later ones are often its consequences.
+    void noteFault(std::string fault) {
+        if (firstFault_.empty()) {
+            firstFault_ = std::move(fault);
+        }
+    }
+
+    bool finished() const { return keysBefore_ >= keyCount_; }
+    long keysTyped() const { return keysBefore_; }
+    long runs() const { return runs_; }
+    long linesPrinted() const { return linesPrinted_; }
+    int mostCallsBetweenKeys() const { return mostCalls_; }
+    const std::string& firstFault() const { return firstFault_; }
+    const HeapWatch& heap() const { return heap_; }
+
+  private:
+    long keyCount_ = 0;
+    long keysBefore_ = 0;  // keys delivered in the runs that have ended
+    long runs_ = 0;
+    long linesPrinted_ = 0;
+    int mostCalls_ = 0;
+    std::string firstFault_;
+    HeapWatch heap_;
+};
+
+// One program run on a fresh `Run` (a SoakHost `host`, a `console` on it and the program's state):
+// `program(driver, run, console)` runs until it ends or the driver's stream does.  The driver types
+// keys by `typeKeys(host, asker)` whenever the script has run dry and keeps its `counters()`.
+template <class Run, class Driver, class Program>
+console::ProgramExit runOnce(Driver& driver, const Program& program) {
+    // A run holds screen pages of about a megabyte, too much for the stack.
+    auto run = std::make_unique<Run>();
+    SoakCounters& counters = driver.counters();
+    run->host.setRefill([&driver, &counters](SoakHost& host, SoakHost::Asker asker) {
+        // With no keys left the script stays empty and the run ends.
+        if (counters.keysLeft(host)) {
+            driver.typeKeys(host, asker);
+            counters.sampleHeap(host);
+        }
+    });
+    const console::ProgramExit exit = testkit::runProgram(
+        run->console,
+        [&driver, &run, &program](console::Console& console) { program(driver, *run, console); });
+    counters.endRun(run->host);
+    return exit;
+}
+
+// Starts runs (see runOnce) until the driver has typed all its keys; each run must end without
+// an error and without a fault the driver found.  Returns the seconds it took.
+template <class Run, class Driver, class Program>
+double soakUntilFinished(Driver& driver, const Program& program) {
+    const SoakCounters& counters = driver.counters();
     const auto start = std::chrono::steady_clock::now();
-    while (!driver.finished()) {
-        const console::ProgramExit exit = runOnce(driver);
+    while (!counters.finished()) {
+        const console::ProgramExit exit = runOnce<Run>(driver, program);
         EXPECT_NE(exit.reason, console::ProgramExit::Reason::error)
-            << exit.message << " after " << driver.keysTyped() << " keys";
-        EXPECT_TRUE(driver.firstFault().empty())
-            << driver.firstFault() << " after " << driver.keysTyped() << " keys";
-        if (exit.reason == console::ProgramExit::Reason::error || !driver.firstFault().empty()) {
+            << exit.message << " after " << counters.keysTyped() << " keys";
+        EXPECT_TRUE(counters.firstFault().empty())
+            << counters.firstFault() << " after " << counters.keysTyped() << " keys";
+        if (exit.reason == console::ProgramExit::Reason::error || !counters.firstFault().empty()) {
             break;
         }
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Prints the line a soak ends with: the keys, seconds and runs, what the stream reached, the most
+// host calls between keys and the heap and resident size from the warmed-up start to the end.
+inline void printReport(std::string_view program, const SoakCounters& counters, double seconds,
+                        std::string_view reached) {
+    const HeapWatch& heap = counters.heap();
+    std::cout << program << " soak: " << counters.keysTyped() << " keys in " << seconds << " s, "
+              << counters.runs() << " runs, " << reached << ", at most "
+              << counters.mostCallsBetweenKeys() << " host calls between keys; heap "
+              << heap.atStart() << " -> " << heap.atEnd() << " bytes, resident "
+              << heap.residentAtStart() << " -> " << residentBytes() << " bytes\n";
+}
+
+// A warmed-up soak must not grow the heap with the keys it types.
+inline void expectHeapHeld(const HeapWatch& heap) {
+    EXPECT_LE(heap.atEnd(), heap.atStart() + HeapWatch::marginBytes);
 }
 
 }  // namespace soak

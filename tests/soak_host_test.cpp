@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/keys.hpp"
@@ -91,6 +94,101 @@ TEST(KeyGenerator, TypesNoBreakAndNoExcludedLetter) {
             ASSERT_NE(std::toupper(key->code), 'Q');
         }
     }
+}
+
+enum class KeyKind { digit, letter, backspace, extended, other };
+
+KeyKind kindOf(const KeyEvent& key) {
+    if (key.kind == KeyEvent::Kind::extended) {
+        return KeyKind::extended;
+    }
+    if (key.kind != KeyEvent::Kind::character) {
+        return KeyKind::other;
+    }
+    if (std::isdigit(key.code)) {
+        return KeyKind::digit;
+    }
+    if (std::isalpha(key.code)) {
+        return KeyKind::letter;
+    }
+    return key.code == '\b' ? KeyKind::backspace : KeyKind::other;
+}
+
+// Each weight gives the keys of its kind, the rest are extended keys, and there are exactly
+// as many keys as asked for: never Enter, a break or anything else.
+TEST(KeyGenerator, EditedKeysFollowTheirWeights) {
+    struct Case {
+        soak::EditWeights weights;
+        std::vector<KeyKind> kinds;
+    };
+    const Case cases[] = {
+        {{.digits = 100}, {KeyKind::digit}},
+        {{.letters = 100}, {KeyKind::letter}},
+        {{.backspaces = 100}, {KeyKind::backspace}},
+        {{}, {KeyKind::extended}},
+        {{.digits = 35, .letters = 30, .backspaces = 15},
+         {KeyKind::digit, KeyKind::letter, KeyKind::backspace, KeyKind::extended}},
+    };
+    constexpr int count = 2'000;
+    for (const Case& c : cases) {
+        soak::KeyGenerator keys(11);
+        SoakHost host;
+        keys.editedKeys(host, count, c.weights);
+        std::vector<KeyKind> seen;
+        for (int i = 0; i < count; ++i) {
+            const std::optional<KeyEvent> key = host.pollKey();
+            ASSERT_TRUE(key.has_value());
+            const KeyKind kind = kindOf(*key);
+            if (std::find(seen.begin(), seen.end(), kind) == seen.end()) {
+                seen.push_back(kind);
+            }
+        }
+        EXPECT_TRUE(host.scriptEmpty());
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, c.kinds) << c.weights.digits << "/" << c.weights.letters << "/"
+                                 << c.weights.backspaces;
+    }
+}
+
+void deliver(SoakHost& host, std::string_view keys) {
+    host.type(keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        host.pollKey();
+    }
+}
+
+TEST(SoakCounters, AddsUpTheRunsUntilAllKeysAreTyped) {
+    soak::SoakCounters counters(5, 0);
+    SoakHost first;
+    deliver(first, "abc");
+    first.printLine("1 = I");
+    first.printLine("");
+    EXPECT_TRUE(counters.keysLeft(first));
+    counters.endRun(first);
+    EXPECT_FALSE(counters.finished());
+
+    // The keys of the run that has ended count against those of the next.
+    SoakHost second;
+    deliver(second, "d");
+    second.printLine("4 = IV");
+    EXPECT_TRUE(counters.keysLeft(second));
+    deliver(second, "e");
+    EXPECT_FALSE(counters.keysLeft(second));
+    counters.endRun(second);
+
+    EXPECT_TRUE(counters.finished());
+    EXPECT_EQ(counters.keysTyped(), 5);
+    EXPECT_EQ(counters.runs(), 2);
+    EXPECT_EQ(counters.linesPrinted(), 3);
+}
+
+TEST(SoakCounters, KeepsOnlyTheFirstFault) {
+    soak::SoakCounters counters(1, 0);
+    counters.noteFault("");
+    EXPECT_TRUE(counters.firstFault().empty());
+    counters.noteFault("impossible date");
+    counters.noteFault("no weekday");
+    EXPECT_EQ(counters.firstFault(), "impossible date");
 }
 
 }  // namespace

@@ -5,17 +5,16 @@
 // and printing runs of the full-moon list.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iostream>
-#include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "console/program_exit.hpp"
+#include "console/console.hpp"
 #include "soak_host.hpp"
-#include "testkit/program_run.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell/tidewell.hpp"
@@ -76,27 +75,22 @@ std::string chartFault(const TidewellState& state) {
     return fault.str();
 }
 
-// The paths the stream must have reached by its end.
+// The paths the stream must have reached by its end, besides the lines printed and the runs.
 struct Coverage {
     long charts = 0;
     long crossingsInto10000 = 0;  // N from 31 December 9999
     long chartsBelowSmallestYear = 0;
     int longestNRun = 0;
     int longestBRun = 0;
-    long linesPrinted = 0;
-    long runs = 0;
 };
 
 // Makes the key stream.  At the key loop it chooses either one random key or a whole planned
 // run; at a prompt it types a random answer of the kind that prompt takes.
 class SoakDriver {
   public:
-    explicit SoakDriver(long keyCount) : keyCount_(keyCount) {}
+    explicit SoakDriver(long keyCount) : counters_(keyCount, warmUpKeys) {}
 
-    void refill(SoakHost& host, Asker asker) {
-        if (keysBefore_ + host.keysDelivered() >= keyCount_) {
-            return;  // the script stays empty and the run ends
-        }
+    void typeKeys(SoakHost& host, Asker asker) {
         if (asker == Asker::poll) {
             atKeyLoop(host);
         } else if (screen_ == Screen::fullMoonStep) {
@@ -106,18 +100,22 @@ class SoakDriver {
         } else {
             keys_.anyKey(host);  // the information pages
         }
-        heap_.sample(keysBefore_ + host.keysDelivered());
+    }
+
+    // A run of N or B does not go on into the next program run.
+    void startRun() {
+        nRun_ = 0;
+        bRun_ = 0;
     }
 
     void afterChart(const TidewellState& state, const SoakHost& host) {
         ++coverage_.charts;
-        if (firstFault_.empty()) {
-            firstFault_ = chartFault(state);
-            if (state.lastKey == "P" && host.lastPrinted() != fullMoonLine(state)) {
-                firstFault_ = "printed \"" + host.lastPrinted() + "\" before the chart of " +
-                              fullMoonLine(state);
-            }
+        std::string fault = chartFault(state);
+        if (state.lastKey == "P" && host.lastPrinted() != fullMoonLine(state)) {
+            fault =
+                "printed \"" + host.lastPrinted() + "\" before the chart of " + fullMoonLine(state);
         }
+        counters_.noteFault(std::move(fault));
         nRun_ = state.lastKey == "N" ? nRun_ + 1 : 0;
         bRun_ = state.lastKey == "B" ? bRun_ + 1 : 0;
         coverage_.longestNRun = std::max(coverage_.longestNRun, nRun_);
@@ -131,24 +129,11 @@ class SoakDriver {
         previousYear_ = state.year;
     }
 
-    void endRun(const SoakHost& host) {
-        keysBefore_ += host.keysDelivered();
-        coverage_.linesPrinted += host.linesPrinted();
-        mostCalls_ = std::max(mostCalls_, host.mostCallsBetweenKeys());
-        ++coverage_.runs;
-        nRun_ = 0;
-        bRun_ = 0;
-    }
-
-    bool finished() const { return keysBefore_ >= keyCount_; }
     // The screen that runs now: it tells which prompt a waiting program shows.
     void enterScreen(Screen screen) { screen_ = screen; }
 
-    long keysTyped() const { return keysBefore_; }
-    int mostCallsBetweenKeys() const { return mostCalls_; }
+    soak::SoakCounters& counters() { return counters_; }
     const Coverage& coverage() const { return coverage_; }
-    const std::string& firstFault() const { return firstFault_; }
-    const soak::HeapWatch& heap() const { return heap_; }
 
   private:
     static std::string fullMoonLine(const TidewellState& state) {
@@ -201,10 +186,11 @@ class SoakDriver {
         host.type("\r");
     }
 
-    // The prompt may be the year, month or day one.  Most answers are long edits, refused or
-    // taken as 0, that exercise the line editor; digits and letters only, so any date entered
-    // is one of whole numbers.
+    // The prompt may be the year, month or day one.  Most answers are long edits of up to a
+    // hundred keys, refused or taken as 0, that exercise the line editor; digits and letters
+    // only, so any date entered is one of whole numbers.
     void answerDatePrompt(SoakHost& host) {
+        static constexpr soak::EditWeights edits{.digits = 35, .letters = 30, .backspaces = 15};
         const int roll = keys_.below(1000);
         if (roll < 250) {
             host.type(std::to_string(keys_.between(1, 12)));
@@ -215,89 +201,62 @@ class SoakDriver {
         } else if (roll < 450) {
             // Nothing: the computer's date at the year prompt, refused at the others.
         } else if (roll < 998) {
-            editedAnswer(host);
+            keys_.editedKeys(host, keys_.between(1, 100), edits);
         } else {
             host.type(keys_.chance(50) ? "q" : "Q");
         }
         host.type("\r");
     }
 
-    // Up to a hundred keys of typing and editing, without Enter.
-    void editedAnswer(SoakHost& host) {
-        for (int i = keys_.between(1, 100); i > 0; --i) {
-            const int kind = keys_.below(100);
-            if (kind < 35) {
-                host.type(std::string(1, keys_.digit()));
-            } else if (kind < 65) {
-                host.type(std::string(1, keys_.letter()));
-            } else if (kind < 80) {
-                host.type("\b");
-            } else {
-                host.press(keys_.extendedKey());
-            }
-        }
-    }
-
     soak::KeyGenerator keys_{soak::soakSeed(seed)};
     Screen screen_ = Screen::startUp;
-    long keyCount_ = 0;
-    long keysBefore_ = 0;  // keys delivered in the runs that have ended
-    int mostCalls_ = 0;
+    soak::SoakCounters counters_;
     Coverage coverage_;
-    std::string firstFault_;
     int nRun_ = 0;
     int bRun_ = 0;
     double previousYear_ = 0;
-    soak::HeapWatch heap_{warmUpKeys};
 };
 
 // One program run: the chain of screens, with the chart checked each time it has been drawn.
-console::ProgramExit runOnce(SoakDriver& driver) {
-    auto run = std::make_unique<SoakRun>();
-    run->host.setRefill([&driver](SoakHost& host, Asker asker) { driver.refill(host, asker); });
-    const console::ProgramExit exit =
-        testkit::runProgram(run->console, [&](console::Console& console) {
-            Screen screen = Screen::startUp;
-            while (screen != Screen::finished) {
-                driver.enterScreen(screen);
-                const Screen next = tidewell::runScreen(screen, run->state, console);
-                if (screen == Screen::chart) {
-                    driver.afterChart(run->state, run->host);
-                }
-                screen = next;
-            }
-        });
-    driver.endRun(run->host);
-    return exit;
+void runChainOfScreens(SoakDriver& driver, SoakRun& run, console::Console& console) {
+    driver.startRun();
+    Screen screen = Screen::startUp;
+    while (screen != Screen::finished) {
+        driver.enterScreen(screen);
+        const Screen next = tidewell::runScreen(screen, run.state, console);
+        if (screen == Screen::chart) {
+            driver.afterChart(run.state, run.host);
+        }
+        screen = next;
+    }
 }
 
 TEST(TidewellSoak, RandomKeysNeverCrashHangOrShowAnImpossibleDate) {
     SoakDriver driver(soak::soakKeyCount(fullKeyCount));
-    const double seconds = soak::soakUntilFinished(driver, runOnce);
+    const double seconds = soak::soakUntilFinished<SoakRun>(driver, runChainOfScreens);
     if (HasFailure()) {
         return;
     }
 
+    const soak::SoakCounters& counters = driver.counters();
     const Coverage& coverage = driver.coverage();
-    std::cout << "Tidewell soak: " << driver.keysTyped() << " keys in " << seconds << " s, "
-              << coverage.runs << " runs, " << coverage.charts << " charts, "
-              << coverage.linesPrinted << " lines printed, longest N run " << coverage.longestNRun
-              << ", longest B run " << coverage.longestBRun << ", " << coverage.crossingsInto10000
-              << " crossings into 10000, " << coverage.chartsBelowSmallestYear
-              << " charts below -32768, at most " << driver.mostCallsBetweenKeys()
-              << " host calls between keys; heap " << driver.heap().atStart() << " -> "
-              << driver.heap().atEnd() << " bytes, resident " << driver.heap().residentAtStart()
-              << " -> " << soak::residentBytes() << " bytes\n";
+    std::ostringstream reached;
+    reached << coverage.charts << " charts, " << counters.linesPrinted()
+            << " lines printed, longest N run " << coverage.longestNRun << ", longest B run "
+            << coverage.longestBRun << ", " << coverage.crossingsInto10000
+            << " crossings into 10000, " << coverage.chartsBelowSmallestYear
+            << " charts below -32768";
+    soak::printReport("Tidewell", counters, seconds, reached.str());
 
-    EXPECT_LE(driver.heap().atEnd(), driver.heap().atStart() + soak::HeapWatch::marginBytes);
+    soak::expectHeapHeld(counters.heap());
     // A shorter stream (SOAK_KEYS) need not reach every edge.
-    if (driver.keysTyped() >= fullKeyCount) {
+    if (counters.keysTyped() >= fullKeyCount) {
         EXPECT_GE(coverage.crossingsInto10000, 3);
         EXPECT_GE(coverage.chartsBelowSmallestYear, 500);
         EXPECT_GE(coverage.longestNRun, 300);
         EXPECT_GE(coverage.longestBRun, 300);
-        EXPECT_GE(coverage.linesPrinted, 100);
-        EXPECT_GE(coverage.runs, 10);
+        EXPECT_GE(counters.linesPrinted(), 100);
+        EXPECT_GE(counters.runs(), 10);
     }
 }
 
