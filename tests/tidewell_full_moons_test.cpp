@@ -135,14 +135,8 @@ TEST_P(FullMoonKey, MovesOneDayPastTheNextFullMoon) {
     auto run = std::make_unique<TidewellRun>();
     runFrom(*run, c.start, "F");
     ASSERT_EQ(run->nextScreen, Screen::menu);
-    const tidewell::TidewellState& state = run->state;
-    EXPECT_EQ(currentDate(state), c.expected);
-    EXPECT_EQ(state.yearText, c.yearText);
-    EXPECT_EQ(state.monthName, c.monthName);
-    EXPECT_EQ(state.monthLength, c.monthLength);
-    EXPECT_EQ(state.fullMoonsLeft, -1);
-    EXPECT_EQ(state.dayCount, tidewell_test::julianDayNumber(c.expected));
-    EXPECT_EQ(moonDayLine(run->console.page(0)), expectedMoonDayLine(c.expected));
+    expectChartedDate(*run, c.expected, c.yearText, c.monthName, c.monthLength);
+    EXPECT_EQ(run->state.fullMoonsLeft, -1);
     EXPECT_EQ(run->console.visiblePageIndex(), 0);
     EXPECT_EQ(run->console.activePageIndex(), 0);
     EXPECT_TRUE(run->host.printedLines().empty());

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "console/number_text.hpp"
 #include "console/page.hpp"
 #include "console/program_exit.hpp"
@@ -36,6 +38,19 @@ inline std::string moonDayLine(const console::Page& page) {
 
 inline std::string expectedMoonDayLine(const CivilDate& date) {
     return " Moon Day = " + console::formatNumber("##.####", referenceMoonDay(date));
+}
+
+// The date a step left, its texts, and the chart drawn again for it on page 0.
+template <class Run>
+void expectChartedDate(const Run& run, const CivilDate& expected, const std::string& yearText,
+                       const std::string& monthName, double monthLength) {
+    const tidewell::TidewellState& state = run.state;
+    EXPECT_EQ(currentDate(state), expected);
+    EXPECT_EQ(state.yearText, yearText);
+    EXPECT_EQ(state.monthName, monthName);
+    EXPECT_EQ(state.monthLength, monthLength);
+    EXPECT_EQ(state.dayCount, julianDayNumber(expected));
+    EXPECT_EQ(moonDayLine(run.console.page(0)), expectedMoonDayLine(expected));
 }
 
 }  // namespace tidewell_test

@@ -219,14 +219,7 @@ TEST_P(DayStepping, LandsOnTheCalendarNeighbourAndRedrawsTheChart) {
     auto run = std::make_unique<TidewellRun>();
     runFrom(*run, c.start, c.keys);
     ASSERT_EQ(run->nextScreen, Screen::menu);
-    const tidewell::TidewellState& state = run->state;
-    EXPECT_EQ(currentDate(state), c.expected);
-    EXPECT_EQ(state.yearText, c.yearText);
-    EXPECT_EQ(state.monthName, c.monthName);
-    EXPECT_EQ(state.monthLength, c.monthLength);
-    // The chart was drawn again for the new date.
-    EXPECT_EQ(state.dayCount, tidewell_test::julianDayNumber(c.expected));
-    EXPECT_EQ(moonDayLine(run->console.page(0)), expectedMoonDayLine(c.expected));
+    expectChartedDate(*run, c.expected, c.yearText, c.monthName, c.monthLength);
 }
 
 INSTANTIATE_TEST_SUITE_P(
