@@ -6,13 +6,13 @@
 #include <chrono>
 #include <ctime>
 #include <deque>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "console/key_mapping.hpp"
 #include "console/program_exit.hpp"
 #include "console/text_keys.hpp"
 
@@ -103,88 +103,65 @@ SDL_Rect frameRect(int outputWidth, int outputHeight) {
     return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
-struct KeyScan {
-    SDL_Keycode key;
-    std::uint8_t scanCode;
+struct KeyName {
+    SDL_Keycode sym;
+    HostKey key;
 };
 
-constexpr KeyScan extendedKeys[] = {
-    {SDLK_F1, scan::f1},         {SDLK_F2, scan::f1 + 1},
-    {SDLK_F3, scan::f1 + 2},     {SDLK_F4, scan::f1 + 3},
-    {SDLK_F5, scan::f1 + 4},     {SDLK_F6, scan::f1 + 5},
-    {SDLK_F7, scan::f1 + 6},     {SDLK_F8, scan::f1 + 7},
-    {SDLK_F9, scan::f1 + 8},     {SDLK_F10, scan::f10},
-    {SDLK_F11, scan::f11},       {SDLK_F12, scan::f12},
-    {SDLK_HOME, scan::home},     {SDLK_UP, scan::up},
-    {SDLK_PAGEUP, scan::pageUp}, {SDLK_LEFT, scan::left},
-    {SDLK_RIGHT, scan::right},   {SDLK_END, scan::end},
-    {SDLK_DOWN, scan::down},     {SDLK_PAGEDOWN, scan::pageDown},
-    {SDLK_INSERT, scan::insert}, {SDLK_DELETE, scan::del},
+constexpr KeyName keyNames[] = {
+    {SDLK_RETURN, HostKey::enter},
+    {SDLK_KP_ENTER, HostKey::keypadEnter},
+    {SDLK_BACKSPACE, HostKey::backspace},
+    {SDLK_TAB, HostKey::tab},
+    {SDLK_ESCAPE, HostKey::escape},
+    {SDLK_F1, HostKey::f1},
+    {SDLK_F2, HostKey::f2},
+    {SDLK_F3, HostKey::f3},
+    {SDLK_F4, HostKey::f4},
+    {SDLK_F5, HostKey::f5},
+    {SDLK_F6, HostKey::f6},
+    {SDLK_F7, HostKey::f7},
+    {SDLK_F8, HostKey::f8},
+    {SDLK_F9, HostKey::f9},
+    {SDLK_F10, HostKey::f10},
+    {SDLK_F11, HostKey::f11},
+    {SDLK_F12, HostKey::f12},
+    {SDLK_HOME, HostKey::home},
+    {SDLK_UP, HostKey::up},
+    {SDLK_PAGEUP, HostKey::pageUp},
+    {SDLK_LEFT, HostKey::left},
+    {SDLK_RIGHT, HostKey::right},
+    {SDLK_END, HostKey::end},
+    {SDLK_DOWN, HostKey::down},
+    {SDLK_PAGEDOWN, HostKey::pageDown},
+    {SDLK_INSERT, HostKey::insert},
+    {SDLK_DELETE, HostKey::del},
+    {SDLK_KP_0, HostKey::keypad0},
+    {SDLK_KP_1, HostKey::keypad1},
+    {SDLK_KP_2, HostKey::keypad2},
+    {SDLK_KP_3, HostKey::keypad3},
+    {SDLK_KP_4, HostKey::keypad4},
+    {SDLK_KP_6, HostKey::keypad6},
+    {SDLK_KP_7, HostKey::keypad7},
+    {SDLK_KP_8, HostKey::keypad8},
+    {SDLK_KP_9, HostKey::keypad9},
+    {SDLK_KP_PERIOD, HostKey::keypadPeriod},
+    {SDLK_c, HostKey::letterC},
+    {SDLK_PAUSE, HostKey::pause},
 };
 
-constexpr KeyScan ctrlExtendedKeys[] = {
-    {SDLK_LEFT, scan::ctrlLeft},
-    {SDLK_RIGHT, scan::ctrlRight},
-    {SDLK_END, scan::ctrlEnd},
-};
-
-// The numeric keypad's navigation keys, which type no text while Num Lock is off.
-constexpr KeyScan keypadKeys[] = {
-    {SDLK_KP_7, scan::home},     {SDLK_KP_8, scan::up},       {SDLK_KP_9, scan::pageUp},
-    {SDLK_KP_4, scan::left},     {SDLK_KP_6, scan::right},    {SDLK_KP_1, scan::end},
-    {SDLK_KP_2, scan::down},     {SDLK_KP_3, scan::pageDown}, {SDLK_KP_0, scan::insert},
-    {SDLK_KP_PERIOD, scan::del},
-};
-
-std::optional<std::uint8_t> lookUp(std::span<const KeyScan> table, SDL_Keycode key) {
-    for (const KeyScan& entry : table) {
-        if (entry.key == key) {
-            return entry.scanCode;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::uint8_t> extendedScanCode(const SDL_Keysym& keysym) {
-    const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
-    const bool numLock = (keysym.mod & KMOD_NUM) != 0;
-    if (ctrl) {
-        if (const auto scanCode = lookUp(ctrlExtendedKeys, keysym.sym)) {
-            return scanCode;
-        }
-    }
-    if (!numLock) {
-        if (const auto scanCode = lookUp(keypadKeys, keysym.sym)) {
-            return scanCode;
-        }
-    }
-    return lookUp(extendedKeys, keysym.sym);
-}
-
-// The key for a key press that brings no text event: control keys, extended keys and the
-// break key.  Keys that type text come through text events only, so none arrives twice.
-std::optional<KeyEvent> keyFromKeyDown(const SDL_Keysym& keysym) {
-    switch (keysym.sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return KeyEvent::character(keycode::enter);
-        case SDLK_BACKSPACE:
-            return KeyEvent::character(keycode::backspace);
-        case SDLK_TAB:
-            return KeyEvent::character(keycode::tab);
-        case SDLK_ESCAPE:
-            return KeyEvent::character(keycode::escape);
-        default:
+HostKeyPress hostKeyPress(const SDL_Keysym& keysym) {
+    HostKeyPress press;
+    for (const KeyName& name : keyNames) {
+        if (name.sym == keysym.sym) {
+            press.key = name.key;
             break;
+        }
     }
-    const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
-    if (ctrl && (keysym.sym == SDLK_c || keysym.sym == SDLK_PAUSE)) {
-        return KeyEvent::breakKey();
-    }
-    if (const auto scanCode = extendedScanCode(keysym)) {
-        return KeyEvent::extended(*scanCode);
-    }
-    return std::nullopt;
+    press.ctrl = (keysym.mod & KMOD_CTRL) != 0;
+    press.alt = (keysym.mod & KMOD_ALT) != 0;
+    press.numLock = (keysym.mod & KMOD_NUM) != 0;
+    return press;
 }
 
 std::vector<Sint16> beepSamples() {
@@ -285,12 +262,12 @@ void SdlHost::Window::queue(KeyEvent key) {
 }
 
 void SdlHost::Window::handleKeyDown(const SDL_Keysym& keysym) {
-    const bool enter = keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER;
-    if (enter && (keysym.mod & KMOD_ALT) != 0) {
+    const HostKeyPress press = hostKeyPress(keysym);
+    if (isFullscreenToggle(press)) {
         toggleFullscreen();
         return;
     }
-    if (const auto key = keyFromKeyDown(keysym)) {
+    if (const auto key = keyFromPress(press)) {
         queue(*key);
     }
 }

@@ -174,9 +174,22 @@ void showResult(QuillmarkState& state, console::Console& console) {
     console.fillBox(widthPx + 311, 271, widthPx + 314, 290, colour::lightGreen);
 }
 
+std::array<std::string, 2> conversionPrintout(const QuillmarkState& state) {
+    const std::string numberLine = state.lastNumber + " = " + state.numeral;
+    const std::size_t barsEnd = state.overbarLine.find_last_not_of(' ');
+    // Paper has no overbars, so the bars go on the line above, each over the letter it bars.
+    std::string barsLine;
+    if (barsEnd != std::string::npos) {
+        barsLine = std::string(state.lastNumber.size() + 3, ' ') +
+                   state.overbarLine.substr(0, barsEnd + 1);
+    }
+    return {barsLine, numberLine};
+}
+
 void printConversion(const QuillmarkState& state, console::Console& console) {
-    console.printerLine("");
-    console.printerLine(state.lastNumber + " = " + state.numeral);
+    for (const std::string& line : conversionPrintout(state)) {
+        console.printerLine(line);
+    }
 }
 
 void runQuillmark(QuillmarkState& state, console::Console& console) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "console/console.hpp"
 #include "quillmark/state.hpp"
 
@@ -12,7 +15,10 @@ void drawFixedScreen(console::Console& console);
 void handleEntry(QuillmarkState& state, console::Console& console);
 // Draws the result panel for the state's entry and numeral and makes the entry the last number.
 void showResult(QuillmarkState& state, console::Console& console);
-// Sends the most recent conversion to the printer, after an empty line.
+// The two printed lines of the most recent conversion: the bars of its thousands over the
+// letters they bar (an empty line when none is barred), then "number = numeral".
+std::array<std::string, 2> conversionPrintout(const QuillmarkState& state);
+// Sends the two lines of conversionPrintout to the printer.
 void printConversion(const QuillmarkState& state, console::Console& console);
 
 // The whole program: the fixed screen, then entries until Q ends the run.

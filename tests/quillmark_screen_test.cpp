@@ -336,10 +336,36 @@ TEST_F(QuillmarkScreen, PrintBeforeAnyConversionPrintsTheEqualsSignAlone) {
     EXPECT_EQ(host.printedLines(), (std::vector<std::string>{"", " = "}));
 }
 
-TEST_F(QuillmarkScreen, PrintOmitsTheBarsAndRepeats) {
+// Paper has no overbars: the line above the conversion carries them, each underscore over the
+// letter it bars.  Below 4,000 nothing is barred and that line stays empty.
+TEST_F(QuillmarkScreen, PrintPutsTheBarsOverTheLettersTheyBar) {
+    struct Case {
+        std::string entry;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"5000", {"       _", "5000 = V"}},
+        {"48000", {"        ___", "48000 = XLVMMM"}},
+        {"3999", {"", "3999 = MMMCMXCIX"}},
+        {"4000", {"        _", "4000 = MV"}},
+        {"1234567", {"          ______ _", "1234567 = MCCXXXMVDLXVII"}},
+        {"9999999", {"          _____________ _", "9999999 = MMMMMMMMMCMXCMXCMXCIX"}},
+        {"0012", {"", "0012 = XII"}},
+    };
+    std::string keys;
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        keys += c.entry + "\rP\r";
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+    }
+    run(keys);
+    EXPECT_EQ(host.printedLines(), expected);
+}
+
+TEST_F(QuillmarkScreen, EveryPrintAddsTwoLines) {
     run("5000\rP\rp\r0012\rP\r");
-    EXPECT_EQ(host.printedLines(),
-              (std::vector<std::string>{"", "5000 = V", "", "5000 = V", "", "0012 = XII"}));
+    EXPECT_EQ(host.printedLines(), (std::vector<std::string>{"       _", "5000 = V", "       _",
+                                                             "5000 = V", "", "0012 = XII"}));
 }
 
 TEST_F(QuillmarkScreen, PrintAfterAnEmptyEntryPrintsTheEqualsSignAlone) {
