@@ -8,13 +8,6 @@
 
 namespace console {
 
-namespace {
-
-// About 60 frames a second: a program that redraws in a tight loop does not flood the host.
-constexpr int frameMs = 16;
-
-}  // namespace
-
 Console::Console(Host& host) : host_(host) {}
 
 void Console::requireLegal(bool possible) {
@@ -158,7 +151,7 @@ void Console::showPicture(std::int64_t nowMs) {
     shownPage_ = visiblePage();
     shownPalette_ = palette_;
     shownOnce_ = true;
-    lastPresentMs_ = nowMs;
+    framePacer_.frameShown(nowMs);
     host_.present(shownPage_, shownPalette_);
 }
 
@@ -173,9 +166,8 @@ int Console::presentIfDue() {
         return 0;
     }
     const std::int64_t nowMs = host_.monotonicMs();
-    const std::int64_t waitMs = shownOnce_ ? lastPresentMs_ + frameMs - nowMs : 0;
-    if (waitMs > 0) {
-        return static_cast<int>(waitMs);
+    if (const int waitMs = framePacer_.msUntilFrameDue(nowMs); waitMs > 0) {
+        return waitMs;
     }
     showPicture(nowMs);
     return 0;

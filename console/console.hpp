@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,8 +9,10 @@
 
 #include "console/host.hpp"
 #include "console/image.hpp"
+#include "console/key_queue.hpp"
 #include "console/page.hpp"
 #include "console/palette.hpp"
+#include "console/screen_timing.hpp"
 
 namespace console {
 
@@ -126,7 +127,6 @@ class Console {
 
     // Puts a host key into the key queue; the break key ends the program instead.
     void queueKey(std::optional<KeyEvent> key);
-    std::optional<KeyEvent> takeQueuedKey();
     std::string editLine(std::string_view prompt, PromptForm form);
     KeyEvent waitForEditKey(ScreenLine& screenLine, const LineEditor& editor);
 
@@ -146,14 +146,13 @@ class Console {
     int col_ = 1;
     bool wrapPending_ = false;  // a character went into column 80; the next one starts a row
     int colour_ = 7;
-    // Keys as programs read them: an extended key is a 0 followed by its scan code.
-    std::deque<std::uint8_t> keyBuffer_;
+    KeyQueue keys_;
 
     // What the host shows now, to tell whether the picture changed since.
     Page shownPage_{};
     Palette shownPalette_{};
     bool shownOnce_ = false;
-    std::int64_t lastPresentMs_ = 0;
+    FramePacer framePacer_;
 };
 
 }  // namespace console

@@ -1,0 +1,40 @@
+#include "console/console.hpp"
+
+namespace console {
+
+namespace {
+
+// Nothing on the page changes while a program waits for a key, so the wait wakes only now and
+// then; the host ends it early for a key anyway.
+constexpr int idleWaitMs = 500;
+
+}  // namespace
+
+void Console::queueKey(std::optional<KeyEvent> key) {
+    if (!key) {
+        return;
+    }
+    if (key->kind == KeyEvent::Kind::breakKey) {
+        fail("*Break*");
+    }
+    keys_.push(*key);
+}
+
+std::string Console::readKey() {
+    presentIfDue();
+    if (keys_.empty()) {
+        queueKey(host_.pollKey());
+    }
+    return keys_.takeKeyText();
+}
+
+std::uint8_t Console::waitKey() {
+    int frameWaitMs = presentIfDue();
+    while (keys_.empty()) {
+        queueKey(host_.waitKey(frameWaitMs > 0 ? frameWaitMs : idleWaitMs));
+        frameWaitMs = presentIfDue();
+    }
+    return keys_.takeCode();
+}
+
+}  // namespace console
