@@ -14,6 +14,26 @@ using Palette = std::array<std::uint8_t, attributeCount>;
 // Black, blue, green, cyan, red, magenta, brown (colour 20), light grey, then the bright eight.
 inline constexpr Palette defaultPalette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
+// The names of the sixteen attributes under the default palette.
+namespace colour {
+inline constexpr int black = 0;
+inline constexpr int blue = 1;
+inline constexpr int green = 2;
+inline constexpr int cyan = 3;
+inline constexpr int red = 4;
+inline constexpr int magenta = 5;
+inline constexpr int brown = 6;
+inline constexpr int lightGrey = 7;
+inline constexpr int darkGrey = 8;
+inline constexpr int lightBlue = 9;
+inline constexpr int lightGreen = 10;
+inline constexpr int lightCyan = 11;
+inline constexpr int lightRed = 12;
+inline constexpr int lightMagenta = 13;
+inline constexpr int yellow = 14;
+inline constexpr int white = 15;
+}  // namespace colour
+
 struct Rgb {
     std::uint8_t red = 0;
     std::uint8_t green = 0;

@@ -1,4 +1,5 @@
 #include "tidewell/chart.hpp"
+#include "tidewell/chart_values.hpp"
 
 #include <gtest/gtest.h>
 
