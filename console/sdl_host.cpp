@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <stdexcept>
@@ -43,8 +44,28 @@ bool isHeadlessDriver(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
 }
 
+constexpr const char* noDisplayMessage = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// True when neither an X display nor a Wayland compositor can be reached.  Wayland finds its
+// socket in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY gives a full path; trying it without either
+// fails anyway, after the Wayland library has printed a line of its own to standard error.
+bool noDisplayToTry() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool waylandReachable =
+        isSet("XDG_RUNTIME_DIR") || (wayland != nullptr && *wayland == '/');
+    return !isSet("DISPLAY") && !waylandReachable && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
 struct SdlLibrary {
     SdlLibrary() {
+        if (noDisplayToTry()) {
+            throw std::runtime_error(noDisplayMessage);
+        }
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(SDL_GetError());
         }
@@ -52,7 +73,7 @@ struct SdlLibrary {
         if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && driver != nullptr &&
             isHeadlessDriver(driver)) {
             SDL_Quit();
-            throw std::runtime_error("no display found (is DISPLAY or WAYLAND_DISPLAY set?)");
+            throw std::runtime_error(noDisplayMessage);
         }
     }
     ~SdlLibrary() { SDL_Quit(); }

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing need, and only those that are missing.
+# As root it runs apt-get itself; as anyone else it asks sudo, and only when something is missing.
+#   bash install-packages.sh        what the build and its tests need
+#   bash install-packages.sh ci     that, and what the full check (.ci/run) needs besides
+set -euo pipefail
+
+build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmock-dev
+                libbenchmark-dev libpng-dev)
+# Windows on a virtual display, the clang builds and the sanitizer and fuzzing runtimes.
+ci_packages=(xvfb xdotool clang libclang-rt-14-dev)
+
+case "${1:-build}" in
+    build) packages=("${build_packages[@]}") ;;
+    ci) packages=("${build_packages[@]}" "${ci_packages[@]}") ;;
+    *)
+        echo "usage: bash install-packages.sh [build|ci]" >&2
+        exit 2
+        ;;
+esac
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        missing+=("$package")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "install-packages: all ${#packages[@]} packages are installed"
+    exit 0
+fi
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "install-packages: these packages are missing and there is no sudo to install them;" \
+            "as root, run: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
+echo "install-packages: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
