@@ -59,8 +59,8 @@ constexpr std::array<SeasonPoint, 4> seasonPoints = {{
 }};
 
 // tilt = offsetDeg + (dayOfYear - originDay) * slopeDegPerDay over its days.  The slopes and
-// offsets are the single-precision values the tilt has always been computed with; the
-// arithmetic itself is double.
+// offsets are single-precision values in double arithmetic.  That decides the tilts that fall on
+// a half: days 10, 50 and 70 lie just past it and show -18.6, -8.0 and -2.7 degrees.
 struct TiltRule {
     DayRange days;
     int originDay = 0;
@@ -105,8 +105,9 @@ constexpr std::string_view waxingLine = "Waxing Moon                   ";
 constexpr std::string_view waningLine = "Waning Moon                   ";
 constexpr std::string_view lateWaningLine = "Waning Moon                    ";
 
-// The limits are the stored single-precision values, so a moon day lands on the side of a
-// limit that it always has.
+// The limits are the single-precision values of their decimals, like every decimal constant of
+// the chart.  No date gives a moon day between a decimal and its stored value, so the precision
+// moves no message from one date to another.
 constexpr std::array<MoonDayRule, 7> moonDayRules = {{
     {-noLimit, 2, newMoonWarning},
     {28, noLimit, newMoonWarning},
@@ -245,8 +246,9 @@ void calendarFacts(TidewellState& state, console::Console& console) {
 }
 
 void moonDayMessages(const TidewellState& state, console::Console& console) {
-    // Every rule that holds prints, so a later line covers an earlier one exactly as the row
-    // has always been built up.
+    // Every rule that holds prints, in order, so a later line covers an earlier one: the waxing
+    // line covers the shorter new-moon warning between moon days 1 and 2, and the full-moon
+    // warning covers the ends of the waxing and waning lines.
     for (const MoonDayRule& rule : moonDayRules) {
         if (rule.holdsFor(state.moonDay)) {
             console.printLineAt(moonDayMessageRow, moonDayMessageCol, rule.text);

@@ -15,8 +15,10 @@ struct OrbitPoint {
 };
 
 // Top-left corners of the icon for moon days 1 to 29, from new moon on the Sun side through
-// first quarter above the Earth, full moon left of it and last quarter below.  The values are
-// kept as they were measured, uneven steps at entries 14 to 16 included.
+// first quarter above the Earth, full moon left of it and last quarter below.  Entries 14 to 16
+// crowd together on the far side of the Earth (14 and 15 almost coincide, 16 lies left of both),
+// so the icon stays at the full-moon place for the days around the full moon.  Corners on a
+// half round to the even pixel: 426.5 to 426, 409.5 to 410.
 constexpr std::array<OrbitPoint, 29> orbitPoints = {{
     {486.9f, 250.7f}, {484.2f, 234.3f}, {478.2f, 218.9f}, {468.6f, 205.1f}, {456.6f, 193.7f},
     {442.3f, 185.1f}, {426.5f, 179.8f}, {409.5f, 178.0f}, {392.9f, 179.9f}, {377.2f, 185.3f},
