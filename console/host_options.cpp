@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "console/strings.hpp"
+
 namespace console {
 
 namespace {
@@ -72,13 +74,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string commandName(const ProgramInfo& info) {
-    std::string command(info.name);
-    for (char& c : command) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return command;
+    return lowerCase(info.name);
 }
 
 std::string usageText(const ProgramInfo& info) {

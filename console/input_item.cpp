@@ -5,14 +5,11 @@
 #include <limits>
 
 #include "console/number_text.hpp"
+#include "console/strings.hpp"
 
 namespace console {
 
 namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/strings.hpp"
+
 namespace console {
 
 namespace {
@@ -9,10 +11,6 @@ namespace {
 constexpr int tabStopCols = 8;
 
 // Words, for Ctrl+Left and Ctrl+Right, are runs of anything but blanks.
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 std::size_t previousWordStart(const std::string& text, std::size_t cursor) {
     while (cursor > 0 && isBlank(text[cursor - 1])) {
         --cursor;

@@ -1,56 +1,44 @@
 #include "quillmark/screen.hpp"
 
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "console/palette.hpp"
 #include "console/strings.hpp"
 #include "quillmark/conversion.hpp"
 
 namespace quillmark {
 namespace {
 
-namespace colour {
-constexpr int black = 0;
-constexpr int green = 2;
-constexpr int brown = 6;
-constexpr int lightGrey = 7;
-constexpr int lightGreen = 10;
-constexpr int yellow = 14;
-}  // namespace colour
-
-struct TextLine {
-    int row = 0;
-    std::string_view text;
-};
+namespace colour = console::colour;
 
 constexpr std::string_view creditLine = "Quillmark 1.0 ";
 static_assert(creditLine.size() == 14);
 
-constexpr std::array<TextLine, 3> titleLines{{
-    {2, "ROMAN NUMERALS"},
-    {3, creditLine},
-    {4, "IX      MCMXCI"},
-}};
 constexpr int titleCol = 30;
+constexpr std::array<console::PlacedText, 3> titleLines{{
+    {2, titleCol, "ROMAN NUMERALS"},
+    {3, titleCol, creditLine},
+    {4, titleCol, "IX      MCMXCI"},
+}};
 
 // The underscores sit at the bottom of their cells, so each bars the letter in the row below:
 // the last column's X, L, C, D and M and the V of 5,000.
 constexpr std::string_view barRow = "                                                         _";
-constexpr std::array<TextLine, 10> tableLines{{
-    {7, barRow},
-    {8, "I   = 1   VI   =  6   XI  = 11   L  =  50   CD =   400   X =    10,000"},
-    {9, barRow},
-    {10, "II  = 2   VII  =  7   XIX = 19   LX =  60   D  =   500   L =    50,000"},
-    {11, barRow},
-    {12, "III = 3   VIII =  8   XX  = 20   XC =  90   CM =   900   C =   100,000"},
-    {13, barRow},
-    {14, "IV  = 4   IX   =  9   XXX = 30   C  = 100   M  = 1,000   D =   500,000"},
-    {15, "                                            _            _"},
-    {16, "V   = 5   X    = 10   XL  = 40   CC = 200   V  = 5,000   M = 1,000,000"},
-}};
 constexpr int tableCol = 3;
+constexpr std::array<console::PlacedText, 10> tableLines{{
+    {7, tableCol, barRow},
+    {8, tableCol, "I   = 1   VI   =  6   XI  = 11   L  =  50   CD =   400   X =    10,000"},
+    {9, tableCol, barRow},
+    {10, tableCol, "II  = 2   VII  =  7   XIX = 19   LX =  60   D  =   500   L =    50,000"},
+    {11, tableCol, barRow},
+    {12, tableCol, "III = 3   VIII =  8   XX  = 20   XC =  90   CM =   900   C =   100,000"},
+    {13, tableCol, barRow},
+    {14, tableCol, "IV  = 4   IX   =  9   XXX = 30   C  = 100   M  = 1,000   D =   500,000"},
+    {15, tableCol, "                                            _            _"},
+    {16, tableCol, "V   = 5   X    = 10   XL  = 40   CC = 200   V  = 5,000   M = 1,000,000"},
+}};
 static_assert(barRow.size() == 58);
 
 // Between the six table columns.
@@ -80,15 +68,9 @@ constexpr int numeralCol = 39;
 constexpr int barsEraseWidth = 41;
 constexpr int numberEraseWidth = 47;
 
-void printLinesAt(console::Console& console, int col, std::span<const TextLine> lines) {
-    for (const TextLine& line : lines) {
-        console.printLineAt(line.row, col, line.text);
-    }
-}
-
 void drawTitlePanel(console::Console& console) {
     console.setColour(colour::lightGreen);
-    printLinesAt(console, titleCol, titleLines);
+    console.printLinesAt(titleLines);
     console.box(226, 13, 345, 55, colour::lightGreen);
     console.fillBox(235, 2, 358, 8, colour::green);
     console.fillBox(351, 9, 358, 47, colour::green);
@@ -96,7 +78,7 @@ void drawTitlePanel(console::Console& console) {
 
 void drawReferenceTable(console::Console& console) {
     console.setColour(colour::green);
-    printLinesAt(console, tableCol, tableLines);
+    console.printLinesAt(tableLines);
     console.box(10, 90, 590, 230, colour::lightGreen);
     console.fillBox(25, 75, 610, 83, colour::green);
     for (const int xPx : tableDividersXPx) {
