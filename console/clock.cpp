@@ -20,6 +20,13 @@ std::string dateString(const LocalTime& time) {
     return twoDigits(time.month) + "-" + twoDigits(time.day) + "-" + year;
 }
 
+int msUntilNextTimeString(const LocalTime& time) {
+    // The shown second turns over as the hundredths reach 50.
+    constexpr int turnHundredths = 50;
+    const int hundredthsLeft = (turnHundredths - time.hundredths + 100) % 100;
+    return (hundredthsLeft == 0 ? 100 : hundredthsLeft) * 10;
+}
+
 std::string timeString(const LocalTime& time) {
     int hour = time.hour;
     int minute = time.minute;

@@ -121,6 +121,10 @@ std::string Console::timeString() {
     return console::timeString(host_.localTime());
 }
 
+int Console::msUntilNextTimeString() {
+    return console::msUntilNextTimeString(host_.localTime());
+}
+
 void Console::printerLine(std::string_view line) {
     if (!host_.printLine(line)) {
         fail("Device fault");
@@ -143,33 +147,37 @@ void Console::fail(std::string_view message) {
     throw ProgramExit{ProgramExit::Reason::error, 1, std::string(message)};
 }
 
-bool Console::pictureChanged() const {
-    return !shownOnce_ || shownPalette_ != palette_ || shownPage_ != visiblePage();
+std::optional<PixelRect> Console::unshownChange() const {
+    if (!shownOnce_ || shownPalette_ != palette_) {
+        return wholePage;
+    }
+    return differingRect(shownPage_, visiblePage());
 }
 
-void Console::showPicture(std::int64_t nowMs) {
-    shownPage_ = visiblePage();
+void Console::showPicture(std::int64_t nowMs, const PixelRect& changed) {
+    copyRect(visiblePage(), shownPage_, changed);
     shownPalette_ = palette_;
     shownOnce_ = true;
     framePacer_.frameShown(nowMs);
-    host_.present(shownPage_, shownPalette_);
+    host_.present(shownPage_, shownPalette_, changed);
 }
 
 void Console::present() {
-    if (pictureChanged()) {
-        showPicture(host_.monotonicMs());
+    if (const std::optional<PixelRect> changed = unshownChange()) {
+        showPicture(host_.monotonicMs(), *changed);
     }
 }
 
 int Console::presentIfDue() {
-    if (!pictureChanged()) {
+    const std::optional<PixelRect> changed = unshownChange();
+    if (!changed) {
         return 0;
     }
     const std::int64_t nowMs = host_.monotonicMs();
     if (const int waitMs = framePacer_.msUntilFrameDue(nowMs); waitMs > 0) {
         return waitMs;
     }
-    showPicture(nowMs);
+    showPicture(nowMs, *changed);
     return 0;
 }
 

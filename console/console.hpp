@@ -76,6 +76,10 @@ class Console {
     // 0 first and its scan code at the next call.
     std::string readKey();
     std::uint8_t waitKey();
+    // Shows pending changes and sleeps until a key comes or timeoutMs have passed; the key stays
+    // queued for readKey.  A loop that polls with readKey sleeps here until its next change is
+    // due.  It may return sooner, when a pending change must wait for its frame.
+    void idleUntilKey(int timeoutMs);
 
     // Prompted line input: the prompt goes out at the cursor, the answer is edited on screen in
     // the current colour under a blinking cursor, and Enter leaves the cursor at column 1 of the
@@ -89,6 +93,8 @@ class Console {
     // Clock.
     std::string dateString();
     std::string timeString();
+    // How many ms until timeString() reads the next second.
+    int msUntilNextTimeString();
 
     // Printer: one line; a failing device ends the program with "Device fault".
     void printerLine(std::string_view line);
@@ -130,8 +136,9 @@ class Console {
     std::string editLine(std::string_view prompt, PromptForm form);
     KeyEvent waitForEditKey(ScreenLine& screenLine, const LineEditor& editor);
 
-    bool pictureChanged() const;
-    void showPicture(std::int64_t nowMs);
+    // What differs between the picture the host shows and the one it should show now.
+    std::optional<PixelRect> unshownChange() const;
+    void showPicture(std::int64_t nowMs, const PixelRect& changed);
     // Shows a changed picture unless a frame went out less than a frame time ago; returns how
     // many ms the changed picture must still wait (0 when nothing waits).
     int presentIfDue();

@@ -1,5 +1,7 @@
 #include "console/console.hpp"
 
+#include <algorithm>
+
 namespace console {
 
 namespace {
@@ -35,6 +37,15 @@ std::uint8_t Console::waitKey() {
         frameWaitMs = presentIfDue();
     }
     return keys_.takeCode();
+}
+
+void Console::idleUntilKey(int timeoutMs) {
+    const int frameWaitMs = presentIfDue();
+    if (!keys_.empty()) {
+        return;
+    }
+    const int waitMs = std::max(0, timeoutMs);
+    queueKey(host_.waitKey(frameWaitMs > 0 ? std::min(frameWaitMs, waitMs) : waitMs));
 }
 
 }  // namespace console

@@ -15,14 +15,17 @@ namespace console {
 // scripted test host implement it; nothing else in the console knows which one it has.
 // Any call may end the program by throwing ProgramExit (the window was closed, a script ran dry).
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
-    // Shows a page through a palette now.
-    virtual void present(const Page& page, const Palette& palette) = 0;
-    // The next key press if one is waiting; never blocks, but may yield briefly when none is.
+    // Shows a page through a palette now.  Only the pixels inside changed differ from the page
+    // presented last, so a host need convert and send no others; changed is the whole page at
+    // the first present and after a palette change, and it is never empty.
+    virtual void present(const Page& page, const Palette& palette, const PixelRect& changed) = 0;
+    // The next key press if one is waiting; never blocks and never sleeps.
     virtual std::optional<KeyEvent> pollKey() = 0;
-    // Waits up to timeoutMs for a key press; nullopt when none came in that time.
+    // Waits up to timeoutMs for a key press and returns as soon as one comes; nullopt when none
+    // came in that time.
     virtual std::optional<KeyEvent> waitKey(int timeoutMs) = 0;
     virtual LocalTime localTime() = 0;
     // Milliseconds from an arbitrary start; never goes back.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace console {
 
@@ -21,6 +22,23 @@ struct Page {
     std::uint8_t& at(int xPx, int yPx) { return pixels[yPx * screenWidthPx + xPx]; }
     bool operator==(const Page&) const = default;
 };
+
+// A rectangle of page pixels: its top left pixel and its size.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+inline constexpr PixelRect wholePage{0, 0, screenWidthPx, screenHeightPx};
+
+// The smallest rectangle that holds every pixel in which the two pages differ; nullopt when
+// they are equal.
+std::optional<PixelRect> differingRect(const Page& before, const Page& after);
+// Copies the pixels of the rectangle from one page to the other.
+void copyRect(const Page& from, Page& to, const PixelRect& rect);
 
 inline bool onScreen(int xPx, int yPx) {
     return xPx >= 0 && xPx < screenWidthPx && yPx >= 0 && yPx < screenHeightPx;

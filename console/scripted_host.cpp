@@ -1,5 +1,7 @@
 #include "console/scripted_host.hpp"
 
+#include <stdexcept>
+
 #include "console/program_exit.hpp"
 
 namespace console {
@@ -70,9 +72,16 @@ void ScriptedHost::setLocalTime(const LocalTime& time) {
     startMs_ = nowMs_;
 }
 
-void ScriptedHost::present(const Page& page, const Palette& palette) {
-    presented_ = page;
+void ScriptedHost::present(const Page& page, const Palette& palette, const PixelRect& changed) {
+    const bool onPage = changed.x >= 0 && changed.y >= 0 && changed.width > 0 &&
+                        changed.height > 0 && changed.x + changed.width <= screenWidthPx &&
+                        changed.y + changed.height <= screenHeightPx;
+    if (!onPage) {
+        throw std::logic_error("a present's changed rectangle must be a part of the page");
+    }
+    copyRect(page, presented_, changed);
     presentedPalette_ = palette;
+    lastChanged_ = changed;
     ++presentCount_;
 }
 

@@ -31,14 +31,17 @@ class ScriptedHost : public Host {
     void failPrinterAfter(int lines) { printerFailsAfter_ = lines; }
 
     const std::vector<std::string>& printedLines() const { return printed_; }
+    // The picture as the presents built it up, each copying only its changed rectangle.
     const Page& presentedPage() const { return presented_; }
     const Palette& presentedPalette() const { return presentedPalette_; }
     int presentCount() const { return presentCount_; }
+    const PixelRect& lastChangedRect() const { return lastChanged_; }
     int beepCount() const { return beeps_; }
     std::int64_t elapsedMs() const { return nowMs_; }
     bool scriptEmpty() const { return script_.empty(); }
 
-    void present(const Page& page, const Palette& palette) override;
+    // Throws std::logic_error for a changed rectangle that is empty or leaves the page.
+    void present(const Page& page, const Palette& palette, const PixelRect& changed) override;
     std::optional<KeyEvent> pollKey() override;
     std::optional<KeyEvent> waitKey(int timeoutMs) override;
     LocalTime localTime() override;
@@ -65,6 +68,7 @@ class ScriptedHost : public Host {
     Page presented_{};
     Palette presentedPalette_{};
     int presentCount_ = 0;
+    PixelRect lastChanged_{};
     int beeps_ = 0;
 };
 

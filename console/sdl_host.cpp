@@ -25,10 +25,6 @@ namespace {
 constexpr int frameWidth = 640;
 constexpr int frameHeight = 480;
 
-// How long a poll that finds no key lets the process sleep, so a program that polls in a tight
-// loop uses a few percent of a core instead of all of it.
-constexpr int idlePollMs = 5;
-
 // Like a keyboard buffer: keys typed ahead wait here, but a key held down while the program is
 // busy must not keep it busy for long after the key is let go.
 constexpr std::size_t keyQueueLimit = 64;
@@ -364,20 +360,22 @@ SdlHost::SdlHost(std::string_view title, WindowMode mode, int windowScale, LineP
 
 SdlHost::~SdlHost() = default;
 
-void SdlHost::present(const Page& page, const Palette& palette) {
+void SdlHost::present(const Page& page, const Palette& palette, const PixelRect& changed) {
     std::array<Uint32, attributeCount> argb{};
     for (int attribute = 0; attribute < attributeCount; ++attribute) {
         const Rgb rgb = attributeRgb(palette, attribute);
         argb[attribute] =
             0xFF000000u | (Uint32{rgb.red} << 16) | (Uint32{rgb.green} << 8) | Uint32{rgb.blue};
     }
+    // Only the changed rectangle is converted and sent; the texture keeps the rest.
+    const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
     void* pixels = nullptr;
     int pitchBytes = 0;
-    if (SDL_LockTexture(window_->texture.get(), nullptr, &pixels, &pitchBytes) == 0) {
-        for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + yPx * pitchBytes);
-            for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
-                row[xPx] = argb[page.at(xPx, yPx) & 15];
+    if (SDL_LockTexture(window_->texture.get(), &area, &pixels, &pitchBytes) == 0) {
+        for (int y = 0; y < area.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitchBytes);
+            for (int x = 0; x < area.w; ++x) {
+                row[x] = argb[page.at(area.x + x, area.y + y) & 15];
             }
         }
         SDL_UnlockTexture(window_->texture.get());
@@ -389,9 +387,6 @@ void SdlHost::present(const Page& page, const Palette& palette) {
 
 std::optional<KeyEvent> SdlHost::pollKey() {
     window_->pumpEvents();
-    if (window_->keys.empty()) {
-        window_->waitForEvents(idlePollMs);
-    }
     return window_->takeKey();
 }
 

@@ -22,7 +22,7 @@ class SdlHost : public Host {
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
 
-    void present(const Page& page, const Palette& palette) override;
+    void present(const Page& page, const Palette& palette, const PixelRect& changed) override;
     std::optional<KeyEvent> pollKey() override;
     std::optional<KeyEvent> waitKey(int timeoutMs) override;
     LocalTime localTime() override;

@@ -115,7 +115,7 @@ TEST(ScriptedHost, KeepsWhatWasPresentedAndCountsBeeps) {
     page.at(3, 4) = 9;
     console::Palette palette = console::defaultPalette;
     palette[1] = 63;
-    host.present(page, palette);
+    host.present(page, palette, console::wholePage);
     host.beep();
     EXPECT_EQ(host.presentCount(), 1);
     EXPECT_EQ(host.presentedPage(), page);

@@ -121,9 +121,10 @@ class SoakHost : public console::ScriptedHost {
     long linesPrinted() const { return linesPrinted_; }
     const std::string& lastPrinted() const { return lastPrinted_; }
 
-    void present(const console::Page& page, const console::Palette& palette) override {
+    void present(const console::Page& page, const console::Palette& palette,
+                 const console::PixelRect& changed) override {
         countCall();
-        ScriptedHost::present(page, palette);
+        ScriptedHost::present(page, palette, changed);
     }
     std::optional<console::KeyEvent> pollKey() override { return nextKey(Asker::poll); }
     std::optional<console::KeyEvent> waitKey(int timeoutMs) override {

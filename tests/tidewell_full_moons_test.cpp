@@ -44,8 +44,9 @@ constexpr std::string_view question = "Print how many next full Moons ? ";
 // Notes what the screen shows whenever a picture goes out and whenever a list line is printed.
 class WatchingHost : public console::ScriptedHost {
   public:
-    void present(const Page& page, const console::Palette& palette) override {
-        ScriptedHost::present(page, palette);
+    void present(const Page& page, const console::Palette& palette,
+                 const console::PixelRect& changed) override {
+        ScriptedHost::present(page, palette, changed);
         const std::string line = moonDayLine(page);
         if (line.starts_with(" Moon Day = ")) {
             chartsShown.push_back(line);

@@ -66,8 +66,9 @@ class WatchingHost : public console::ScriptedHost {
         return key;
     }
 
-    void present(const Page& page, const console::Palette& palette) override {
-        ScriptedHost::present(page, palette);
+    void present(const Page& page, const console::Palette& palette,
+                 const console::PixelRect& changed) override {
+        ScriptedHost::present(page, palette, changed);
         const std::string clock = clockOn(page);
         if (clocksShown.empty() || clocksShown.back() != clock) {
             clocksShown.push_back(clock);

@@ -111,11 +111,12 @@ void stepDayBack(TidewellState& state, console::Console& console) {
 
 Screen menuPanel(TidewellState& state, console::Console& console) {
     drawMenuPanel(console);
-    // The time is read on every pass but drawn only when it reads differently, so each new
-    // second shows at once while an idle loop costs next to nothing; the console's key poll
-    // yields while no key waits, so the loop does not spin either.
+    // The loop sleeps between passes until a key comes or the clock reaches its next second,
+    // and draws the clock only when it reads differently.  The wait is measured before the time
+    // is read: a second that turns between the two readings then wakes the loop early, not late.
     std::string drawnClock;
     for (;;) {
+        const int untilNextSecondMs = console.msUntilNextTimeString();
         state.clockText = console.timeString();
         if (state.clockText != drawnClock) {
             support::drawEnlargedText(console, 230, 320, state.clockText, 6, 2);
@@ -125,6 +126,7 @@ Screen menuPanel(TidewellState& state, console::Console& console) {
         if (!state.lastKey.empty()) {
             return dispatch(state, console);
         }
+        console.idleUntilKey(untilNextSecondMs);
     }
 }
 
