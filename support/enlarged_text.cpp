@@ -64,7 +64,7 @@ void drawEnlargedText(console::Console& console, std::int16_t x, std::int16_t y,
     const int topPx = std::max(0, static_cast<int>(y));
     const int bottomPx = std::min(console::screenHeightPx - 1, y + cellHeightPx - 1);
 
-    console::Page& page = console.page(0);
+    console::Page& page = console.activePage();
     for (int yPx = topPx; yPx <= bottomPx; ++yPx) {
         const int fontRow = (yPx - y) / s;
         for (int xPx = leftPx; xPx <= rightPx; ++xPx) {

@@ -171,13 +171,14 @@ TEST(EnlargedText, CodeZeroEndsTheText) {
     EXPECT_TRUE(unchanged(drawn(0, 0, "\0CD"sv, 4, 2)->page()));
 }
 
-TEST(EnlargedText, AlwaysDrawsOnPageZero) {
+// Like all other drawing it goes to the active page, whichever page is shown.
+TEST(EnlargedText, DrawsOnTheActivePage) {
     auto screen = std::make_unique<Screen>();
-    screen->console.setPages(1, 1);
-    const console::Page pageOneBefore = screen->console.page(1);
+    screen->console.page(1).pixels.fill(backdrop);
+    screen->console.setPages(1, 0);
     drawEnlargedText(screen->console, 30, 0, title, 4, 3);
-    EXPECT_TRUE(samePixels(screen->console.page(1), pageOneBefore));
-    EXPECT_TRUE(samePixels(screen->page(), drawn(30, 0, title, 4, 3)->page()));
+    EXPECT_TRUE(unchanged(screen->page()));
+    EXPECT_TRUE(samePixels(screen->console.page(1), drawn(30, 0, title, 4, 3)->page()));
 }
 
 TEST(EnlargedText, CellsPastTheEdgesAreClipped) {

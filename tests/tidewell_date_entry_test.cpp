@@ -150,18 +150,16 @@ INSTANTIATE_TEST_SUITE_P(Years, AcceptedYearTest,
 class RefusedYearTest : public DateEntryTest,
                         public ::testing::WithParamInterface<std::string_view> {};
 
-// The title page is drawn again over the screen and the year asked again in the same place,
-// without clearing and without a message: the screen is just as it was while the answer was
-// being typed.
-TEST_P(RefusedYearTest, AsksTheYearAgainOverTheSameScreen) {
+// The title page is drawn again over the screen and the year asked again in the same place on
+// a blanked row 23, without a message: the screen is just as it was before the answer was typed.
+TEST_P(RefusedYearTest, AsksTheYearAgainOnABlankedRow) {
     const std::string answer(GetParam());
-    auto typing = std::make_unique<TidewellRun>();
-    typing->host.type(answer);
-    typing->runScreens(Screen::startUp, Screen::chart);
+    auto firstPrompt = std::make_unique<TidewellRun>();
+    firstPrompt->runScreens(Screen::startUp, Screen::chart);
 
     enter(answer + "\n");
     ASSERT_TRUE(waitingAtAPrompt());
-    EXPECT_EQ(run->console.page(0), typing->console.page(0));
+    EXPECT_EQ(run->console.page(0), firstPrompt->console.page(0));
     EXPECT_EQ(run->text(23, 10, static_cast<int>(yearPrompt.size())), yearPrompt);
     EXPECT_EQ(cellColour(23, 10), 10);
     EXPECT_EQ(run->state.month, 7);
@@ -177,6 +175,13 @@ TEST_P(RefusedYearTest, NextGoodYearIsTaken) {
     EXPECT_EQ(run->state.year, 1996);
     EXPECT_EQ(run->state.yearText, "1996");
     EXPECT_EQ(run->state.day, 29);
+}
+
+// A shorter answer after a refused one shows alone, with nothing of the longer one behind it.
+TEST_F(DateEntryTest, NextAnswerIsNotTypedOverTheRefusedOne) {
+    enter("-40000\n1e999");
+    ASSERT_TRUE(waitingAtAPrompt());
+    EXPECT_EQ(promptRow(), std::string(9, ' ') + std::string(yearPrompt) + "1e999");
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, RefusedYearTest,

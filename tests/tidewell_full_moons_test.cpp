@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/number_text.hpp"
 #include "console/page.hpp"
 #include "console/program_exit.hpp"
 #include "console/scripted_host.hpp"
@@ -70,37 +69,6 @@ std::unique_ptr<WatchedRun> watchedRun() {
     run->host.console = &run->console;
     return run;
 }
-
-// Whether every pixel of the page outside the given rectangles is black.
-struct Rect {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-    bool contains(int xPx, int yPx) const {
-        return xPx >= x1 && xPx <= x2 && yPx >= y1 && yPx <= y2;
-    }
-};
-
-bool blackOutside(const Page& page, std::initializer_list<Rect> kept) {
-    for (int yPx = 0; yPx < console::screenHeightPx; ++yPx) {
-        for (int xPx = 0; xPx < console::screenWidthPx; ++xPx) {
-            bool inside = false;
-            for (const Rect& rect : kept) {
-                inside = inside || rect.contains(xPx, yPx);
-            }
-            if (!inside && page.at(xPx, yPx) != 0) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// The menu panel with its shadow: columns 2-28 of rows 18-24.
-constexpr Rect panelArea{8, 238, 223, 335};
-// The clock: eight characters of scale 2 at (230, 320).
-constexpr Rect clockArea{230, 320, 357, 347};
 
 std::string clockOn(const Page& page) {
     return testkit::readEnlargedText(page, 230, 320, 2, 8, 6);
@@ -213,37 +181,26 @@ TEST(PrintedList, ThreeLinesThreeChartsAndTheMenuOnPageOne) {
     expectPanelOn(*run, 1);
     EXPECT_EQ(moonDayLine(run->console.page(1)), expectedMoonDayLine(third));
 
-    // Page 0, cleared by the question, holds only what enlarged text drew there meanwhile:
-    // the last chart's Julian Date line and the clock.
-    const std::string julian =
-        "Julian Date = " + console::numberText(tidewell_test::julianDayNumber(third));
-    const int julianWidthPx = static_cast<int>(julian.size()) * 8;
-    const Page& page0 = run->console.page(0);
-    EXPECT_EQ(julianLineOn(page0, static_cast<int>(julian.size())), julian);
-    EXPECT_EQ(clockOn(page0), "12:00:00");
-    EXPECT_TRUE(blackOutside(page0, {clockArea, Rect{0, 336, julianWidthPx - 1, 349}}));
-    // The clock is not drawn on page 1.
-    EXPECT_EQ(clockOn(run->console.page(1)).find("12:"), std::string::npos);
+    // The Julian Date and the clock show with the chart and the panel on page 1; page 0 stays
+    // as the question cleared it.
+    const std::string julian = "Julian Date =  2448021";
+    EXPECT_EQ(julianLineOn(run->console.page(1), static_cast<int>(julian.size())), julian);
+    EXPECT_EQ(clockOn(run->console.page(1)), "12:00:00");
+    EXPECT_TRUE(run->allBlack(0));
 }
 
-TEST(PrintedList, InformationPagesThenReturnToPageZeroWithPanelAndClockOnly) {
-    const CivilDate third{1990, 5, 9};
+// The menu after a run goes on showing every new second on the page being shown.
+TEST(PrintedList, ClockRunsOnTheChartDrawnAfterTheRun) {
     auto run = std::make_unique<TidewellRun>();
-    runFrom(*run, march1st1990, "P3\nIabcd");
+    run->host.type(dateKeys(march1st1990) + "P3\n");
+    for (int step = 0; step < 12; ++step) {
+        run->host.idle(250);
+    }
+    run->runScreens(Screen::startUp);
     ASSERT_EQ(run->nextScreen, Screen::menu);
-    EXPECT_EQ(currentDate(run->state), third);
-    EXPECT_EQ(run->console.activePageIndex(), 0);
-    EXPECT_EQ(run->console.visiblePageIndex(), 0);
-    expectPanelOn(*run, 0);
-    const std::string julian =
-        "Julian Date = " + console::numberText(tidewell_test::julianDayNumber(third));
-    const int julianWidthPx = static_cast<int>(julian.size()) * 8;
-    const Page& page0 = run->console.page(0);
-    EXPECT_EQ(clockOn(page0), "12:00:00");
-    EXPECT_EQ(julianLineOn(page0, static_cast<int>(julian.size())), julian);
-    EXPECT_TRUE(blackOutside(page0, {panelArea, clockArea, Rect{0, 336, julianWidthPx - 1, 349}}));
-    // The chart that was on page 1 went with the information pages.
-    EXPECT_TRUE(run->allBlack(1));
+    ASSERT_EQ(run->console.visiblePageIndex(), 1);
+    EXPECT_EQ(clockOn(run->console.visiblePage()), "12:00:03");
+    EXPECT_EQ(clockOn(run->host.presentedPage()), "12:00:03");
 }
 
 TEST(PrintedList, NegativeAnswerPrintsOneLineAndDrawsOneChart) {
@@ -259,50 +216,42 @@ TEST(PrintedList, NegativeAnswerPrintsOneLineAndDrawsOneChart) {
     expectPanelOn(*run, 1);
 }
 
-TEST(PrintedList, AnswerOfZeroMovesToTheFullMoonAndShowsOnlyTheMenu) {
+// An answer of 0 cancels: no line, the date as it was, and its chart with the menu on page 0,
+// just as if the date had been typed; N then steps from that date.
+TEST(PrintedList, AnswerOfZeroShowsTheChartOfTheSameDateAgain) {
     struct Case {
         CivilDate start;
-        CivilDate afterAnswer;  // start + daysToFullMoon, carried into March past February
-        std::string monthName;
-        double monthLength = 0;
+        int daysToFullMoon = 0;
+        CivilDate afterN;
     };
     const Case cases[] = {
-        {march1st1990, {1990, 3, 10}, "March", 31},
-        {{2026, 12, 22}, {2026, 12, 22}, "December", 31},
-        {{2026, 12, 25}, {2027, 1, 21}, "January", 31},
-        {{1980, 1, 31}, {1980, 2, 29}, "February", 29},
-        // 31 January + 29 days is "29 February 1999": shown and stepped from as 1 March.
-        {{1999, 1, 31}, {1999, 3, 1}, "March", 31},
+        {{2024, 9, 16}, 0, {2024, 9, 17}},
+        // Past the end of February the move would end on "29 February 1999".
+        {{1999, 1, 31}, 29, {1999, 2, 1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(tidewell_test::dateKeys(c.start));
-        EXPECT_EQ(tidewell_test::addDays(c.start, referenceDaysToFullMoon(c.start)), c.afterAnswer);
+        SCOPED_TRACE(dateKeys(c.start));
+        auto typed = std::make_unique<TidewellRun>();
+        runFrom(*typed, c.start, "");
+        ASSERT_EQ(typed->state.daysToFullMoon, c.daysToFullMoon);
+
         auto run = std::make_unique<TidewellRun>();
         runFrom(*run, c.start, "P0\n");
         ASSERT_EQ(run->nextScreen, Screen::menu);
-        EXPECT_EQ(currentDate(run->state), c.afterAnswer);
-        EXPECT_EQ(run->state.monthName, c.monthName);
-        EXPECT_EQ(run->state.monthLength, c.monthLength);
-        EXPECT_LE(run->state.day, run->state.monthLength);
+        EXPECT_EQ(currentDate(run->state), c.start);
         EXPECT_EQ(run->state.fullMoonsLeft, 0);
         EXPECT_TRUE(run->host.printedLines().empty());
         EXPECT_EQ(run->console.activePageIndex(), 0);
         EXPECT_EQ(run->console.visiblePageIndex(), 0);
-        // No chart: the question cleared page 0, so only the panel and the clock are there.
-        expectPanelOn(*run, 0);
-        EXPECT_EQ(clockOn(run->console.page(0)), "12:00:00");
-        EXPECT_TRUE(blackOutside(run->console.page(0), {panelArea, clockArea}));
+        EXPECT_TRUE(run->console.page(0) == typed->console.page(0));
         EXPECT_TRUE(run->allBlack(1));
 
-        // N from there lands where F would have.
         auto stepped = std::make_unique<TidewellRun>();
         runFrom(*stepped, c.start, "P0\nN");
-        auto jumped = std::make_unique<TidewellRun>();
-        runFrom(*jumped, c.start, "F");
-        EXPECT_EQ(currentDate(stepped->state), currentDate(jumped->state));
-        EXPECT_EQ(currentDate(stepped->state), afterNextFullMoon(c.start));
-        EXPECT_EQ(stepped->state.yearText, jumped->state.yearText);
-        EXPECT_TRUE(stepped->console.page(0) == jumped->console.page(0));
+        auto typedNext = std::make_unique<TidewellRun>();
+        runFrom(*typedNext, c.afterN, "");
+        EXPECT_EQ(currentDate(stepped->state), c.afterN);
+        EXPECT_TRUE(stepped->console.page(0) == typedNext->console.page(0));
     }
 }
 

@@ -277,6 +277,27 @@ TEST(InformationPages, ChartComesBackUnchangedUnderTheRedrawnPanel) {
     EXPECT_TRUE(run->allBlack(1));
 }
 
+// A printing run leaves its last chart on page 1, which the pages clear; the chart comes back
+// on page 0 with the menu, cell for cell as if its date had been typed.
+TEST(InformationPages, AfterAPrintingRunTheChartIsShownAgain) {
+    const CivilDate thirdFullMoon{1990, 5, 9};
+    auto typed = std::make_unique<tidewell_test::TidewellRun>();
+    typed->host.type(dateKeys(thirdFullMoon));
+    typed->runScreens(Screen::startUp);
+
+    auto run = std::make_unique<tidewell_test::TidewellRun>();
+    run->host.type(dateKeys({1990, 3, 1}) + "P3\nIabcd");
+    run->runScreens(Screen::startUp);
+    ASSERT_EQ(run->nextScreen, Screen::menu);
+    ASSERT_EQ(run->host.printedLines().size(), 3U);
+    EXPECT_EQ(run->console.activePageIndex(), 0);
+    EXPECT_EQ(run->console.visiblePageIndex(), 0);
+    EXPECT_EQ(run->text(14, 1, 21), " 129th day, 236 left.");
+    EXPECT_EQ(run->text(17, 1, 31), " Taurus, The Bull (OK to plant)");
+    EXPECT_TRUE(run->console.page(0) == typed->console.page(0));
+    EXPECT_TRUE(run->allBlack(1));
+}
+
 TEST(InformationPages, CalledDirectlyEndsOnPageZeroInCreditColour) {
     console::ScriptedHost host;
     console::Console console{host};

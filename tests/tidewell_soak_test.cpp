@@ -106,15 +106,24 @@ class SoakDriver {
     void startRun() {
         nRun_ = 0;
         bRun_ = 0;
+        linesAtLastChart_ = 0;
     }
 
     void afterChart(const TidewellState& state, const SoakHost& host) {
         ++coverage_.charts;
         std::string fault = chartFault(state);
-        if (state.lastKey == "P" && host.lastPrinted() != fullMoonLine(state)) {
+        const bool linePrinted = host.linesPrinted() != linesAtLastChart_;
+        if (state.lastKey == "P" && linePrinted && host.lastPrinted() != fullMoonLine(state)) {
             fault =
                 "printed \"" + host.lastPrinted() + "\" before the chart of " + fullMoonLine(state);
         }
+        // P answered with 0 draws the chart again for the date it had.
+        if (state.lastKey == "P" && !linePrinted && fullMoonLine(state) != lastChartLine_) {
+            fault =
+                "P without a printed line moved " + lastChartLine_ + " to " + fullMoonLine(state);
+        }
+        linesAtLastChart_ = host.linesPrinted();
+        lastChartLine_ = fullMoonLine(state);
         counters_.noteFault(std::move(fault));
         nRun_ = state.lastKey == "N" ? nRun_ + 1 : 0;
         bRun_ = state.lastKey == "B" ? bRun_ + 1 : 0;
@@ -215,6 +224,8 @@ class SoakDriver {
     int nRun_ = 0;
     int bRun_ = 0;
     double previousYear_ = 0;
+    long linesAtLastChart_ = 0;
+    std::string lastChartLine_;  // the date of the last chart, as a list line shows it
 };
 
 // One program run: the chain of screens, with the chart checked each time it has been drawn.

@@ -79,17 +79,6 @@ void expectOnlyInkAndBlack(const console::Page& page, const TitleBox& box) {
     EXPECT_GT(inkPixels, 0);
 }
 
-bool boxIsBlack(const console::Page& page, const TitleBox& box) {
-    for (int y = box.top; y <= box.bottom; ++y) {
-        for (int x = box.left; x <= box.right; ++x) {
-            if (page.at(x, y) != 0) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 class TitlePageTest : public ::testing::Test {
   protected:
     // Start-up, then date entry until it waits at the year prompt.
@@ -194,17 +183,15 @@ TEST_F(TitlePageTest, CoversOnlyItsOwnCellsAndTitleRectangles) {
     EXPECT_EQ(testkit::cellColour(page, 15, 73), 7);
 }
 
-// After a printing run the title page is drawn on page 1, but enlarged text always goes to
-// page 0.
-TEST_F(TitlePageTest, OnPageOneTheEnlargedTitlesLandOnPageZero) {
+// After a printing run the title page is drawn on page 1, enlarged titles and all.
+TEST_F(TitlePageTest, OnPageOneTheWholePageIsDrawnThere) {
     run->console.selectGraphicsMode(1, 1);
     tidewell::drawTitlePage(run->console);
     const console::Page& pageOne = run->console.page(1);
-    EXPECT_TRUE(boxIsBlack(pageOne, bigTitle));
-    EXPECT_TRUE(boxIsBlack(pageOne, secondTitle));
+    expectOnlyInkAndBlack(pageOne, bigTitle);
+    expectOnlyInkAndBlack(pageOne, secondTitle);
     EXPECT_EQ(run->text(11, 5, 23, 1), "1. The Day of the Week.");
-    expectOnlyInkAndBlack(run->console.page(0), bigTitle);
-    EXPECT_EQ(run->row(11, 0), "");
+    EXPECT_TRUE(run->allBlack(0));
 }
 
 TEST_F(TitlePageTest, StartUpEndsOnEmptyPagesWithPageZeroShown) {

@@ -56,6 +56,7 @@ bool isAcceptedYear(double year) {
 
 Answer askYear(TidewellState& state, console::Console& console) {
     for (;;) {
+        blankPromptRow(console);
         std::optional<std::string> answer =
             askAt(console, yearPromptCol, yearPrompt, console::PromptForm::asGiven);
         if (!answer) {
@@ -69,7 +70,7 @@ Answer askYear(TidewellState& state, console::Console& console) {
         if (isAcceptedYear(state.year)) {
             return Answer::accepted;
         }
-        // Drawn over the present screen: the refused answer stays visible behind the prompt.
+        // Drawn over the present screen; the blanked prompt row takes the refused answer away.
         drawTitlePage(console);
     }
 }

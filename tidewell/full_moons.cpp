@@ -38,16 +38,10 @@ bool askHowManyFullMoons(TidewellState& state, console::Console& console) {
     console.setColour(14);
     state.fullMoonsLeft =
         console.inputInt16("Print how many next full Moons ", console::PromptForm::withQuestion);
+    console.clearScreen();
     if (state.fullMoonsLeft != 0) {
-        console.clearScreen();
         return true;
     }
-    // An answer of 0 leaves the date where moveToFullMoon put it.  A move from the end of
-    // January can end beyond the end of February (30 February); such a date is carried into
-    // March so it is never shown or stepped from.  The month table draws while doing so, and
-    // that drawing must go with the cleared page 1, not show on page 0.
-    carryPastMonthEnd(state, console);
-    console.clearScreen();
     console.setPages(0, 0);
     return false;
 }
@@ -72,10 +66,12 @@ Screen fullMoonStep(TidewellState& state, console::Console& console) {
         // Each chart of a run is shown before the next one replaces it.
         console.present();
     }
-    moveToFullMoon(state, console);
+    // P asks before the date moves, so that an answer of 0 cancels: the date stays, and its
+    // chart is drawn again on page 0, which the question cleared.
     if (!printingRun && state.lastKey == "P" && !askHowManyFullMoons(state, console)) {
-        return Screen::menu;
+        return Screen::chart;
     }
+    moveToFullMoon(state, console);
     countDownFullMoons(state);
     state.day += 1;
     rollOverMonthEnd(state);

@@ -64,8 +64,11 @@ Screen dispatch(TidewellState& state, console::Console& console) {
         return Screen::chart;
     }
     if (key == "I") {
+        // The pages end on page 0.  After a printing run the chart was on page 1, which they
+        // cleared, so it is drawn again for the menu to show with.
+        const bool chartOnPageZero = console.activePageIndex() == 0;
         showInformationPages(state, console);
-        return Screen::menu;
+        return chartOnPageZero ? Screen::menu : Screen::chart;
     }
     if (key == "F" || key == "P") {
         return Screen::fullMoonStep;
