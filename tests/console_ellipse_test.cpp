@@ -12,6 +12,7 @@
 #include "console/flood_fill.hpp"
 #include "console/lines_boxes.hpp"
 #include "console/page.hpp"
+#include "testkit/pages.hpp"
 
 namespace {
 
@@ -20,25 +21,18 @@ using console::EllipseRadii;
 using console::Page;
 using console::screenHeightPx;
 using console::screenWidthPx;
+using testkit::blankPage;
+using testkit::countInk;
 
 constexpr int ink = 11;
 constexpr int centreX = 320;
 constexpr int centreY = 175;
 const ClipRect wholeScreen{};
 
-std::unique_ptr<Page> blankPage() {
-    return std::make_unique<Page>();
-}
-
 std::unique_ptr<Page> ellipseAtCentre(EllipseRadii radii) {
     auto page = blankPage();
     EXPECT_TRUE(console::drawEllipse(*page, wholeScreen, centreX, centreY, radii, ink));
     return page;
-}
-
-int countInk(const Page& page) {
-    return static_cast<int>(std::count_if(page.pixels.begin(), page.pixels.end(),
-                                          [](std::uint8_t pixel) { return pixel != 0; }));
 }
 
 bool inkAt(const Page& page, int xPx, int yPx) {

@@ -15,6 +15,7 @@
 #include "console/flood_fill.hpp"
 #include "console/lines_boxes.hpp"
 #include "console/page.hpp"
+#include "testkit/pages.hpp"
 
 namespace {
 
@@ -22,13 +23,10 @@ using console::ClipRect;
 using console::Page;
 using console::screenHeightPx;
 using console::screenWidthPx;
+using testkit::blankPage;
 
 constexpr int ink = 11;
 const ClipRect wholeScreen{};
-
-std::unique_ptr<Page> blankPage() {
-    return std::make_unique<Page>();
-}
 
 void drawCircle(Page& page, int centreX, int centreY, int radius, int colour) {
     console::drawEllipse(page, wholeScreen, centreX, centreY,

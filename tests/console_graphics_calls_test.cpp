@@ -7,6 +7,7 @@
 #include "console/console.hpp"
 #include "console/image.hpp"
 #include "console/scripted_host.hpp"
+#include "testkit/pages.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
 
@@ -14,14 +15,7 @@ namespace {
 
 using console::Console;
 using console::ProgramExit;
-
-int inkCount(const console::Page& page) {
-    int count = 0;
-    for (const std::uint8_t pixel : page.pixels) {
-        count += pixel != 0 ? 1 : 0;
-    }
-    return count;
-}
+using testkit::countInk;
 
 class ConsoleGraphics : public testing::Test {
   protected:
@@ -52,7 +46,7 @@ TEST_F(ConsoleGraphics, FractionalCoordinatesRoundHalfToEven) {
         console.clearScreen();
         console.setPixel(c.x, c.y, 9);
         EXPECT_EQ(pixel(c.xPx, c.yPx), 9) << c.x << "," << c.y;
-        EXPECT_EQ(inkCount(console.activePage()), 1) << c.x << "," << c.y;
+        EXPECT_EQ(countInk(console.activePage()), 1) << c.x << "," << c.y;
     }
 }
 
@@ -100,7 +94,7 @@ TEST_F(ConsoleGraphics, TheClipRectangleTakesCornersInAnyOrder) {
     EXPECT_EQ(console.clip().right, 20);
     EXPECT_EQ(console.clip().bottom, 30);
     console.fillBox(0, 0, 639, 349, 2);
-    EXPECT_EQ(inkCount(console.activePage()), 11 * 26);
+    EXPECT_EQ(countInk(console.activePage()), 11 * 26);
     EXPECT_EQ(pixel(10, 5), 2);
     EXPECT_EQ(pixel(20, 30), 2);
     EXPECT_EQ(pixel(9, 5), 0);

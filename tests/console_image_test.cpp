@@ -13,6 +13,7 @@
 
 #include "console/image.hpp"
 #include "console/page.hpp"
+#include "testkit/pages.hpp"
 
 namespace {
 
@@ -21,12 +22,9 @@ using console::Page;
 using console::PlaceMode;
 using console::screenHeightPx;
 using console::screenWidthPx;
+using testkit::blankPage;
 
 const ClipRect wholeScreen{};
-
-std::unique_ptr<Page> blankPage() {
-    return std::make_unique<Page>();
-}
 
 std::unique_ptr<Page> randomPage(unsigned seed) {
     auto page = blankPage();

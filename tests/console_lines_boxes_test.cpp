@@ -4,13 +4,13 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "console/lines_boxes.hpp"
 #include "console/page.hpp"
+#include "testkit/pages.hpp"
 
 namespace {
 
@@ -18,18 +18,11 @@ using console::ClipRect;
 using console::Page;
 using console::screenHeightPx;
 using console::screenWidthPx;
+using testkit::blankPage;
+using testkit::countInk;
 
 constexpr int ink = 11;
 const ClipRect wholeScreen{};
-
-std::unique_ptr<Page> blankPage() {
-    return std::make_unique<Page>();
-}
-
-int countInk(const Page& page) {
-    return static_cast<int>(std::count_if(page.pixels.begin(), page.pixels.end(),
-                                          [](std::uint8_t pixel) { return pixel != 0; }));
-}
 
 // The pixel nearest to the ideal line in every visible column (or row, for a steep line), worked
 // out column by column in 128 bits.  Ties go away from the end point with the smaller major

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "console/font.hpp"
 #include "console/page.hpp"
 #include "console/text.hpp"
 #include "testkit/screen_reader.hpp"
@@ -24,23 +23,30 @@ Page patternPage() {
     return page;
 }
 
+// Whether every pixel outside the text cell at (row, col) is the same on both pages.
+bool sameOutsideCell(const Page& page, const Page& other, int row, int col) {
+    for (int y = 0; y < console::screenHeightPx; ++y) {
+        for (int x = 0; x < console::screenWidthPx; ++x) {
+            const bool inCell = x / cellWidthPx == col - 1 && y / cellHeightPx == row - 1;
+            if (!inCell && page.at(x, y) != other.at(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 TEST(DrawCharacterCell, ReplacesTheWholeCellAndNothingElse) {
     // Over a drawing, every code leaves only its glyph's ink in the cell.
     const Page before = patternPage();
     for (int code = 0; code < 256; ++code) {
         const int row = code % 25 + 1;
         const int col = (code * 7) % 80 + 1;
-        Page expected = before;
-        const auto ink = console::glyph(static_cast<std::uint8_t>(code));
-        for (int y = 0; y < cellHeightPx; ++y) {
-            for (int x = 0; x < cellWidthPx; ++x) {
-                expected.at((col - 1) * cellWidthPx + x, (row - 1) * cellHeightPx + y) =
-                    (ink[y] & (0x80 >> x)) != 0 ? 9 : 0;
-            }
-        }
         Page page = before;
         console::drawCharacterCell(page, row, col, static_cast<std::uint8_t>(code), 9);
-        ASSERT_TRUE(page == expected) << "code " << code;
+        ASSERT_TRUE(testkit::cellShowsGlyph(page, row, col, static_cast<std::uint8_t>(code), 9))
+            << "code " << code;
+        ASSERT_TRUE(sameOutsideCell(page, before, row, col)) << "code " << code;
     }
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "console/console.hpp"
-#include "console/font.hpp"
 #include "console/scripted_host.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
@@ -23,16 +22,8 @@ class ConsoleText : public testing::Test {
 
     // Every pixel of a cell that is not glyph ink is 0, every ink pixel is the colour.
     void expectCellHolds(int row, int col, std::uint8_t code, int colour) {
-        const auto ink = console::glyph(code);
-        for (int y = 0; y < cellHeightPx; ++y) {
-            for (int x = 0; x < cellWidthPx; ++x) {
-                const bool isInk = (ink[y] >> (7 - x)) & 1;
-                const int pixel = console.activePage().at((col - 1) * cellWidthPx + x,
-                                                          (row - 1) * cellHeightPx + y);
-                ASSERT_EQ(pixel, isInk ? colour : 0)
-                    << "row " << row << " col " << col << " pixel " << x << "," << y;
-            }
-        }
+        EXPECT_TRUE(testkit::cellShowsGlyph(console.activePage(), row, col, code, colour))
+            << "row " << row << " col " << col;
     }
 
     void expectCursor(int row, int col) {

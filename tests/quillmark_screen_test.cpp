@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/font.hpp"
 #include "console/program_exit.hpp"
 #include "console/scripted_host.hpp"
 #include "testkit/golden.hpp"
@@ -42,18 +41,10 @@ constexpr std::string_view hint = "Enter P to print, Q to Quit";
 // and the result panel's edges do.
 bool showsGlyph(const console::Page& page, int row, int col, std::uint8_t code, int colour,
                 int pixelRows = console::cellHeightPx) {
-    const auto ink = console::glyph(code);
-    for (int y = 0; y < pixelRows; ++y) {
-        for (int x = 0; x < console::cellWidthPx; ++x) {
-            const bool inked = (ink[y] >> (7 - x)) & 1;
-            const int pixel = page.at((col - 1) * console::cellWidthPx + x,
-                                      (row - 1) * console::cellHeightPx + y);
-            if (inked != (pixel == colour)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    const int endYPx = (row - 1) * console::cellHeightPx + pixelRows;
+    return testkit::everyGlyphPixel(row, col, code, [&](int xPx, int yPx, bool ink) {
+        return yPx >= endYPx || ink == (page.at(xPx, yPx) == colour);
+    });
 }
 
 bool showsBar(const console::Page& page, int row, int col, int colour) {

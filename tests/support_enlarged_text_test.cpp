@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "console/font.hpp"
 #include "console/page.hpp"
 #include "console/scripted_host.hpp"
+#include "testkit/screen_reader.hpp"
 
 namespace {
 
@@ -79,14 +79,9 @@ TEST(EnlargedText, TitleCoversExactlyItsCells) {
 TEST(EnlargedText, ScaleOneIsTheFont) {
     const auto screen = drawn(0, 0, title, 4, 1);
     for (std::size_t i = 0; i < title.size(); ++i) {
-        const auto rows = console::glyph(static_cast<std::uint8_t>(title[i]));
-        for (int row = 0; row < console::cellHeightPx; ++row) {
-            for (int bit = 0; bit < 8; ++bit) {
-                const bool ink = (rows[row] & (0x80 >> bit)) != 0;
-                ASSERT_EQ(screen->page().at(8 * static_cast<int>(i) + bit, row), ink ? 4 : 0)
-                    << "character " << i << " row " << row << " bit " << bit;
-            }
-        }
+        EXPECT_TRUE(testkit::cellShowsGlyph(screen->page(), 1, static_cast<int>(i) + 1,
+                                            static_cast<std::uint8_t>(title[i]), 4))
+            << "character " << i;
     }
 }
 

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "console/font.hpp"
 #include "console/page.hpp"
 #include "console/scripted_host.hpp"
 #include "testkit/golden.hpp"
@@ -71,23 +70,6 @@ bool underTitleBox(int xPx, int yPx) {
     return onHorizontal || onVertical || onShadow;
 }
 
-bool cellShowsGlyph(const Page& page, int col, std::uint8_t code) {
-    const auto rows = console::glyph(code);
-    for (int dy = 0; dy < console::cellHeightPx; ++dy) {
-        for (int dx = 0; dx < console::cellWidthPx; ++dx) {
-            const int xPx = (col - 1) * console::cellWidthPx + dx;
-            if (underTitleBox(xPx, dy)) {
-                continue;
-            }
-            const bool ink = (rows[dy] & (0x80 >> dx)) != 0;
-            if (page.at(xPx, dy) != (ink ? titleColour : 0)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 std::string readTitleRow(const Page& page) {
     std::string text;
     for (int col = 15; col <= 70; ++col) {
@@ -95,7 +77,8 @@ std::string readTitleRow(const Page& page) {
         // The blank first, then the printable characters, so the blank glyphs of other codes
         // never win.
         for (int code = 32; code < 127; ++code) {
-            if (cellShowsGlyph(page, col, static_cast<std::uint8_t>(code))) {
+            if (testkit::cellShowsGlyph(page, 1, col, static_cast<std::uint8_t>(code), titleColour,
+                                        underTitleBox)) {
                 shown = static_cast<char>(code);
                 break;
             }

@@ -28,6 +28,7 @@ using console::ProgramExit;
 using tidewell::Screen;
 using tidewell_test::afterNextFullMoon;
 using tidewell_test::CivilDate;
+using tidewell_test::clockOn;
 using tidewell_test::currentDate;
 using tidewell_test::dateKeys;
 using tidewell_test::expectedMoonDayLine;
@@ -37,42 +38,9 @@ using tidewell_test::referenceDaysToFullMoon;
 using tidewell_test::referenceListLine;
 using tidewell_test::runFrom;
 using tidewell_test::TidewellRun;
+using tidewell_test::watchedRun;
 
 constexpr std::string_view question = "Print how many next full Moons ? ";
-
-// Notes what the screen shows whenever a picture goes out and whenever a list line is printed.
-class WatchingHost : public console::ScriptedHost {
-  public:
-    void present(const Page& page, const console::Palette& palette,
-                 const console::PixelRect& changed) override {
-        ScriptedHost::present(page, palette, changed);
-        const std::string line = moonDayLine(page);
-        if (line.starts_with(" Moon Day = ")) {
-            chartsShown.push_back(line);
-        }
-    }
-
-    bool printLine(std::string_view line) override {
-        shownWhilePrinting.push_back(moonDayLine(console->visiblePage()));
-        return ScriptedHost::printLine(line);
-    }
-
-    const console::Console* console = nullptr;
-    std::vector<std::string> chartsShown;
-    std::vector<std::string> shownWhilePrinting;
-};
-
-using WatchedRun = tidewell_test::BasicTidewellRun<WatchingHost>;
-
-std::unique_ptr<WatchedRun> watchedRun() {
-    auto run = std::make_unique<WatchedRun>();
-    run->host.console = &run->console;
-    return run;
-}
-
-std::string clockOn(const Page& page) {
-    return testkit::readEnlargedText(page, 230, 320, 2, 8, 6);
-}
 
 std::string julianLineOn(const Page& page, int length) {
     return testkit::readEnlargedText(page, 0, 336, 1, length, 14);
@@ -170,7 +138,7 @@ TEST(PrintedList, ThreeLinesThreeChartsAndTheMenuOnPageOne) {
               (std::vector<std::string>{std::string(19, ' '), expectedMoonDayLine(first),
                                         expectedMoonDayLine(second)}));
     // Every chart of the run was shown, in turn.
-    EXPECT_EQ(run->host.chartsShown,
+    EXPECT_EQ(run->host.chartsShown(),
               (std::vector{expectedMoonDayLine(first), expectedMoonDayLine(second),
                            expectedMoonDayLine(third)}));
 
@@ -209,7 +177,7 @@ TEST(PrintedList, NegativeAnswerPrintsOneLineAndDrawsOneChart) {
     run->runScreens(Screen::startUp);
     const CivilDate first = afterNextFullMoon(march1st1990);
     EXPECT_EQ(run->host.printedLines(), (std::vector{referenceListLine(first)}));
-    EXPECT_EQ(run->host.chartsShown, (std::vector{expectedMoonDayLine(first)}));
+    EXPECT_EQ(run->host.chartsShown(), (std::vector{expectedMoonDayLine(first)}));
     EXPECT_EQ(currentDate(run->state), first);
     EXPECT_EQ(run->state.fullMoonsLeft, -3);
     EXPECT_EQ(run->console.visiblePageIndex(), 1);
@@ -310,7 +278,7 @@ TEST(PrintedList, LongRunShowsEveryChart) {
         expected.push_back(expectedMoonDayLine(date));
         lines.push_back(referenceListLine(date));
     }
-    EXPECT_EQ(run->host.chartsShown, expected);
+    EXPECT_EQ(run->host.chartsShown(), expected);
     EXPECT_EQ(run->host.printedLines(), lines);
     EXPECT_EQ(currentDate(run->state), date);
 }

@@ -2,16 +2,26 @@
 
 // Helpers shared by the scenario tests of the menu, the full-moon step and the printed list.
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "console/console.hpp"
+#include "console/keys.hpp"
 #include "console/number_text.hpp"
 #include "console/page.hpp"
+#include "console/palette.hpp"
 #include "console/program_exit.hpp"
+#include "console/scripted_host.hpp"
+#include "testkit/enlarged_reader.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
+#include "tidewell_harness.hpp"
 #include "tidewell_moon_reference.hpp"
 
 namespace tidewell_test {
@@ -38,6 +48,76 @@ inline std::string moonDayLine(const console::Page& page) {
 
 inline std::string expectedMoonDayLine(const CivilDate& date) {
     return " Moon Day = " + console::formatNumber("##.####", referenceMoonDay(date));
+}
+
+// The menu panel's clock: eight characters of scale 2 from (clockXPx, clockYPx).
+inline constexpr int clockXPx = 230;
+inline constexpr int clockYPx = 320;
+inline constexpr int clockColour = 6;
+
+inline std::string clockOn(const console::Page& page) {
+    return testkit::readEnlargedText(page, clockXPx, clockYPx, 2, 8, clockColour);
+}
+
+// Looks at the screen whenever the key loop takes a key, whenever a picture is shown and
+// whenever a list line is printed.
+class WatchingHost : public console::ScriptedHost {
+  public:
+    struct KeyTaken {
+        CivilDate date;
+        std::string moonDayText;
+    };
+
+    std::optional<console::KeyEvent> pollKey() override {
+        std::optional<console::KeyEvent> key = ScriptedHost::pollKey();
+        if (key) {
+            keysTaken.push_back({currentDate(*state), moonDayLine(console->visiblePage())});
+        }
+        return key;
+    }
+
+    void present(const console::Page& page, const console::Palette& palette,
+                 const console::PixelRect& changed) override {
+        ScriptedHost::present(page, palette, changed);
+        const std::string clock = clockOn(page);
+        if (clocksShown.empty() || clocksShown.back() != clock) {
+            clocksShown.push_back(clock);
+        }
+        moonDayLinesShown.push_back(moonDayLine(page));
+    }
+
+    bool printLine(std::string_view line) override {
+        shownWhilePrinting.push_back(moonDayLine(console->visiblePage()));
+        return ScriptedHost::printLine(line);
+    }
+
+    // The moon-day lines of the pictures that showed a chart.
+    std::vector<std::string> chartsShown() const {
+        std::vector<std::string> charts;
+        for (const std::string& line : moonDayLinesShown) {
+            if (line.starts_with(" Moon Day = ")) {
+                charts.push_back(line);
+            }
+        }
+        return charts;
+    }
+
+    const console::Console* console = nullptr;
+    const tidewell::TidewellState* state = nullptr;
+    std::vector<KeyTaken> keysTaken;
+    // Each clock text once, in the order shown.
+    std::vector<std::string> clocksShown;
+    std::vector<std::string> moonDayLinesShown;
+    std::vector<std::string> shownWhilePrinting;
+};
+
+using WatchedRun = BasicTidewellRun<WatchingHost>;
+
+inline std::unique_ptr<WatchedRun> watchedRun() {
+    auto run = std::make_unique<WatchedRun>();
+    run->host.console = &run->console;
+    run->host.state = &run->state;
+    return run;
 }
 
 // The date a step left, its texts, and the chart drawn again for it on page 0.

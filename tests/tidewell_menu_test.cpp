@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "console/font.hpp"
 #include "console/keys.hpp"
 #include "console/number_text.hpp"
 #include "console/page.hpp"
@@ -30,6 +29,10 @@ using console::Page;
 using console::ProgramExit;
 using tidewell::Screen;
 using tidewell_test::CivilDate;
+using tidewell_test::clockColour;
+using tidewell_test::clockOn;
+using tidewell_test::clockXPx;
+using tidewell_test::clockYPx;
 using tidewell_test::currentDate;
 using tidewell_test::dateKeys;
 using tidewell_test::expectedMoonDayLine;
@@ -37,87 +40,18 @@ using tidewell_test::moonDayLine;
 using tidewell_test::moonDayRow;
 using tidewell_test::runFrom;
 using tidewell_test::TidewellRun;
+using tidewell_test::watchedRun;
 
-constexpr int clockXPx = 230;
-constexpr int clockYPx = 320;
-constexpr int clockScale = 2;
-constexpr int clockColour = 6;
-
-std::string clockOn(const Page& page) {
-    return testkit::readEnlargedText(page, clockXPx, clockYPx, clockScale, 8, clockColour);
-}
-
-// Looks at the screen whenever the key loop takes a key, and at every picture it is shown.
-class WatchingHost : public console::ScriptedHost {
-  public:
-    struct KeyTaken {
-        CivilDate date;
-        std::string moonDayText;
-    };
-
-    std::optional<console::KeyEvent> pollKey() override {
-        std::optional<console::KeyEvent> key = ScriptedHost::pollKey();
-        if (key) {
-            keysTaken.push_back(
-                {CivilDate{static_cast<int>(state->year), static_cast<int>(state->month),
-                           static_cast<int>(state->day)},
-                 moonDayLine(console->visiblePage())});
-        }
-        return key;
-    }
-
-    void present(const Page& page, const console::Palette& palette,
-                 const console::PixelRect& changed) override {
-        ScriptedHost::present(page, palette, changed);
-        const std::string clock = clockOn(page);
-        if (clocksShown.empty() || clocksShown.back() != clock) {
-            clocksShown.push_back(clock);
-        }
-        moonDayLinesShown.push_back(moonDayLine(page));
-    }
-
-    const console::Console* console = nullptr;
-    const tidewell::TidewellState* state = nullptr;
-    std::vector<KeyTaken> keysTaken;
-    std::vector<std::string> clocksShown;
-    std::vector<std::string> moonDayLinesShown;
-};
-
-using WatchedRun = tidewell_test::BasicTidewellRun<WatchingHost>;
-
-std::unique_ptr<WatchedRun> watchedRun() {
-    auto run = std::make_unique<WatchedRun>();
-    run->host.console = &run->console;
-    run->host.state = &run->state;
-    return run;
-}
-
-// Whether a text cell shows a glyph in one colour; pixel row skipYPx (a line drawn through the
-// cell) is left out.
-bool cellShows(const Page& page, int row, int col, std::uint8_t code, int colour,
-               int skipYPx = -1) {
-    const auto ink = console::glyph(code);
-    for (int dy = 0; dy < console::cellHeightPx; ++dy) {
-        const int yPx = (row - 1) * console::cellHeightPx + dy;
-        if (yPx == skipYPx) {
-            continue;
-        }
-        for (int dx = 0; dx < console::cellWidthPx; ++dx) {
-            const int xPx = (col - 1) * console::cellWidthPx + dx;
-            const bool isInk = (ink[dy] & (0x80 >> dx)) != 0;
-            if (page.at(xPx, yPx) != (isInk ? colour : 0)) {
-                return false;
-            }
-        }
-    }
-    return true;
+// Leaves out pixel row yPx, where a line of the box runs through the cells.
+testkit::PixelFilter pixelRow(int yPx) {
+    return [yPx](int, int y) { return y == yPx; };
 }
 
 bool textShows(const Page& page, int row, int col, const std::string& text, int colour,
-               int skipYPx = -1) {
+               const testkit::PixelFilter& leaveOut = {}) {
     for (std::size_t index = 0; index < text.size(); ++index) {
-        if (!cellShows(page, row, col + static_cast<int>(index),
-                       static_cast<std::uint8_t>(text[index]), colour, skipYPx)) {
+        if (!testkit::cellShowsGlyph(page, row, col + static_cast<int>(index),
+                                     static_cast<std::uint8_t>(text[index]), colour, leaveOut)) {
             return false;
         }
     }
@@ -166,12 +100,13 @@ TEST(MenuPanel, TextsColoursShadowAndBoxUnderTheChart) {
     constexpr int titleLine = 264;
     constexpr int boxBottom = 325;
     for (int col = 4; col <= 28; ++col) {
-        EXPECT_TRUE(cellShows(page, 18, col, 220, 1, boxTop)) << "shadow at column " << col;
+        EXPECT_TRUE(testkit::cellShowsGlyph(page, 18, col, 220, 1, pixelRow(boxTop)))
+            << "shadow at column " << col;
     }
     for (int row = 19; row <= 23; ++row) {
-        EXPECT_TRUE(cellShows(page, row, 28, 219, 1)) << "shadow at row " << row;
+        EXPECT_TRUE(testkit::cellShowsGlyph(page, row, 28, 219, 1)) << "shadow at row " << row;
     }
-    EXPECT_TRUE(textShows(page, 19, 5, "         MENU", 11, titleLine));
+    EXPECT_TRUE(textShows(page, 19, 5, "         MENU", 11, pixelRow(titleLine)));
     EXPECT_TRUE(textShows(page, 20, 5, "N = +1 Day    I = Info", 11));
     EXPECT_TRUE(textShows(page, 21, 5, "B = -1 Day    Q = Quit", 11));
     EXPECT_TRUE(textShows(page, 22, 5, "F = Next Full Moon", 11));

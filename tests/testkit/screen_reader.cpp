@@ -101,4 +101,24 @@ std::string readRowTrimmed(const console::Page& page, int row, int firstCol, int
     return text;
 }
 
+bool everyGlyphPixel(int row, int col, std::uint8_t code, const GlyphPixelCheck& holds) {
+    const auto ink = console::glyph(code);
+    for (int y = 0; y < cellHeightPx; ++y) {
+        for (int x = 0; x < cellWidthPx; ++x) {
+            const bool isInk = (ink[y] & (0x80 >> x)) != 0;
+            if (!holds((col - 1) * cellWidthPx + x, (row - 1) * cellHeightPx + y, isInk)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool cellShowsGlyph(const console::Page& page, int row, int col, std::uint8_t code, int colour,
+                    const PixelFilter& leaveOut) {
+    return everyGlyphPixel(row, col, code, [&](int xPx, int yPx, bool ink) {
+        return (leaveOut && leaveOut(xPx, yPx)) || page.at(xPx, yPx) == (ink ? colour : 0);
+    });
+}
+
 }  // namespace testkit
