@@ -7,8 +7,9 @@ set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmock-dev
                 libbenchmark-dev libpng-dev)
-# Windows on a virtual display, the clang builds and the sanitizer and fuzzing runtimes.
-ci_packages=(xvfb xdotool clang libclang-rt-14-dev)
+# Windows on a virtual display, the clang builds, the sanitizer and fuzzing runtimes and the
+# format check.
+ci_packages=(xvfb xdotool clang libclang-rt-14-dev clang-format)
 
 case "${1:-build}" in
     build) packages=("${build_packages[@]}") ;;

@@ -11,7 +11,7 @@ build="build-fuzz"
 targets=(line_editor number_text)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTIDEWELL_FUZZ=ON -DTIDEWELL_TESTS=OFF
+    -DTIDEWELL_FUZZ=ON -DTIDEWELL_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 
 mkdir -p "$build/artifacts"

@@ -83,7 +83,9 @@ std::string magnitudeText(double magnitude, Precision precision) {
     }
     const int leadingZeros = -decimal.exponent - 1;
     if (decimal.exponent < 0 && leadingZeros + count <= significant) {
-        return "." + std::string(leadingZeros, '0') + decimal.digits;
+        // Appended rather than added to a temporary: GCC 12 warns falsely (-Wrestrict) when a
+        // string is put in front of a temporary one.
+        return std::string(".").append(leadingZeros, '0').append(decimal.digits);
     }
     return exponentForm(decimal, exponentLetter(precision));
 }
@@ -205,15 +207,15 @@ double magnitudeOf(const NumberForm& form) {
 }  // namespace
 
 std::string numberText(double value, Precision precision) {
-    const std::string sign = value < 0 ? "-" : " ";
+    std::string text = value < 0 ? "-" : " ";
     if (!std::isfinite(value)) {
-        return sign + nonFiniteText(value);
+        return text.append(nonFiniteText(value));
     }
     // Negative zero is zero: it shows no sign.
     if (value == 0) {
         return " 0";
     }
-    return sign + magnitudeText(std::fabs(value), precision);
+    return text.append(magnitudeText(std::fabs(value), precision));
 }
 
 std::string printedNumber(double value, Precision precision) {

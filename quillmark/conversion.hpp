@@ -57,26 +57,56 @@ constexpr std::string_view barString(std::size_t position, int digit) {
     return underscores.substr(0, letterGroups[position - 1][digit].size());
 }
 
+// The most letters a numeral takes: 9,888,888 has nine M for the millions and four letters for
+// each lower position.
+inline constexpr std::size_t maxLetters = 33;
+
+// Letters or bars in fixed storage.  A numeral is built in this form so that its checks run at
+// compile time with any standard library; not every one can build a std::string there.
+struct FixedText {
+    std::array<char, maxLetters> chars{};
+    std::size_t size = 0;
+
+    constexpr void append(std::string_view text) {
+        for (const char c : text) {
+            chars[size++] = c;
+        }
+    }
+    constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+struct FixedNumeral {
+    FixedText letters;
+    FixedText overbarLine;
+};
+
+constexpr FixedNumeral fixedNumeral(std::string_view digits) {
+    assert(digits.size() <= maxDigits);
+    FixedNumeral result;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::size_t position = digits.size() - i;  // 1 ... maxDigits
+        const int digit = digits[i] - '0';               // 0 ... 9
+        result.letters.append(letterGroups[position - 1][digit]);
+        result.overbarLine.append(barString(position, digit));
+    }
+    return result;
+}
+
+static_assert(fixedNumeral("1991").letters.view() == "MCMXCI");
+static_assert(fixedNumeral("1991").overbarLine.view().empty());
+static_assert(fixedNumeral("1234567").letters.view() == "MCCXXXMVDLXVII");
+static_assert(fixedNumeral("1234567").overbarLine.view() == "______ _");
+static_assert(fixedNumeral("9888888").letters.size == maxLetters);
+
 }  // namespace detail
 
 // Converts up to maxDigits decimal digits (leading zeros allowed, nothing else) digit by digit
 // from the letter table; the value itself is never computed.  An empty or all-zero text gives
 // an empty numeral.
-constexpr RomanNumeral romanNumeral(std::string_view digits) {
-    assert(digits.size() <= maxDigits);
-    RomanNumeral result;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const std::size_t position = digits.size() - i;  // 1 ... maxDigits
-        const int digit = digits[i] - '0';               // 0 ... 9
-        result.letters += detail::letterGroups[position - 1][digit];
-        result.overbarLine += detail::barString(position, digit);
-    }
-    return result;
+inline RomanNumeral romanNumeral(std::string_view digits) {
+    const detail::FixedNumeral numeral = detail::fixedNumeral(digits);
+    return {std::string(numeral.letters.view()), std::string(numeral.overbarLine.view())};
 }
-
-static_assert(romanNumeral("1991") == RomanNumeral{"MCMXCI", ""});
-static_assert(romanNumeral("1234567") == RomanNumeral{"MCCXXXMVDLXVII", "______ _"});
-static_assert(romanNumeral("9888888").letters.size() == 33);
 
 // Sets the state's numeral and overbar line from its entry, which holds at most maxDigits
 // digits.

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ab", 2},
         EditCase{"highBytesAreTyped", Keys{}.key(171).key(219), "\xAB\xDB", 2},
         EditCase{"overwritingAFullLine", Keys{}.type(full).press(scan::home).type("b"),
-                 "b" + full.substr(1), 1}),
+                 std::string("b").append(full, 1), 1}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST(LineEditor, EnterEndsTheLineAndBreakIsReported) {

@@ -169,11 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextToNumber, ReadsLongDigitStrings) {
     EXPECT_EQ(console::textToNumber(std::string(400, '9')), infinity);
-    EXPECT_EQ(console::textToNumber("-" + std::string(400, '9')), -infinity);
-    EXPECT_EQ(console::textToNumber("0." + std::string(400, '0') + "1"), 0);
+    EXPECT_EQ(console::textToNumber(std::string("-").append(400, '9')), -infinity);
+    EXPECT_EQ(console::textToNumber(std::string("0.").append(400, '0').append("1")), 0);
     EXPECT_EQ(console::textToNumber(std::string(300, '0') + "42"), 42);
-    EXPECT_DOUBLE_EQ(console::textToNumber("1" + std::string(300, '0')), 1e300);
-    EXPECT_DOUBLE_EQ(console::textToNumber("0." + std::string(300, '0') + "1e300"), 0.1);
+    EXPECT_DOUBLE_EQ(console::textToNumber(std::string("1").append(300, '0')), 1e300);
+    EXPECT_DOUBLE_EQ(console::textToNumber(std::string("0.").append(300, '0').append("1e300")),
+                     0.1);
 }
 
 TEST(TextToNumber, ReadsBackWhatNumberTextShows) {

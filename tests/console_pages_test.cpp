@@ -76,10 +76,12 @@ TEST_F(ConsolePages, SwitchingPagesKeepsTheirContents) {
 TEST_F(ConsolePages, APageOutsideZeroAndOneIsAnIllegalFunctionCall) {
     for (const auto& [active, visible] :
          {std::pair{2, 0}, std::pair{0, 2}, std::pair{-1, 0}, std::pair{0, -1}}) {
-        const ProgramExit exit = run([&](Console& c) { c.setPages(active, visible); });
+        const ProgramExit exit =
+            run([active = active, visible = visible](Console& c) { c.setPages(active, visible); });
         EXPECT_EQ(exit.message, "Illegal function call") << active << "," << visible;
-        const ProgramExit modeExit =
-            run([&](Console& c) { c.selectGraphicsMode(active, visible); });
+        const ProgramExit modeExit = run([active = active, visible = visible](Console& c) {
+            c.selectGraphicsMode(active, visible);
+        });
         EXPECT_EQ(modeExit.message, "Illegal function call") << active << "," << visible;
     }
 }
@@ -100,7 +102,9 @@ TEST_F(ConsolePages, PaletteRemapsAnAttribute) {
 TEST_F(ConsolePages, PaletteValuesOutOfRangeAreIllegalFunctionCalls) {
     for (const auto& [attribute, colour] :
          {std::pair{16, 0}, std::pair{-1, 0}, std::pair{0, 64}, std::pair{0, -2}}) {
-        const ProgramExit exit = run([&](Console& c) { c.setPalette(attribute, colour); });
+        const ProgramExit exit = run([attribute = attribute, colour = colour](Console& c) {
+            c.setPalette(attribute, colour);
+        });
         EXPECT_EQ(exit.message, "Illegal function call") << attribute << "," << colour;
     }
 }

@@ -138,8 +138,8 @@ TEST(Almanac, MoonDayMessagesAtTheirLimits) {
     constexpr std::string_view fullMoon = "Full Moon! Do not plant today.";
     constexpr std::string_view nothing = "";
     constexpr double inf = std::numeric_limits<double>::infinity();
-    const auto below = [inf](double limit) { return std::nextafter(limit, -inf); };
-    const auto above = [inf](double limit) { return std::nextafter(limit, inf); };
+    const auto below = [](double limit) { return std::nextafter(limit, -inf); };
+    const auto above = [](double limit) { return std::nextafter(limit, inf); };
     // The limits as the single-precision constants store them.
     const double waxingSplit = 7.38264f;
     const double fullFrom = 14.2f;

@@ -177,7 +177,7 @@ class VirtualDisplay {
         const std::string number = readLines(fds[0], 1, 15s);
         ::close(fds[0]);
         if (!number.empty() && number.back() == '\n') {
-            display_ = ":" + number.substr(0, number.size() - 1);
+            display_ = std::string(":").append(number, 0, number.size() - 1);
         }
     }
     ~VirtualDisplay() {

@@ -49,7 +49,8 @@ bool isWhole(double value) {
 // What printing a whole number shows: the sign or a blank, the digits and a blank.
 std::string printedWhole(double value) {
     const long long whole = std::llround(value);
-    return (whole < 0 ? "-" : " ") + std::to_string(whole < 0 ? -whole : whole) + " ";
+    std::string text = whole < 0 ? "-" : " ";
+    return text.append(std::to_string(whole < 0 ? -whole : whole)).append(" ");
 }
 
 // What a chart may show; empty when all is well.
