@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <system_error>
+
+#include "console/decimal_conversion.hpp"
 
 namespace console {
 
@@ -31,10 +32,8 @@ struct Decimal {
 };
 
 Decimal roundedDecimal(double magnitude, int significant) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, significant - 1);
-    const std::string_view text(buffer, result.ptr);
+    const std::string scientific = scientificText(magnitude, significant - 1);
+    const std::string_view text(scientific);
     const std::size_t e = text.find('e');
     Decimal decimal;
     for (const char c : text.substr(0, e)) {
@@ -45,7 +44,7 @@ Decimal roundedDecimal(double magnitude, int significant) {
     decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
     std::string_view exponent = text.substr(e + 1);
     const bool negativeExponent = exponent.front() == '-';
-    // to_chars always writes the exponent's sign, which from_chars does not take.
+    // The exponent always comes with its sign, which from_chars does not take.
     exponent.remove_prefix(1);
     std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent);
     if (negativeExponent) {
@@ -187,7 +186,7 @@ double magnitudeOf(const NumberForm& form) {
     if (magnitude < -400) {
         return 0;
     }
-    // from_chars converts independently of the locale and sees only the checked digits.
+    // The conversion is independent of the locale and sees only the checked digits.
     std::string number = "0";
     number += form.wholeDigits;
     if (!form.fractionDigits.empty()) {
@@ -196,12 +195,11 @@ double magnitudeOf(const NumberForm& form) {
     }
     number += 'e';
     number += std::to_string(form.exponent);
-    double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    const std::optional<double> value = decimalValue(number);
+    if (!value) {
         return magnitude >= 0 ? HUGE_VAL : 0.0;
     }
-    return value;
+    return *value;
 }
 
 }  // namespace
@@ -232,11 +230,7 @@ std::string formatNumber(std::string_view format, double value) {
         return "%" + sign + nonFiniteText(value);
     }
 
-    // The largest double has 309 integer digits.
-    std::string fixed(320 + decimals, '\0');
-    const auto result = std::to_chars(fixed.data(), fixed.data() + fixed.size(), std::fabs(value),
-                                      std::chars_format::fixed, decimals);
-    fixed.resize(result.ptr - fixed.data());
+    const std::string fixed = fixedText(std::fabs(value), decimals);
     const std::size_t fixedPoint = fixed.find('.');
     const std::string wholeDigits = fixed.substr(0, fixedPoint);
     const std::string decimalPart = hasPoint ? fixed.substr(fixedPoint) : "";
