@@ -7,6 +7,7 @@
 #include "tidewell/month_table.hpp"
 #include "tidewell/moon_age.hpp"
 #include "tidewell/state.hpp"
+#include "tidewell/title.hpp"
 
 namespace {
 
@@ -15,10 +16,7 @@ void drawWholeChart(benchmark::State& run) {
     console::ScriptedHost host;
     console::Console console{host};
     tidewell::TidewellState state;
-    console.circle(100, 100, 12, 11);
-    console.line(100, 91, 100, 109, 11);
-    console.floodFill(105, 100, 11, 11);
-    console.captureImage(88, 90, 112, 110, state.moonIcon);
+    tidewell::startUp(state, console);
     state.epochDayCount = tidewell::epochDayCountValue();
     state.year = 1992;
     state.month = 12;

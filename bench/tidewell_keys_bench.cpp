@@ -11,6 +11,7 @@
 #include "tidewell/moon_age.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell/tidewell.hpp"
+#include "tidewell/title.hpp"
 
 namespace {
 
@@ -22,12 +23,7 @@ struct ChartOnScreen {
     tidewell::TidewellState state;
 
     ChartOnScreen() {
-        console.selectGraphicsMode();
-        console.circle(100, 100, 12, 11);
-        console.line(100, 91, 100, 109, 11);
-        console.floodFill(105, 100, 11, 11);
-        console.captureImage(88, 90, 112, 110, state.moonIcon);
-        console.clearScreen();
+        tidewell::startUp(state, console);
         state.epochDayCount = tidewell::epochDayCountValue();
         state.year = 1992;
         state.month = 12;

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -171,28 +173,42 @@ std::vector<bool> interiorOf(const Page& outline, int borderColour) {
     return inside;
 }
 
-// The moon icon: a default-aspect circle, its vertical diameter, and a fill of the right half.
-TEST(FloodFill, FillsOnlyTheRightHalfOfTheMoonIcon) {
+struct HalfCircleCase {
+    const char* name = "";
+    int centreX = 0;
+    int centreY = 0;
+    int radius = 0;
+};
+
+class FillOfAHalfCircle : public ::testing::TestWithParam<HalfCircleCase> {};
+
+// A default-aspect circle cut by its vertical diameter, filled from the right in the outline's
+// own colour: the right half of the inside is lit, the left half stays dark.
+TEST_P(FillOfAHalfCircle, LightsOnlyTheSideItStartsIn) {
+    const HalfCircleCase& c = GetParam();
+    const int verticalRadius = console::circleRadii(c.radius, std::nullopt).vertical;
     auto circleOnly = blankPage();
-    drawCircle(*circleOnly, 100, 100, 12, ink);
+    drawCircle(*circleOnly, c.centreX, c.centreY, c.radius, ink);
     const std::vector<bool> inside = interiorOf(*circleOnly, ink);
 
     auto page = blankPage();
-    drawCircle(*page, 100, 100, 12, ink);
-    console::drawLine(*page, wholeScreen, 100, 91, 100, 109, ink);
-    console::floodFill(*page, wholeScreen, 105, 100, ink, ink);
+    drawCircle(*page, c.centreX, c.centreY, c.radius, ink);
+    console::drawLine(*page, wholeScreen, c.centreX, c.centreY - verticalRadius, c.centreX,
+                      c.centreY + verticalRadius, ink);
+    console::floodFill(*page, wholeScreen, c.centreX + c.radius / 2, c.centreY, ink, ink);
 
     int filledRight = 0;
     for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
         for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
-            const bool outline =
-                circleOnly->at(xPx, yPx) != 0 || (xPx == 100 && yPx >= 91 && yPx <= 109);
+            const bool onDiameter = xPx == c.centreX && yPx >= c.centreY - verticalRadius &&
+                                    yPx <= c.centreY + verticalRadius;
+            const bool outline = circleOnly->at(xPx, yPx) != 0 || onDiameter;
             const std::uint8_t pixel = page->at(xPx, yPx);
             if (outline) {
                 ASSERT_EQ(pixel, ink) << xPx << ", " << yPx;
             } else if (!inside[yPx * screenWidthPx + xPx]) {
                 ASSERT_EQ(pixel, 0) << "outside the ellipse at " << xPx << ", " << yPx;
-            } else if (xPx < 100) {
+            } else if (xPx < c.centreX) {
                 ASSERT_EQ(pixel, 0) << "left half at " << xPx << ", " << yPx;
             } else {
                 ASSERT_EQ(pixel, ink) << "right half at " << xPx << ", " << yPx;
@@ -200,160 +216,90 @@ TEST(FloodFill, FillsOnlyTheRightHalfOfTheMoonIcon) {
             }
         }
     }
-    EXPECT_GT(filledRight, 100);
+    EXPECT_GT(filledRight, c.radius * verticalRadius);
 }
 
-// The chart's phase strip, in its drawing order.
-enum class StripKind { circle, line, fill, filledBox };
+INSTANTIATE_TEST_SUITE_P(FloodFill, FillOfAHalfCircle,
+                         ::testing::Values(HalfCircleCase{"Radius12", 100, 100, 12},
+                                           HalfCircleCase{"Radius40", 300, 150, 40},
+                                           HalfCircleCase{"Radius150", 320, 175, 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-struct StripOperation {
-    StripKind kind = StripKind::circle;
-    // circle: centre x, centre y, radius; line and box: two corners; fill: the start point.
-    int a = 0;
-    int b = 0;
-    int c = 0;
-    int d = 0;
-    int colour = 0;
-    int border = 0;  // fills only
+// Outlines drawn with the ellipse and line primitives, then one fill; the page must come out as
+// the plain breadth-first fill leaves it.
+struct OutlineCase {
+    const char* name = "";
+    std::function<void(Page&)> drawOutlines;
+    int x = 0;
+    int y = 0;
+    int fillColour = 0;
+    int borderColour = 0;
 };
 
-StripOperation circle(int x, int y, int radius, int colour) {
-    return {StripKind::circle, x, y, radius, 0, colour};
-}
-StripOperation line(int x1, int y1, int x2, int y2, int colour) {
-    return {StripKind::line, x1, y1, x2, y2, colour};
-}
-StripOperation fill(int x, int y, int paint, int border) {
-    return {StripKind::fill, x, y, 0, 0, paint, border};
-}
-StripOperation filledBox(int x1, int y1, int x2, int y2, int colour) {
-    return {StripKind::filledBox, x1, y1, x2, y2, colour};
+void litDisc(Page& page, int centreX, int centreY, int radius) {
+    drawCircle(page, centreX, centreY, radius, ink);
+    console::floodFill(page, wholeScreen, centreX, centreY, ink, ink);
 }
 
-const std::vector<StripOperation> phaseStrip = {
-    circle(-20, 75, 24, 11),
-    line(0, 69, 0, 83, 11),
-    fill(1, 76, 11, 11),
-    circle(80, 75, 24, 11),
-    line(90, 60, 90, 90, 11),
-    fill(93, 75, 11, 11),
-    circle(32, 75, 60, 0),
-    fill(90, 75, 0, 0),
-    circle(160, 75, 24, 11),
-    line(160, 57, 160, 93, 11),
-    fill(170, 75, 11, 11),
-    circle(240, 75, 24, 11),
-    line(230, 60, 230, 90, 11),
-    fill(233, 75, 11, 11),
-    circle(175, 75, 60, 0),
-    fill(233, 75, 0, 0),
-    circle(320, 75, 24, 11),
-    fill(310, 75, 11, 11),
-    circle(400, 75, 24, 11),
-    fill(407, 75, 11, 11),
-    circle(465, 75, 60, 0),
-    fill(408, 75, 0, 0),
-    circle(480, 75, 24, 11),
-    fill(475, 74, 11, 11),
-    circle(560, 75, 24, 11),
-    line(550, 60, 550, 90, 11),
-    fill(547, 75, 11, 11),
-    circle(608, 75, 60, 0),
-    fill(550, 75, 0, 0),
-    filledBox(55, 55, 89, 95, 0),
-    filledBox(135, 55, 159, 95, 0),
-    filledBox(216, 60, 229, 90, 0),
-    filledBox(481, 55, 505, 95, 0),
-    filledBox(551, 50, 585, 95, 0),
-    circle(659, 75, 24, 11),
-    line(639, 69, 639, 83, 11),
-    fill(637, 75, 11, 11),
+const OutlineCase outlineCases[] = {
+    {"CircleHangingOverTheLeftEdgeCutByALine",
+     [](Page& page) {
+         drawCircle(page, -20, 75, 24, ink);
+         console::drawLine(page, wholeScreen, 0, 69, 0, 83, ink);
+     },
+     1, 76, ink, ink},
+    {"CircleHangingOverTheRightEdge", [](Page& page) { drawCircle(page, 659, 75, 24, ink); }, 637,
+     75, ink, ink},
+    {"CircleHangingOverTheTopInAnotherColour",
+     [](Page& page) { drawCircle(page, 200, -10, 40, ink); }, 200, 5, 5, ink},
+    {"BlackOutlineFillsBlackOverALitDisc",
+     [](Page& page) {
+         litDisc(page, 80, 75, 24);
+         drawCircle(page, 32, 75, 60, 0);
+     },
+     90, 75, 0, 0},
+    {"CrescentBetweenTwoOverlappingCircles",
+     [](Page& page) {
+         drawCircle(page, 400, 175, 50, ink);
+         drawCircle(page, 430, 175, 50, ink);
+     },
+     355, 175, 6, ink},
+    {"RingBetweenNestedCircles",
+     [](Page& page) {
+         drawCircle(page, 320, 175, 100, ink);
+         drawCircle(page, 320, 175, 60, ink);
+     },
+     320 + 80, 175, 9, ink},
+    {"BackgroundAroundManyCircles",
+     [](Page& page) {
+         for (int centreX = 0; centreX <= 640; centreX += 80) {
+             drawCircle(page, centreX, 175, 24 + centreX / 40, ink);
+         }
+     },
+     40, 20, 3, ink},
+    {"BoxCutByDiagonals",
+     [](Page& page) {
+         console::drawBox(page, wholeScreen, 100, 50, 500, 300, ink);
+         console::drawLine(page, wholeScreen, 100, 50, 500, 300, ink);
+         console::drawLine(page, wholeScreen, 100, 300, 500, 50, ink);
+     },
+     300, 60, 12, ink},
 };
 
-void draw(Page& page, const StripOperation& step) {
-    switch (step.kind) {
-        case StripKind::circle:
-            drawCircle(page, step.a, step.b, step.c, step.colour);
-            break;
-        case StripKind::line:
-            console::drawLine(page, wholeScreen, step.a, step.b, step.c, step.d, step.colour);
-            break;
-        case StripKind::fill:
-            console::floodFill(page, wholeScreen, step.a, step.b, step.colour, step.border);
-            break;
-        case StripKind::filledBox:
-            console::fillBox(page, wholeScreen, step.a, step.b, step.c, step.d, step.colour);
-            break;
-    }
+class FillInsideOutlines : public ::testing::TestWithParam<OutlineCase> {};
+
+TEST_P(FillInsideOutlines, MatchesThePlainFill) {
+    const OutlineCase& c = GetParam();
+    auto page = blankPage();
+    c.drawOutlines(*page);
+    auto expected = std::make_unique<Page>(*page);
+    referenceFill(*expected, wholeScreen, c.x, c.y, c.fillColour, c.borderColour);
+    ASSERT_NE(*expected, *page) << "the case fills nothing";
+    console::floodFill(*page, wholeScreen, c.x, c.y, c.fillColour, c.borderColour);
+    EXPECT_EQ(*page, *expected);
 }
 
-int litPixels(const Page& page, int firstX, int lastX) {
-    int lit = 0;
-    for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
-        for (int xPx = std::max(firstX, 0); xPx <= std::min(lastX, screenWidthPx - 1); ++xPx) {
-            lit += page.at(xPx, yPx) != 0;
-        }
-    }
-    return lit;
-}
-
-class PhaseStrip : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_EQ(phaseStrip.size(), 37u);
-        for (const StripOperation& step : phaseStrip) {
-            draw(*page_, step);
-        }
-    }
-
-    std::unique_ptr<Page> page_ = blankPage();
-};
-
-TEST_F(PhaseStrip, NoFillLeaksOutOfItsPicture) {
-    for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
-        for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
-            if (yPx < 40 || yPx > 110) {
-                ASSERT_EQ(page_->at(xPx, yPx), 0) << xPx << ", " << yPx;
-            }
-        }
-    }
-    // The columns between neighbouring pictures (each reaches 24 pixels from its centre).
-    const std::vector<std::pair<int, int>> gaps = {{5, 55},    {105, 135}, {185, 215}, {265, 295},
-                                                   {345, 375}, {425, 455}, {505, 535}, {585, 634}};
-    for (const auto& [firstX, lastX] : gaps) {
-        EXPECT_EQ(litPixels(*page_, firstX, lastX), 0) << firstX << "-" << lastX;
-    }
-    EXPECT_EQ(page_->at(320, 75), ink);
-    EXPECT_EQ(page_->at(360, 75), 0);
-}
-
-// Waxing moons are lit on the right, waning ones on the left, and the lit share grows towards
-// the full moon and shrinks after it.
-TEST_F(PhaseStrip, MoonsAreLitTowardsTheRightSide) {
-    struct Picture {
-        int centreX = 0;
-        int lit = 0;
-        int litLeft = 0;
-        int litRight = 0;
-    };
-    std::vector<Picture> pictures;
-    for (const int centreX : {0, 80, 160, 240, 320, 400, 480, 560, 639}) {
-        pictures.push_back({centreX, litPixels(*page_, centreX - 24, centreX + 24),
-                            litPixels(*page_, centreX - 24, centreX - 1),
-                            litPixels(*page_, centreX + 1, centreX + 24)});
-    }
-    for (const Picture& picture : pictures) {
-        EXPECT_GT(picture.lit, 0) << picture.centreX;
-    }
-    for (int waxing : {1, 2, 3}) {
-        EXPECT_GT(pictures[waxing].litRight, pictures[waxing].litLeft) << pictures[waxing].centreX;
-        EXPECT_LT(pictures[waxing].lit, pictures[waxing + 1].lit) << pictures[waxing].centreX;
-    }
-    EXPECT_EQ(pictures[4].litLeft, pictures[4].litRight);
-    for (int waning : {5, 6, 7}) {
-        EXPECT_GT(pictures[waning].litLeft, pictures[waning].litRight) << pictures[waning].centreX;
-        EXPECT_LT(pictures[waning].lit, pictures[waning - 1].lit) << pictures[waning].centreX;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(FloodFill, FillInsideOutlines, ::testing::ValuesIn(outlineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

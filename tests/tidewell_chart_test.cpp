@@ -19,6 +19,7 @@
 #include "tidewell/moon_age.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
+#include "tidewell/title.hpp"
 #include "tidewell_harness.hpp"
 
 namespace {
@@ -112,21 +113,15 @@ int countColour(const Page& page, int x1, int y1, int x2, int y2, int colour) {
     return count;
 }
 
-// A console that has been through start-up (moon icon captured, colour 3 still black) and a
-// date set the way date entry leaves it.
+// A console that has been through start-up (moon icon captured) with colour 3 still black, as
+// the title page leaves it, and a date set the way date entry leaves it.
 struct ChartFixture : testing::Test {
     console::ScriptedHost host;
     console::Console console{host};
     tidewell::TidewellState state;
 
     void SetUp() override {
-        console.selectGraphicsMode(0, 1);
-        console.circle(100, 100, 12, 11);
-        console.line(100, 91, 100, 109, 11);
-        console.floodFill(105, 100, 11, 11);
-        console.captureImage(88, 90, 112, 110, state.moonIcon);
-        console.clearScreen();
-        console.setPages(0, 0);
+        tidewell::startUp(state, console);
         console.setPalette(3, 0);
         state.epochDayCount = tidewell::epochDayCountValue();
     }

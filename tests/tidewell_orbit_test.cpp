@@ -2,118 +2,177 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <utility>
 
 #include "console/console.hpp"
 #include "console/page.hpp"
+#include "console/palette.hpp"
 #include "console/scripted_host.hpp"
+#include "testkit/golden.hpp"
 #include "tidewell/state.hpp"
+#include "tidewell/title.hpp"
 
 namespace {
 
-using tidewell::OrbitPixel;
-using tidewell::orbitPosition;
+using console::Page;
 
-// The pixel each entry's stored position rounds to, halves to even (426.5 -> 426, 346.5 -> 346,
-// 298.5 -> 298, 328.5 -> 328).
-constexpr std::array<OrbitPixel, 29> entryPixels = {{
-    {487, 251}, {484, 234}, {478, 219}, {469, 205}, {457, 194}, {442, 185}, {426, 180}, {410, 178},
-    {393, 180}, {377, 185}, {363, 194}, {351, 206}, {342, 219}, {334, 249}, {333, 251}, {323, 268},
-    {339, 284}, {346, 298}, {357, 311}, {371, 321}, {386, 328}, {402, 329}, {419, 328}, {439, 328},
-    {450, 321}, {473, 311}, {474, 298}, {482, 283}, {486, 267},
-}};
+// The Earth's centre on the chart.
+constexpr int earthXPx = 412;
+constexpr int earthYPx = 262;
 
-TEST(Orbit, EveryWholeMoonDayFromTwoHasItsOwnEntry) {
-    for (int entry = 2; entry <= 29; ++entry) {
-        SCOPED_TRACE(entry);
-        EXPECT_EQ(orbitPosition(entry), entryPixels[entry - 1]);
-        EXPECT_EQ(orbitPosition(entry + 0.999), entryPixels[entry - 1]);
+// The smallest rectangle holding every pixel that is not black.
+struct InkBox {
+    int left = console::screenWidthPx;
+    int top = console::screenHeightPx;
+    int right = -1;
+    int bottom = -1;
+
+    bool empty() const { return right < left; }
+    double centreX() const { return (left + right) / 2.0; }
+    double centreY() const { return (top + bottom) / 2.0; }
+};
+
+InkBox inkBoxOf(const Page& page) {
+    InkBox box;
+    for (int yPx = 0; yPx < console::screenHeightPx; ++yPx) {
+        for (int xPx = 0; xPx < console::screenWidthPx; ++xPx) {
+            if (page.at(xPx, yPx) != 0) {
+                box.left = std::min(box.left, xPx);
+                box.top = std::min(box.top, yPx);
+                box.right = std::max(box.right, xPx);
+                box.bottom = std::max(box.bottom, yPx);
+            }
+        }
     }
+    return box;
 }
 
-TEST(Orbit, MoonDaysBelowTwoShareEntryOne) {
-    for (const double moonDay : {-0.99, -0.65, -0.020813, 0.0, 1.0, 1.99}) {
-        SCOPED_TRACE(moonDay);
-        EXPECT_EQ(orbitPosition(moonDay), entryPixels[0]);
-    }
-}
-
-TEST(Orbit, KnownMoonDays) {
-    struct Case {
-        double moonDay = 0;
-        OrbitPixel corner;
-    };
-    const Case cases[] = {
-        {-0.65, {487, 251}},
-        {1.99, {487, 251}},
-        {2.0, {484, 234}},
-        {15.5, {333, 251}},
-        {29.53059959411621, {486, 267}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.moonDay);
-        EXPECT_EQ(orbitPosition(c.moonDay), c.corner);
-    }
-}
-
-// A console with the moon icon drawn and captured the way start-up does it.
+// A console that has been through start-up, so the moon icon is the one the program captured.
 struct OrbitFixture : testing::Test {
-    static constexpr int iconLeft = 88;
-    static constexpr int iconTop = 90;
-    static constexpr int iconWidth = 25;
-    static constexpr int iconHeight = 21;
-
     console::ScriptedHost host;
     console::Console console{host};
     tidewell::TidewellState state;
-    console::Page iconSource;
 
-    void SetUp() override {
-        console.circle(100, 100, 12, 11);
-        console.line(100, 91, 100, 109, 11);
-        console.floodFill(105, 100, 11, 11);
-        console.captureImage(iconLeft, iconTop, iconLeft + iconWidth - 1, iconTop + iconHeight - 1,
-                             state.moonIcon);
-        iconSource = console.activePage();
+    void SetUp() override { tidewell::startUp(state, console); }
+
+    // What the orbit picture leaves on a black page for a moon day.
+    const Page& placedOnBlack(double moonDay) {
         console.clearScreen();
+        state.moonDay = moonDay;
+        tidewell::placeMoonOnOrbit(state, console);
+        return console.activePage();
+    }
+
+    // A black page with the icon copied to the top-left corner (xPx, yPx).
+    Page iconCopiedAt(int xPx, int yPx) {
+        console.clearScreen();
+        console.placeImage(xPx, yPx, state.moonIcon, console::PlaceMode::copy);
+        return console.activePage();
+    }
+
+    // Where the icon's top-left corner is on a page that shows it once: its ink box, moved back
+    // by the place of the ink inside the icon.
+    std::pair<int, int> iconCornerOn(const Page& page) {
+        const InkBox shown = inkBoxOf(page);
+        const InkBox ownInk = inkBoxOf(iconCopiedAt(0, 0));
+        return {shown.left - ownInk.left, shown.top - ownInk.top};
+    }
+
+    std::pair<int, int> placeFor(double moonDay) { return iconCornerOn(placedOnBlack(moonDay)); }
+
+    // The angle of the icon's middle around the Earth, counter-clockwise from the Sun side.
+    double angleDegFor(double moonDay) {
+        const InkBox shown = inkBoxOf(placedOnBlack(moonDay));
+        const double angle = std::atan2(earthYPx - shown.centreY(), shown.centreX() - earthXPx);
+        return std::fmod(angle * 180 / std::numbers::pi + 360, 360);
     }
 };
 
-TEST_F(OrbitFixture, IconShowsInItsOwnColoursOnBlack) {
-    state.moonDay = 15.509787;
-    tidewell::placeMoonOnOrbit(state, console);
-    const OrbitPixel corner = orbitPosition(state.moonDay);
-    const console::Page& page = console.activePage();
-    int litPixels = 0;
-    for (int yPx = 0; yPx < console::screenHeightPx; ++yPx) {
-        for (int xPx = 0; xPx < console::screenWidthPx; ++xPx) {
-            const int dx = xPx - corner.xPx;
-            const int dy = yPx - corner.yPx;
-            const bool inIcon = dx >= 0 && dx < iconWidth && dy >= 0 && dy < iconHeight;
-            const int expected = inIcon ? iconSource.at(iconLeft + dx, iconTop + dy) : 0;
-            ASSERT_EQ(page.at(xPx, yPx), expected) << xPx << "," << yPx;
-            litPixels += expected == 11 ? 1 : 0;
-        }
+TEST_F(OrbitFixture, EveryMoonDayShowsTheWholeIconInItsOwnColours) {
+    for (double moonDay = -0.99; moonDay < 29.6; moonDay += 0.25) {
+        SCOPED_TRACE(moonDay);
+        const Page placed = placedOnBlack(std::min(moonDay, 29.53059959411621));
+        ASSERT_FALSE(inkBoxOf(placed).empty());
+        const auto [xPx, yPx] = iconCornerOn(placed);
+        EXPECT_EQ(placed, iconCopiedAt(xPx, yPx));
     }
-    // The right half is lit: far more light right of the diameter than left of it.
-    EXPECT_GT(litPixels, 100);
-    EXPECT_EQ(page.at(corner.xPx + 17, corner.yPx + 10), 11);
-    EXPECT_EQ(page.at(corner.xPx + 7, corner.yPx + 10), 0);
 }
 
-TEST_F(OrbitFixture, PlacingTwiceRestoresThePage) {
-    // Something under the icon, so the restore is not simply "all black".
-    console.fillBox(300, 240, 360, 280, 9);
-    console.line(320, 230, 350, 290, 14);
-    const console::Page before = console.activePage();
+TEST_F(OrbitFixture, MoonDaysBelowTwoShareOnePlace) {
+    const auto newMoonPlace = placeFor(0);
+    for (const double moonDay : {-0.99, -0.65, -0.020813, 1.0, 1.99}) {
+        SCOPED_TRACE(moonDay);
+        EXPECT_EQ(placeFor(moonDay), newMoonPlace);
+    }
+}
+
+TEST_F(OrbitFixture, EachWholeMoonDayFromTwoHasItsOwnPlaceAllDayLong) {
+    std::set<std::pair<int, int>> places{placeFor(1)};
+    for (int moonDay = 2; moonDay <= 29; ++moonDay) {
+        SCOPED_TRACE(moonDay);
+        const auto place = placeFor(moonDay);
+        EXPECT_EQ(placeFor(moonDay + 0.999), place);
+        EXPECT_TRUE(places.insert(place).second) << "a place shared with an earlier day";
+    }
+    EXPECT_EQ(placeFor(29.53059959411621), placeFor(29));
+}
+
+// New moon on the Sun side (right of the Earth), first quarter above it, full moon on the far
+// side and last quarter below, once round counter-clockwise.
+TEST_F(OrbitFixture, GoesOnceRoundTheEarthFromTheSunSide) {
+    struct Quarter {
+        int moonDay = 0;
+        double angleDeg = 0;
+    };
+    for (const Quarter quarter :
+         {Quarter{1, 0}, Quarter{8, 90}, Quarter{15, 180}, Quarter{22, 270}}) {
+        SCOPED_TRACE(quarter.moonDay);
+        const double angle = angleDegFor(quarter.moonDay);
+        EXPECT_LT(std::abs(std::remainder(angle - quarter.angleDeg, 360)), 15);
+    }
+    double previous = angleDegFor(1);
+    EXPECT_LT(previous, 15);
+    for (int moonDay = 2; moonDay <= 29; ++moonDay) {
+        SCOPED_TRACE(moonDay);
+        const double angle = angleDegFor(moonDay);
+        EXPECT_GT(angle, previous);
+        previous = angle;
+        const InkBox shown = inkBoxOf(placedOnBlack(moonDay));
+        const double distance = std::hypot(shown.centreX() - earthXPx, shown.centreY() - earthYPx);
+        EXPECT_GT(distance, 60);
+        EXPECT_LT(distance, 100);
+    }
+}
+
+TEST_F(OrbitFixture, PlacesTheIconByExclusiveOrOverWhatIsThere) {
     for (const double moonDay : {-0.65, 14.0, 15.5, 16.2}) {
         SCOPED_TRACE(moonDay);
+        const auto [xPx, yPx] = placeFor(moonDay);
+        console.clearScreen();
+        // Something under the icon, so that the way it is combined shows.
+        console.fillBox(300, 240, 500, 280, 9);
+        console.line(320, 180, 480, 340, 14);
+        console.placeImage(xPx, yPx, state.moonIcon, console::PlaceMode::exclusiveOr);
+        const Page expected = console.activePage();
+        console.placeImage(xPx, yPx, state.moonIcon, console::PlaceMode::exclusiveOr);
         state.moonDay = moonDay;
         tidewell::placeMoonOnOrbit(state, console);
-        EXPECT_NE(console.activePage(), before);
-        tidewell::placeMoonOnOrbit(state, console);
-        EXPECT_EQ(console.activePage(), before);
+        EXPECT_EQ(console.activePage(), expected);
     }
+}
+
+// Every whole moon day's place, one picture over the other, pins each place to the pixel.
+TEST_F(OrbitFixture, GoldenPlacesOfEveryWholeMoonDay) {
+    console.clearScreen();
+    for (int moonDay = 1; moonDay <= 29; ++moonDay) {
+        state.moonDay = moonDay;
+        tidewell::placeMoonOnOrbit(state, console);
+    }
+    testkit::expectMatchesGolden(console.activePage(), console.palette(), "orbit_places");
 }
 
 }  // namespace
