@@ -4,17 +4,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "console/keys.hpp"
-#include "console/number_text.hpp"
 #include "console/page.hpp"
 #include "console/palette.hpp"
 #include "console/program_exit.hpp"
 #include "console/scripted_host.hpp"
-#include "testkit/enlarged_reader.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/screens.hpp"
@@ -216,30 +212,6 @@ TEST(MenuKeys, LowerCaseCommandsActLikeCapitals) {
     EXPECT_EQ(printed->host.printedLines().size(), 2U);
 }
 
-TEST(MenuKeys, ExtendedKeyReturnsToTheTitlePageWithTheDateReset) {
-    for (const std::uint8_t scanCode :
-         {console::scan::up, console::scan::f1, console::scan::down, console::scan::ctrlLeft}) {
-        SCOPED_TRACE(static_cast<int>(scanCode));
-        auto run = std::make_unique<TidewellRun>();
-        run->host.type(dateKeys(december9th1992));
-        run->host.press(scanCode);
-        const ProgramExit exit = run->runScreens(Screen::startUp);
-        EXPECT_EQ(exit.reason, ProgramExit::Reason::scriptEnded);
-        EXPECT_EQ(run->nextScreen, Screen::dateEntry);
-        // The key stays as its two codes; down (scan code 80, "P") is not taken for P.
-        EXPECT_EQ(run->state.lastKey, std::string(1, '\0') + static_cast<char>(scanCode));
-        EXPECT_EQ(currentDate(run->state), (CivilDate{1895, 7, 24}));
-        EXPECT_EQ(run->text(4, 21, 32), "For any date from 1 January 1700");
-        EXPECT_EQ(run->text(6, 23, 27), "Enter Q to quit at any time");
-        // The page was cleared first: no menu panel, no Julian Date line, colour 3 black.
-        EXPECT_EQ(run->row(18), "");
-        EXPECT_EQ(run->row(24), "");
-        EXPECT_EQ(run->row(25), "");
-        EXPECT_EQ(run->console.palette()[3], 0);
-        EXPECT_TRUE(run->host.printedLines().empty());
-    }
-}
-
 TEST(MenuKeys, SeveralKeysTypedAtOnceEachDrawTheirChart) {
     auto run = watchedRun();
     const CivilDate start{2024, 3, 10};
@@ -295,19 +267,6 @@ TEST(MenuClock, PaintsItsCellsBackgroundBlack) {
         }
     }
     EXPECT_EQ(clockOn(page), "12:00:00");
-}
-
-TEST(MenuKeys, QuitEndsThroughTheExitSequence) {
-    for (const std::string key : {"q", "Q"}) {
-        SCOPED_TRACE(key);
-        auto run = std::make_unique<TidewellRun>();
-        const ProgramExit exit = runFrom(*run, december9th1992, key);
-        EXPECT_EQ(exit.reason, ProgramExit::Reason::normalEnd);
-        EXPECT_EQ(exit.exitCode, 0);
-        EXPECT_EQ(run->nextScreen, Screen::finished);
-        EXPECT_TRUE(run->allBlack(0));
-        EXPECT_TRUE(run->host.scriptEmpty());
-    }
 }
 
 TEST(RollOverMonthEnd, OnlyPastTheMonthsLength) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,34 +147,71 @@ TEST(KeyFallbackPagesTest, ClearsOnlyTheActivePage) {
     EXPECT_TRUE(allPixels(run->console.page(0), white));
 }
 
-// From the chart: lower-case q ends the program, since the key loop upper-cases the key.
-TEST(QuitFromChartTest, LowerCaseQEndsOnABlackScreen) {
+class QuitFromChart : public ::testing::TestWithParam<std::string> {};
+
+// From the chart Q or q ends the program through the exit sequence: the screen ends all black,
+// with exit code 0 and nothing of the script left.
+TEST_P(QuitFromChart, EndsOnABlackScreen) {
     auto run = std::make_unique<TidewellRun>();
-    run->host.type("1995\n7\n25\nq");
+    run->host.type("1992\n12\n9\n" + GetParam());
     const ProgramExit ended = run->run();
     EXPECT_EQ(ended.reason, ProgramExit::Reason::normalEnd);
+    EXPECT_EQ(ended.exitCode, 0);
     EXPECT_TRUE(run->allBlack(0));
     EXPECT_TRUE(run->host.scriptEmpty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Keys, QuitFromChart, ::testing::Values("q", "Q"), [](const auto& info) {
+    return info.param == "q" ? std::string("LowerCase") : std::string("Capital");
+});
+
+struct OtherKeyCase {
+    const char* name = "";
+    std::string dateAnswers;
+    // A key with a character, or else an extended key.
+    char character = 0;
+    std::uint8_t scanCode = 0;
+};
+
+class OtherKeyFromChart : public ::testing::TestWithParam<OtherKeyCase> {};
+
 // Any key that is no command, an extended key too, brings back a freshly cleared title page
 // with the date reset, just as at the start.
-TEST(QuitFromChartTest, OtherKeysBringBackAFreshTitlePage) {
+TEST_P(OtherKeyFromChart, BringsBackAFreshTitlePage) {
+    const OtherKeyCase& c = GetParam();
     auto fresh = std::make_unique<TidewellRun>();
     fresh->run();
 
-    auto letter = std::make_unique<TidewellRun>();
-    letter->host.type("1995\n7\n25\nX");
-    auto arrow = std::make_unique<TidewellRun>();
-    arrow->host.type("2000\n2\n29\n").press(console::scan::up);
-    for (TidewellRun* run : {letter.get(), arrow.get()}) {
-        EXPECT_EQ(run->run().reason, ProgramExit::Reason::scriptEnded);
-        EXPECT_EQ(run->state.year, 1895);
-        EXPECT_EQ(run->state.month, 7);
-        EXPECT_EQ(run->state.day, 24);
-        EXPECT_EQ(run->console.palette()[3], 0);
-        EXPECT_EQ(run->console.page(0), fresh->console.page(0));
+    auto run = std::make_unique<TidewellRun>();
+    run->host.type(c.dateAnswers);
+    if (c.character != 0) {
+        run->host.type(std::string(1, c.character));
+    } else {
+        run->host.press(c.scanCode);
     }
+    EXPECT_EQ(run->run().reason, ProgramExit::Reason::scriptEnded);
+    // An extended key stays as its two codes: down (scan code 80, "P") is not taken for P.
+    const std::string lastKey = c.character != 0
+                                    ? std::string(1, c.character)
+                                    : std::string(1, '\0') + static_cast<char>(c.scanCode);
+    EXPECT_EQ(run->state.lastKey, lastKey);
+    EXPECT_EQ(run->state.year, 1895);
+    EXPECT_EQ(run->state.month, 7);
+    EXPECT_EQ(run->state.day, 24);
+    EXPECT_EQ(run->console.palette()[3], 0);
+    EXPECT_EQ(run->console.page(0), fresh->console.page(0));
+    EXPECT_TRUE(run->host.printedLines().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OtherKeyFromChart,
+    ::testing::Values(OtherKeyCase{"Letter", "1995\n7\n25\n", 'X'},
+                      OtherKeyCase{"Digit", "1992\n12\n9\n", '7'},
+                      OtherKeyCase{"Blank", "1992\n12\n9\n", ' '},
+                      OtherKeyCase{"Up", "2000\n2\n29\n", 0, console::scan::up},
+                      OtherKeyCase{"F1", "1992\n12\n9\n", 0, console::scan::f1},
+                      OtherKeyCase{"Down", "1992\n12\n9\n", 0, console::scan::down},
+                      OtherKeyCase{"CtrlLeft", "1992\n12\n9\n", 0, console::scan::ctrlLeft}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
