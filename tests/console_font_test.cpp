@@ -129,15 +129,15 @@ TEST(ConsoleFont, UnicodeToCp437InvertsTheTable) {
     EXPECT_EQ(console::unicodeToCp437(0x10FFFF), 0);
 }
 
-// Not a check: a 16 x 16 sheet of all glyphs in the build's test output, for looking at the font.
-TEST(ConsoleFont, WritesAGlyphSheet) {
+// A 16 x 16 sheet of all glyphs: the font is generated data, so any change to it shows here, and
+// the picture is there to look at the font.
+TEST(ConsoleFont, GlyphSheetMatchesTheGolden) {
     console::Page page;
     for (int code = 0; code < 256; ++code) {
         console::drawCharacterCell(page, code / 16 + 2, 2 * (code % 16) + 2,
                                    static_cast<std::uint8_t>(code), 15);
     }
-    const std::string path = testkit::writeOutputPng(page, console::defaultPalette, "font_glyphs");
-    EXPECT_FALSE(path.empty());
+    testkit::expectMatchesGolden(page, console::defaultPalette, "font_glyphs");
 }
 
 }  // namespace

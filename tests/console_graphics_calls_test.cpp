@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console.hpp"
@@ -50,21 +53,52 @@ TEST_F(ConsoleGraphics, FractionalCoordinatesRoundHalfToEven) {
     }
 }
 
-TEST_F(ConsoleGraphics, HugeAndNonNumberCoordinatesAreClippedSafely) {
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::nan("");
-    console.line(-1e30, 100, 1e30, 100, 3);
-    for (int x = 0; x < console::screenWidthPx; ++x) {
-        ASSERT_EQ(pixel(x, 100), 3) << x;
+struct FarOffCall {
+    const char* name = "";
+    std::function<void(Console&)> draw;
+    int inkPixels = 0;
+    std::vector<std::pair<int, int>> litPixels;
+};
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+const double notANumber = std::nan("");
+
+const FarOffCall farOffCalls[] = {
+    {"LineFromFarLeftToFarRight",
+     [](Console& c) { c.line(-1e30, 100, 1e30, 100, 3); },
+     640,
+     {{0, 100}, {639, 100}}},
+    {"NotANumberCountsAsZero",
+     [](Console& c) { c.line(notANumber, notANumber, infinity, -infinity, 4); },
+     1,
+     {{0, 0}}},
+    {"BoxAroundTheScreen", [](Console& c) { c.box(-infinity, -1e300, 1e300, infinity, 5); }, 0, {}},
+    {"FilledBoxClippedToTheScreen",
+     [](Console& c) { c.fillBox(notANumber, 1e20, 50, 60, 6); },
+     51 * 290,
+     {{0, 60}, {50, 349}}},
+    {"HugeCircleFarAway", [](Console& c) { c.circle(1e12, -1e12, 1e15, 7); }, 0, {}},
+    {"PixelAtInfinity", [](Console& c) { c.setPixel(infinity, notANumber, 8); }, 0, {}},
+    {"FillFromFarAway", [](Console& c) { c.floodFill(1e40, 1e40, 2, 1); }, 0, {}},
+};
+
+class FarOffCoordinates : public testing::TestWithParam<FarOffCall> {};
+
+// Coordinates far off the screen, infinite or not a number are held to the drawable range, so
+// a call draws only what falls on the screen and never fails.
+TEST_P(FarOffCoordinates, DrawOnlyWhatFallsOnTheScreen) {
+    console::ScriptedHost host;
+    Console console{host};
+    console.selectGraphicsMode();
+    EXPECT_EQ(testkit::runProgram(console, GetParam().draw).reason, ProgramExit::Reason::normalEnd);
+    EXPECT_EQ(countInk(console.activePage()), GetParam().inkPixels);
+    for (const auto& [xPx, yPx] : GetParam().litPixels) {
+        EXPECT_NE(console.activePage().at(xPx, yPx), 0) << xPx << "," << yPx;
     }
-    console.line(nan, nan, inf, -inf, 4);
-    console.box(-inf, -1e300, 1e300, inf, 5);
-    console.fillBox(nan, 1e20, 50, 60, 6);
-    console.circle(1e12, -1e12, 1e15, 7);
-    console.setPixel(inf, nan, 8);
-    console.floodFill(1e40, 1e40, 2, 1);
-    SUCCEED();
 }
+
+INSTANTIATE_TEST_SUITE_P(ConsoleGraphics, FarOffCoordinates, testing::ValuesIn(farOffCalls),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConsoleGraphics, ACircleWithoutAspectIsFlattened) {
     console.circle(100, 100, 60, 5);
@@ -133,18 +167,19 @@ TEST_F(ConsoleGraphics, ACaptureBufferThatIsTooSmallIsAnIllegalFunctionCall) {
               "Illegal function call");
 }
 
-TEST_F(ConsoleGraphics, PlacingACapturedImageTwiceByExclusiveOrRestoresThePage) {
+// The corner of a placed image rounds halves to the even pixel, as every coordinate does.
+TEST_F(ConsoleGraphics, PlacedImageCornerRoundsHalfToEven) {
     console.circle(12, 10, 10, 14);
     console.floodFill(12, 10, 6, 14);
     std::vector<std::uint16_t> icon(console::imageWords(25, 21));
     console.captureImage(0, 0, 24, 20, icon);
     console.fillBox(200, 100, 300, 150, 3);
-    const console::Page before = console.activePage();
+    console::Page expected = console.activePage();
+    ASSERT_TRUE(console::placeImage(expected, console::ClipRect{}, 210, 120, icon,
+                                    console::PlaceMode::exclusiveOr));
     console.placeImage(210.5, 120.5, icon, console::PlaceMode::exclusiveOr);
-    EXPECT_NE(console.activePage(), before);
+    EXPECT_EQ(console.activePage(), expected);
     EXPECT_EQ(pixel(210 + 12, 120 + 10), 6 ^ 3);
-    console.placeImage(210.5, 120.5, icon, console::PlaceMode::exclusiveOr);
-    EXPECT_EQ(console.activePage(), before);
 }
 
 }  // namespace
