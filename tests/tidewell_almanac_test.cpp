@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <iomanip>
 #include <limits>
@@ -25,8 +24,6 @@ using tidewell::moonDayMessageFor;
 using tidewell::ordinalSuffixFor;
 using tidewell::seasonPointLabelFor;
 using tidewell::tiltFor;
-using tidewell::weekdayNameFor;
-using tidewell::weekdayNumberFor;
 
 constexpr std::string_view nightsLonger = "  (Nights are longer than days)";
 constexpr std::string_view daysLonger = "  (Days are longer than nights)";
@@ -82,7 +79,9 @@ TEST(Almanac, TiltStaysWithinTheAxialLimitsAllYear) {
     }
 }
 
-TEST(Almanac, DayOfYearCountsGregorianLeapYears) {
+// Whole dates are swept day by day against the standard calendar by tidewell_calendar_sweep_test;
+// here the parts that date entry may take with a fraction.
+TEST(Almanac, DayOfYearRoundsFractionalDatePartsHalfToEven) {
     struct Case {
         double year = 0;
         double month = 0;
@@ -90,43 +89,14 @@ TEST(Almanac, DayOfYearCountsGregorianLeapYears) {
         int dayOfYear = 0;
     };
     const Case cases[] = {
-        {1992, 1, 1, 1},     {1992, 12, 9, 344}, {1900, 12, 31, 365}, {2000, 12, 31, 366},
-        {1999, 12, 31, 365}, {1900, 3, 1, 60},   {1700, 3, 1, 60},    {2000, 3, 1, 61},
-        {2100, 3, 1, 60},    {1895, 7, 24, 205}, {-4, 12, 31, 366},   {0, 3, 1, 61},
-        {1992, 2, 2.5, 33},  {1992, 2, 3.5, 35}, {1992.5, 3, 1, 61},  {1993.5, 3, 1, 60},
+        {1992, 2, 2.5, 33},
+        {1992, 2, 3.5, 35},
+        {1992.5, 3, 1, 61},
+        {1993.5, 3, 1, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);
         EXPECT_EQ(dayOfYearFor(c.year, c.month, c.day), c.dayOfYear);
-    }
-}
-
-TEST(Almanac, WeekdayNamesRunFromSunday) {
-    const std::string_view names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
-    for (int number = 0; number < 7; ++number) {
-        EXPECT_EQ(weekdayNameFor(number), names[number]);
-    }
-    EXPECT_EQ(weekdayNameFor(weekdayNumberFor(1992, 12, 9)), "Wednesday");
-    EXPECT_EQ(weekdayNameFor(weekdayNumberFor(2000, 1, 1)), "Saturday");
-}
-
-// Every day from 1000 BC to AD 3000, years 0 and below included, against the standard calendar.
-TEST(Almanac, WeekdayAgreesWithTheGregorianCalendar) {
-    using namespace std::chrono;
-    const sys_days first = sys_days{year{-999} / January / 1};
-    const sys_days last = sys_days{year{3000} / December / 31};
-    for (sys_days date = first; date <= last; date += days{1}) {
-        const year_month_day ymd{date};
-        const int expected = static_cast<int>(weekday{date}.c_encoding());
-        const int actual =
-            weekdayNumberFor(static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                             static_cast<unsigned>(ymd.day()));
-        if (actual != expected) {
-            FAIL() << static_cast<unsigned>(ymd.day()) << "." << static_cast<unsigned>(ymd.month())
-                   << "." << static_cast<int>(ymd.year()) << ": " << actual << " instead of "
-                   << expected;
-        }
     }
 }
 

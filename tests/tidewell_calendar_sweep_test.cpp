@@ -1,6 +1,7 @@
 // The chart's calendar values for every day from year -32768 to 9999, against the standard
-// library's calendar: day count, day of the year, days left in it, weekday name, and the month
-// length and leap flag that the date stepping relies on.
+// library's calendar: day count (the day serial, day 0 of each month included), day of the year,
+// days left in it, weekday name, and the month length and leap flag that the date stepping
+// relies on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +81,9 @@ SweepResult sweepYears(int from, int to) {
             daysInMonthStep(state);
             mismatches.note(state.monthLength == length, "month length", 0, m, y);
             mismatches.note(state.leapFlag == (yearLength == 366 ? 1 : 0), "leap flag", 0, m, y);
+            // Day 0 is the day before the first.
+            mismatches.note(tidewell::dayCountOf(y, m, 0) == firstSerial - 1 - shift, "day 0", 0, m,
+                            y);
             for (int d = 1; d <= length; ++d) {
                 ++expectedDayOfYear;
                 const int dayOfYear = tidewell::dayOfYearFor(y, m, d);
