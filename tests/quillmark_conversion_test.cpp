@@ -153,39 +153,25 @@ std::string sevenDigits(std::int64_t value) {
     return std::string(maxDigits - text.size(), '0') + text;
 }
 
-// Every 37th number up to 9,999,999: the stride is prime to 10, so every digit turns up in every
-// position and next to every digit of its neighbours.  (ToRoman.EveryEntryReadsBackToItsValue
-// reads back the whole range, typed without leading zeros.)
-TEST(RomanNumeral, SevenDigitEntriesReadBackToTheirValue) {
-    constexpr std::int64_t stride = 37;
-    for (std::int64_t value = 0; value <= 9'999'999; value += stride) {
-        const std::string entry = sevenDigits(value);
-        const RomanNumeral numeral = romanNumeral(entry);
-        // One plain check per entry keeps the sweep quick; the message says what went wrong.
-        if (readBack(numeral) != value || numeral.letters.size() > 33 ||
-            numeral.overbarLine.size() > 19 || numeral != romanNumeral(std::to_string(value))) {
-            FAIL() << entry << " gives " << numeral.letters << " under \"" << numeral.overbarLine
-                   << "\"";
-        }
-    }
-}
-
-// The first value from `from` to `to` whose entry, typed without leading zeros, toRoman turns
-// into a numeral that does not read back to it; -1 when there is none.
+// The first value from `from` to `to` that goes wrong, -1 when none does: typed without leading
+// zeros, toRoman must give a numeral of at most 33 letters and 19 bar places that reads back to
+// the value; typed with leading zeros to seven digits, the same numeral.
 std::int64_t firstMisread(std::int64_t from, std::int64_t to) {
     QuillmarkState state;
     for (std::int64_t value = from; value <= to; ++value) {
         state.entry = std::to_string(value);
         toRoman(state);
-        if (readBack(RomanNumeral{state.numeral, state.overbarLine}) != value) {
+        const RomanNumeral numeral{state.numeral, state.overbarLine};
+        if (readBack(numeral) != value || numeral.letters.size() > 33 ||
+            numeral.overbarLine.size() > 19 || romanNumeral(sevenDigits(value)) != numeral) {
             return value;
         }
     }
     return -1;
 }
 
-// Every entry from 0 to 9,999,999.  Blocks of values run side by side, which keeps the sweep to
-// a second or so in a debug build.
+// Every entry from 0 to 9,999,999, each with and without leading zeros.  Blocks of values run
+// side by side, which keeps the sweep to a second or so in a debug build.
 TEST(ToRoman, EveryEntryReadsBackToItsValue) {
     constexpr std::int64_t largest = 9'999'999;
     constexpr std::int64_t blockSize = 625'000;
@@ -196,7 +182,7 @@ TEST(ToRoman, EveryEntryReadsBackToItsValue) {
     }
     for (std::future<std::int64_t>& block : blocks) {
         const std::int64_t misread = block.get();
-        EXPECT_EQ(misread, -1) << "the numeral of " << misread << " reads back wrong";
+        EXPECT_EQ(misread, -1) << "the numeral of " << misread << " goes wrong";
     }
 }
 
