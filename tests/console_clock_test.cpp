@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using console::LocalTime;
@@ -34,6 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeCase{{2000, 1, 1, 23, 59, 59, 49}, "23:59:59"},
                     // The last half second of the day would round into a 24th hour.
                     TimeCase{{2000, 1, 1, 23, 59, 59, 50}, "23:59:59"},
-                    TimeCase{{2000, 1, 1, 23, 59, 59, 99}, "23:59:59"}));
+                    TimeCase{{2000, 1, 1, 23, 59, 59, 99}, "23:59:59"}),
+    [](const auto& info) {
+        const LocalTime& t = info.param.time;
+        return "At" + std::to_string(t.hour) + "h" + std::to_string(t.minute) + "m" +
+               std::to_string(t.second) + "s" + std::to_string(t.hundredths);
+    });
 
 }  // namespace

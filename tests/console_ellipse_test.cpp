@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "console/lines_boxes.hpp"
 #include "console/page.hpp"
 #include "testkit/pages.hpp"
+#include "testkit/test_names.hpp"
 
 namespace {
 
@@ -66,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         RadiiCase{100, 0.73, {100, 73}},
         // Above 1 the vertical radius is r and the horizontal one r * round(256 / a) / 256.
         RadiiCase{40, 2.0, {20, 40}}, RadiiCase{256, 4.0, {64, 256}}, RadiiCase{40, 1.5, {26, 40}},
-        RadiiCase{30, 1e9, {0, 30}}));
+        RadiiCase{30, 1e9, {0, 30}}),
+    [](const auto& info) {
+        const auto& aspect = info.param.aspect;
+        return "Radius" + std::to_string(info.param.radius) + "_Aspect" +
+               (aspect ? testkit::testName(*aspect) : std::string("Default"));
+    });
 
 struct Bounds {
     int left = screenWidthPx;
@@ -226,7 +233,11 @@ INSTANTIATE_TEST_SUITE_P(Ellipse, DegenerateEllipse,
                          ::testing::Values(DegenerateCase{{0, 0}, 320, 320, 175, 175},
                                            DegenerateCase{{7, 0}, 313, 327, 175, 175},
                                            DegenerateCase{{0, 9}, 320, 320, 166, 184},
-                                           DegenerateCase{{1000, 0}, 0, 639, 175, 175}));
+                                           DegenerateCase{{1000, 0}, 0, 639, 175, 175}),
+                         [](const auto& info) {
+                             return "Radii" + std::to_string(info.param.radii.horizontal) + "By" +
+                                    std::to_string(info.param.radii.vertical);
+                         });
 
 // The visible arc of a circle centred off the screen is the same arc that shows when the whole
 // circle is on the screen.

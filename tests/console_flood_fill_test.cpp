@@ -139,6 +139,7 @@ TEST(FloodFill, IsBoundedByTheClipRectangle) {
 }
 
 struct NoFillCase {
+    const char* name = "";
     int x = 0;
     int y = 0;
     ClipRect clip;
@@ -156,11 +157,14 @@ TEST_P(FillThatDoesNothing, LeavesThePageAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     FloodFill, FillThatDoesNothing,
-    ::testing::Values(NoFillCase{10, 30, wholeScreen},                   // on the border colour
-                      NoFillCase{30, 30, ClipRect{100, 100, 200, 200}},  // outside the clip
-                      NoFillCase{-1, 30, wholeScreen}, NoFillCase{640, 30, wholeScreen},
-                      NoFillCase{30, 350, wholeScreen}, NoFillCase{INT_MIN, INT_MAX, wholeScreen},
-                      NoFillCase{30, 30, ClipRect{700, 0, 800, 10}}));  // clip off the screen
+    ::testing::Values(NoFillCase{"OnTheBorderColour", 10, 30, wholeScreen},
+                      NoFillCase{"OutsideTheClip", 30, 30, ClipRect{100, 100, 200, 200}},
+                      NoFillCase{"LeftOfTheScreen", -1, 30, wholeScreen},
+                      NoFillCase{"RightOfTheScreen", 640, 30, wholeScreen},
+                      NoFillCase{"BelowTheScreen", 30, 350, wholeScreen},
+                      NoFillCase{"AtTheEndsOfTheIntRange", INT_MIN, INT_MAX, wholeScreen},
+                      NoFillCase{"ClipOffTheScreen", 30, 30, ClipRect{700, 0, 800, 10}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The interior of a closed outline drawn alone: the pixels a fill from the corner cannot reach.
 std::vector<bool> interiorOf(const Page& outline, int borderColour) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(Image, ImageWords,
                          ::testing::Values(SizeCase{25, 21, 170},  // the moon icon
                                            SizeCase{1, 1, 4}, SizeCase{8, 1, 4}, SizeCase{9, 1, 6},
                                            SizeCase{10, 2, 10},
-                                           SizeCase{640, 350, 2 + 350 * 4 * 80 / 2}));
+                                           SizeCase{640, 350, 2 + 350 * 4 * 80 / 2}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.widthPx) + "By" +
+                                    std::to_string(info.param.heightPx);
+                         });
 
 // Colours 1, 2, 4 and 8 light one plane each; 15 lights all four, 5 planes 0 and 2.
 TEST(Image, CaptureLaysOutRowsOfFourBitPlanesMostSignificantBitLeftmost) {
@@ -126,6 +131,22 @@ struct ModeCase {
     std::function<int(int pagePixel, int image)> result;
 };
 
+std::string modeName(PlaceMode mode) {
+    switch (mode) {
+        case PlaceMode::orBits:
+            return "OrBits";
+        case PlaceMode::andBits:
+            return "AndBits";
+        case PlaceMode::invertedCopy:
+            return "InvertedCopy";
+        case PlaceMode::copy:
+            return "Copy";
+        case PlaceMode::exclusiveOr:
+            return "ExclusiveOr";
+    }
+    return "Unknown";
+}
+
 class PlaceModes : public ::testing::TestWithParam<ModeCase> {};
 
 // Every pair of page and image colours meets once in the fixture: a 16 x 16 image of image
@@ -156,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{PlaceMode::andBits, [](int p, int i) { return p & i; }},
                       ModeCase{PlaceMode::invertedCopy, [](int, int i) { return 15 - i; }},
                       ModeCase{PlaceMode::copy, [](int, int i) { return i; }},
-                      ModeCase{PlaceMode::exclusiveOr, [](int p, int i) { return p ^ i; }}));
+                      ModeCase{PlaceMode::exclusiveOr, [](int p, int i) { return p ^ i; }}),
+    [](const auto& info) { return modeName(info.param.mode); });
 
 TEST(Image, CopyThenCaptureGivesBackTheSameWords) {
     const auto source = randomPage(4);

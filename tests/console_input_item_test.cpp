@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "testkit/test_names.hpp"
+
 namespace {
 
 using console::Int16Item;
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StringCase{"ab\"cd", "ab\"cd"}, StringCase{"\xAB\xAC", "\xAB\xAC"},
                     StringCase{"\"ab\"c", std::nullopt}, StringCase{"\"ab\" ,x", std::nullopt},
                     StringCase{"a,b", std::nullopt}, StringCase{"a,", std::nullopt},
-                    StringCase{",", std::nullopt}, StringCase{"1,000", std::nullopt}));
+                    StringCase{",", std::nullopt}, StringCase{"1,000", std::nullopt}),
+    [](const auto& info) { return testkit::testName(info.param.line); });
 
 struct NumberCase {
     std::string line;
@@ -75,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"\"12\"", Status::redo, 0}, NumberCase{"-", Status::redo, 0},
         NumberCase{".", Status::redo, 0}, NumberCase{"1e", Status::redo, 0},
         NumberCase{"e5", Status::redo, 0}, NumberCase{"--1", Status::redo, 0},
-        NumberCase{"0x10", Status::redo, 0}, NumberCase{"1.2.3", Status::redo, 0}));
+        NumberCase{"0x10", Status::redo, 0}, NumberCase{"1.2.3", Status::redo, 0}),
+    [](const auto& info) { return testkit::testName(info.param.line); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "console/console.hpp"
@@ -126,6 +127,11 @@ TEST_P(ConsoleBreak, EndsTheProgramWithBreak) {
     EXPECT_EQ(testkit::readRowTrimmed(host.presentedPage(), 11), "*Break*");
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyReads, ConsoleBreak, testing::Values(0, 1, 2));
+std::string keyReadName(const testing::TestParamInfo<int>& info) {
+    constexpr std::array<const char*, 3> reads = {"ReadKey", "WaitKey", "InputLine"};
+    return reads.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyReads, ConsoleBreak, testing::Values(0, 1, 2), keyReadName);
 
 }  // namespace

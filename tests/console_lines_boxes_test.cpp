@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "console/lines_boxes.hpp"
 #include "console/page.hpp"
 #include "testkit/pages.hpp"
+#include "testkit/test_names.hpp"
 
 namespace {
 
@@ -163,6 +165,16 @@ TEST(Lines, FarOffScreenEndPointsDrawOnlyTheVisiblePart) {
     EXPECT_EQ(countInk(*page), screenWidthPx);
 }
 
+// "Min" and "Max" for the ends of the int range, else the number.
+std::string coordinateName(int value) {
+    return value == INT_MIN ? "Min" : value == INT_MAX ? "Max" : testkit::testName(value);
+}
+
+std::string segmentName(const Segment& segment) {
+    return coordinateName(segment.x1) + "_" + coordinateName(segment.y1) + "_To_" +
+           coordinateName(segment.x2) + "_" + coordinateName(segment.y2);
+}
+
 struct ExtremeLine {
     Segment line;
     int expectedInk = 0;
@@ -189,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtremeLine{{INT_MIN, 0, INT_MAX, 349}, screenWidthPx},
                       ExtremeLine{{0, INT_MAX, 639, INT_MIN}, screenHeightPx},
                       ExtremeLine{{INT_MIN, INT_MIN, INT_MIN, INT_MAX}, 0},
-                      ExtremeLine{{-5, -7, -5, -7}, 0}, ExtremeLine{{639, 349, 639, 349}, 1}));
+                      ExtremeLine{{-5, -7, -5, -7}, 0}, ExtremeLine{{639, 349, 639, 349}, 1}),
+    [](const auto& info) { return segmentName(info.param.line); });
 
 class Boxes : public ::testing::TestWithParam<Segment> {};
 
@@ -230,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, Boxes,
                                            Segment{10, 10, 10, 10}, Segment{3, 40, 3, 90},
                                            Segment{0, 349, 639, 349}, Segment{-30, -30, 20, 20},
                                            Segment{600, 300, 2000, 9000},
-                                           Segment{-100, 100, 1000, 200}));
+                                           Segment{-100, 100, 1000, 200}),
+                         [](const auto& info) { return segmentName(info.param); });
 
 TEST(Lines, ClippedDrawingEqualsTheWholeDrawingInsideTheClipAndNothingOutside) {
     std::mt19937 random(5);

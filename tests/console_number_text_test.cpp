@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "console/number_text.hpp"
+#include "testkit/test_names.hpp"
 
 namespace {
 
@@ -67,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Not numbers at all still show as something.
         NumberTextCase{infinity, Precision::double_, " INF"},
         NumberTextCase{-infinity, Precision::single, "-INF"},
-        NumberTextCase{std::nan(""), Precision::double_, " NAN"}));
+        NumberTextCase{std::nan(""), Precision::double_, " NAN"}),
+    [](const auto& info) {
+        const bool single = info.param.precision == Precision::single;
+        return testkit::testName(info.param.value) + (single ? "_Single" : "_Double");
+    });
 
 TEST(PrintedNumber, IsTheNumberTextAndABlank) {
     EXPECT_EQ(console::printedNumber(5), " 5 ");
@@ -83,6 +90,14 @@ struct FormatCase {
 
 std::ostream& operator<<(std::ostream& out, const FormatCase& c) {
     return out << c.format << " " << c.value;
+}
+
+// "##.####" is "2By4": the digit places before and after the point.
+std::string fieldName(std::string_view format) {
+    const std::size_t point = format.find('.');
+    const std::size_t before = std::min(point, format.size());
+    const std::size_t after = point == std::string_view::npos ? 0 : format.size() - point - 1;
+    return std::to_string(before) + "By" + std::to_string(after);
 }
 
 class FormatNumber : public testing::TestWithParam<FormatCase> {};
@@ -112,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"##.####", 99.99996, "%100.0000"}, FormatCase{"##.####", -9.99996, "%-10.0000"},
         FormatCase{"###.#", -99.96, "%-100.0"}, FormatCase{"###.#", 1000, "%1000.0"},
         FormatCase{"###.#", infinity, "%INF"}, FormatCase{"###.#", -infinity, "%-INF"},
-        FormatCase{"##.####", std::nan(""), "%NAN"}));
+        FormatCase{"##.####", std::nan(""), "%NAN"}),
+    [](const auto& info) {
+        return fieldName(info.param.format) + "_" + testkit::testName(info.param.value);
+    });
 
 TEST(FormatNumber, AHugeValueComesOutInFull) {
     const std::string text = console::formatNumber("###.#", 1e300);
@@ -165,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextToNumberCase{"1e999", infinity}, TextToNumberCase{"-1e999", -infinity},
         TextToNumberCase{"2e308", infinity}, TextToNumberCase{"1e99999999999999999999", infinity},
         TextToNumberCase{"1e-999", 0}, TextToNumberCase{"0e99999", 0},
-        TextToNumberCase{"0.0000e-99999999999999999999", 0}));
+        TextToNumberCase{"0.0000e-99999999999999999999", 0}),
+    [](const auto& info) { return testkit::testName(info.param.text); });
 
 TEST(TextToNumber, ReadsLongDigitStrings) {
     EXPECT_EQ(console::textToNumber(std::string(400, '9')), infinity);
@@ -214,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundingCase{2.5000001, 3}, RoundingCase{-2.6, -3}, RoundingCase{-2.4, -2},
                     RoundingCase{319.5, 320}, RoundingCase{174.5, 174},
                     RoundingCase{4503599627370495.5, 4503599627370496}, RoundingCase{1e300, 1e300},
-                    RoundingCase{infinity, infinity}, RoundingCase{-infinity, -infinity}));
+                    RoundingCase{infinity, infinity}, RoundingCase{-infinity, -infinity}),
+    [](const auto& info) { return testkit::testName(info.param.value); });
 
 TEST(RoundHalfEven, KeepsNotANumber) {
     EXPECT_TRUE(std::isnan(console::roundHalfEven(std::nan(""))));

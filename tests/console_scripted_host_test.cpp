@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <tuple>
 
 #include "console/program_exit.hpp"
@@ -89,7 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ClockCase{{1995, 2, 28, 23, 0, 0, 0}, 3'600'000, {1995, 3, 1, 0, 0, 0, 0}},
                     ClockCase{{1900, 2, 28, 12, 0, 0, 0}, 86'400'000, {1900, 3, 1, 12, 0, 0, 0}},
                     ClockCase{{1999, 12, 31, 23, 59, 59, 0}, 1000, {2000, 1, 1, 0, 0, 0, 0}},
-                    ClockCase{{2023, 4, 30, 12, 0, 0, 0}, 86'400'000, {2023, 5, 1, 12, 0, 0, 0}}));
+                    ClockCase{{2023, 4, 30, 12, 0, 0, 0}, 86'400'000, {2023, 5, 1, 12, 0, 0, 0}}),
+    [](const auto& info) {
+        const LocalTime& t = info.param.start;
+        return "From" + std::to_string(t.year) + "_" + std::to_string(t.month) + "_" +
+               std::to_string(t.day) + "_" + std::to_string(t.hour) + "h" +
+               std::to_string(t.minute) + "m" + std::to_string(t.second) + "s" +
+               std::to_string(t.hundredths) + "_Plus" + std::to_string(info.param.elapsedMs) + "ms";
+    });
 
 TEST(ScriptedHost, IdleStepsMoveTheClock) {
     ScriptedHost host;

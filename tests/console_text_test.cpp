@@ -6,6 +6,7 @@
 #include "console/scripted_host.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
+#include "testkit/test_names.hpp"
 
 namespace {
 
@@ -176,7 +177,11 @@ TEST_P(ConsoleBadLocate, IsAnIllegalFunctionCall) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, ConsoleBadLocate,
                          testing::Values(BadPosition{0, 1}, BadPosition{26, 1}, BadPosition{1, 0},
-                                         BadPosition{1, 81}, BadPosition{-1, -1}));
+                                         BadPosition{1, 81}, BadPosition{-1, -1}),
+                         [](const auto& info) {
+                             return "Row" + testkit::testName(info.param.row) + "Col" +
+                                    testkit::testName(info.param.col);
+                         });
 
 TEST(ConsoleColour, OutsideTheSixteenAttributesIsAnIllegalFunctionCall) {
     for (const int colour : {-1, 16, 255}) {

@@ -15,6 +15,7 @@
 #include "testkit/golden.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
+#include "testkit/test_names.hpp"
 
 namespace quillmark {
 namespace {
@@ -249,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"9888888", "MMMMMMMMMDCCCLXXXVMMMDCCCLXXXVIII",
                                  "__________________"},
                       Conversion{"9999999", "MMMMMMMMMCMXCMXCMXCIX", "_____________ _"},
-                      Conversion{"0012", "XII", ""}, Conversion{"000", "", ""}));
+                      Conversion{"0012", "XII", ""}, Conversion{"000", "", ""}),
+    [](const auto& info) { return testkit::testName(info.param.entry); });
 
 TEST_F(QuillmarkScreen, EmptyEntryShowsAnEmptyConversionAndKeepsTheMessageRow) {
     run("\r");
@@ -282,7 +284,8 @@ TEST_P(QuillmarkRefusedEntry, ShowsTheDigitMessageAndKeepsTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(NotDigits, QuillmarkRefusedEntry,
                          ::testing::Values("abc", "1,000", "1.000", "-5", "3.5", "+7", "Q ", " 12",
-                                           "12 ", "PP", "QUIT", "1234567x", "1\xAB"));
+                                           "12 ", "PP", "QUIT", "1234567x", "1\xAB"),
+                         [](const auto& info) { return testkit::testName(info.param); });
 
 TEST_F(QuillmarkScreen, EightDigitsAreRefusedSilently) {
     run("x\r1991\r12345678\r");
@@ -320,7 +323,8 @@ TEST_P(QuillmarkPrint, PrintsTheLastConversionThenShowsTheDigitMessage) {
     expectState("1991", "MCMXCI", "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, QuillmarkPrint, ::testing::Values("P", "p"));
+INSTANTIATE_TEST_SUITE_P(Commands, QuillmarkPrint, ::testing::Values("P", "p"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(QuillmarkScreen, PrintBeforeAnyConversionPrintsTheEqualsSignAlone) {
     run("P\r");
@@ -379,7 +383,8 @@ TEST_P(QuillmarkQuit, EndsNormallyInLightGrey) {
     EXPECT_EQ(readRowTrimmed(page(), 18), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, QuillmarkQuit, ::testing::Values("Q", "q"));
+INSTANTIATE_TEST_SUITE_P(Commands, QuillmarkQuit, ::testing::Values("Q", "q"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(QuillmarkScreen, ScreenAfter1234567MatchesGolden) {
     run("1234567\r");

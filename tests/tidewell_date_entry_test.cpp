@@ -13,6 +13,7 @@
 #include "console/page.hpp"
 #include "console/program_exit.hpp"
 #include "testkit/screen_reader.hpp"
+#include "testkit/test_names.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell_harness.hpp"
@@ -26,6 +27,17 @@ using tidewell_test::TidewellRun;
 constexpr std::string_view yearPrompt = "Enter the year or just press Enter for computer's date: ";
 constexpr std::int64_t epochDayCount = 2449924;  // 25 July 1995
 constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// A test name for answers typed at the prompts, one per line: "1995\n2\n29\n" is "1995_2_29".
+std::string answersName(std::string_view keys) {
+    std::string name;
+    for (std::size_t start = 0; start < keys.size();) {
+        const std::size_t end = std::min(keys.find('\n', start), keys.size());
+        name += (name.empty() ? "" : "_") + testkit::testName(keys.substr(start, end - start));
+        start = end + 1;
+    }
+    return name;
+}
 
 // Row 23 as it shows a month or day prompt: blanked, with the prompt from column 30.
 std::string promptRowWith(std::string_view prompt) {
@@ -145,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Years, AcceptedYearTest,
                                            AcceptedYear{"1500", 1500}, AcceptedYear{"0", 0},
                                            AcceptedYear{"-44", -44}, AcceptedYear{"-32768", -32768},
                                            AcceptedYear{"1995.5", 1995.5}, AcceptedYear{"quit", 0},
-                                           AcceptedYear{"2026ad", 2026}));
+                                           AcceptedYear{"2026ad", 2026}),
+                         [](const auto& info) { return testkit::testName(info.param.answer); });
 
 class RefusedYearTest : public DateEntryTest,
                         public ::testing::WithParamInterface<std::string_view> {};
@@ -186,7 +199,8 @@ TEST_F(DateEntryTest, NextAnswerIsNotTypedOverTheRefusedOne) {
 
 INSTANTIATE_TEST_SUITE_P(Years, RefusedYearTest,
                          ::testing::Values("10000", "99999999", "-32769", "-40000", "1e999",
-                                           "-1e999"));
+                                           "-1e999"),
+                         [](const auto& info) { return testkit::testName(info.param); });
 
 struct RefusedMonth {
     std::string_view answer;
@@ -212,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Months, RefusedMonthTest,
                                            RefusedMonth{"", 0}, RefusedMonth{"quit", 0},
                                            RefusedMonth{"-1", -1}, RefusedMonth{"12.5", 12.5},
                                            RefusedMonth{"0.99", 0.99},
-                                           RefusedMonth{"1e999", infinity}));
+                                           RefusedMonth{"1e999", infinity}),
+                         [](const auto& info) { return testkit::testName(info.param.answer); });
 
 TEST_F(DateEntryTest, FractionalMonthInRangeIsKeptAndHasThirtyOneDays) {
     enter("1995\n2.5\n31\n");
@@ -262,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"1995\n1\n0\n", 0, 31, 0}, DateCase{"1995\n1\n\n", 0, 31, 0},
                       DateCase{"1995\n1\nquit\n", 0, 31, 0}, DateCase{"1995\n1\n0.5\n", 0.5, 31, 0},
                       DateCase{"1995\n1\n1e999\n", infinity, 31, 0},
-                      DateCase{"1995\n1\n-1e999\n", -infinity, 31, 0}));
+                      DateCase{"1995\n1\n-1e999\n", -infinity, 31, 0}),
+    [](const auto& info) { return answersName(info.param.keys); });
 
 class AcceptedDayTest : public DateEntryTest, public ::testing::WithParamInterface<DateCase> {};
 
@@ -284,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"1995\n10\n31\n", 31, 31, 0}, DateCase{"1995\n12\n31\n", 31, 31, 0},
                       DateCase{"1995\n4\n30\n", 30, 30, 0}, DateCase{"1995\n4\n1\n", 1, 30, 0},
                       DateCase{"1995\n4\n29.5\n", 29.5, 30, 0}, DateCase{"0\n2\n29\n", 29, 29, 1},
-                      DateCase{"-44\n2\n29\n", 29, 29, 1}));
+                      DateCase{"-44\n2\n29\n", 29, 29, 1}),
+    [](const auto& info) { return answersName(info.param.keys); });
 
 // A wrong day brings back only the day prompt: the next answer is a day, not a month.
 TEST_F(DateEntryTest, AfterAWrongDayTheMonthStays) {
@@ -315,7 +332,8 @@ TEST_P(QuitAnswerTest, EndsTheProgramOnABlackScreen) {
 INSTANTIATE_TEST_SUITE_P(Prompts, QuitAnswerTest,
                          ::testing::Values("q\n", "Q\n", "1995\nq\n", "1995\nQ\n", "1995\n7\nq\n",
                                            "1995\n7\nQ\n", "10000\nq\n", "1995\n13\nq\n",
-                                           "1995\n2\n30\nq\n", "  q  \n"));
+                                           "1995\n2\n30\nq\n", "  q  \n"),
+                         [](const auto& info) { return answersName(info.param); });
 
 struct MonthDays {
     double year = 0;
@@ -348,6 +366,10 @@ INSTANTIATE_TEST_SUITE_P(
         MonthDays{2100, 2, 28, 0}, MonthDays{2400, 2, 29, 1}, MonthDays{1996, 7, 31, 1},
         MonthDays{1900, 4, 30, 0}, MonthDays{1995.5, 2, 28, 0}, MonthDays{0, 2, 29, 1},
         MonthDays{-44, 2, 29, 1}, MonthDays{-100, 2, 28, 0}, MonthDays{-400, 2, 29, 1},
-        MonthDays{1996, 2.5, 31, 1}, MonthDays{1996, 3.999, 31, 1}, MonthDays{1996, 0, 31, 1}));
+        MonthDays{1996, 2.5, 31, 1}, MonthDays{1996, 3.999, 31, 1}, MonthDays{1996, 0, 31, 1}),
+    [](const auto& info) {
+        return "Year" + testkit::testName(info.param.year) + "_Month" +
+               testkit::testName(info.param.month);
+    });
 
 }  // namespace

@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(Dates, FullMoonKey,
                              FCase{{2200, 1, 31}, 28, {2200, 3, 1}, "2200", "March", 31},
                              // The same in leap years.
                              FCase{{1980, 1, 31}, 29, {1980, 3, 1}, "1980", "March", 31},
-                             FCase{{1828, 1, 31}, 28, {1828, 2, 29}, "1828", "February", 29}));
+                             FCase{{1828, 1, 31}, 28, {1828, 2, 29}, "1828", "February", 29}),
+                         [](const auto& info) {
+                             return tidewell_test::dateName(info.param.start);
+                         });
 
 TEST(FullMoonKey, RepeatedPressesNeverWrapIntoAPrintingRun) {
     console::ScriptedHost host;

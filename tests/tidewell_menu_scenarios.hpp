@@ -19,6 +19,7 @@
 #include "console/scripted_host.hpp"
 #include "testkit/enlarged_reader.hpp"
 #include "testkit/screen_reader.hpp"
+#include "testkit/test_names.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell_harness.hpp"
@@ -31,6 +32,12 @@ inline constexpr int moonDayRow = 15;
 inline CivilDate currentDate(const tidewell::TidewellState& state) {
     return {static_cast<int>(state.year), static_cast<int>(state.month),
             static_cast<int>(state.day)};
+}
+
+// A date as part of a test name: "2026_12_31".
+inline std::string dateName(const CivilDate& date) {
+    return testkit::testName(date.year) + "_" + std::to_string(date.month) + "_" +
+           std::to_string(date.day);
 }
 
 // Types a date at the prompts, then the keys, and runs until the script runs dry or the

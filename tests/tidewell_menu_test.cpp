@@ -169,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{{2024, 6, 15}, "N", {2024, 6, 16}, "2024", "June", 30},
                     StepCase{{2024, 6, 15}, "B", {2024, 6, 14}, "2024", "June", 30},
                     StepCase{{1999, 12, 31}, "NB", {1999, 12, 31}, " 1999", "December", 31},
-                    StepCase{{1999, 12, 30}, "NNN", {2000, 1, 2}, " 2000", "January", 31}));
+                    StepCase{{1999, 12, 30}, "NNN", {2000, 1, 2}, " 2000", "January", 31}),
+    [](const auto& info) {
+        return tidewell_test::dateName(info.param.start) + "_" + info.param.keys;
+    });
 
 TEST(DayStepping, TypedYearKeepsItsTextWhileTheYearStays) {
     auto run = std::make_unique<TidewellRun>();

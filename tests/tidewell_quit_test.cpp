@@ -13,6 +13,7 @@
 #include "console/palette.hpp"
 #include "console/program_exit.hpp"
 #include "console/scripted_host.hpp"
+#include "testkit/test_names.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell_harness.hpp"
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyFallbackTest,
                                            FallbackCase{"1", Screen::dateEntry},
                                            FallbackCase{" ", Screen::dateEntry},
                                            FallbackCase{std::string("\0H", 2), Screen::dateEntry},
-                                           FallbackCase{std::string("\0;", 2), Screen::dateEntry}));
+                                           FallbackCase{std::string("\0;", 2), Screen::dateEntry}),
+                         [](const auto& info) { return testkit::testName(info.param.lastKey); });
 
 TEST(KeyFallbackPagesTest, ClearsOnlyTheActivePage) {
     auto run = whiteScreenRun();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace testkit {
+
+// A readable name for a parameterised test made of text: letters and digits stay, blanks become
+// underscores and every other character is spelled out ("Minus", "Point", "Char171"), so that
+// different texts give different names.  The empty text is "Empty".
+std::string testName(std::string_view text);
+// The same for a number in its shortest form that reads back exactly.
+std::string testName(double value);
+
+}  // namespace testkit
