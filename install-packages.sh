@@ -7,9 +7,10 @@ set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmock-dev
                 libbenchmark-dev libpng-dev)
-# Windows on a virtual display, the clang builds, the sanitizer and fuzzing runtimes and the
-# format check.
-ci_packages=(xvfb xdotool clang libclang-rt-14-dev clang-format)
+# Windows on a virtual display, the clang builds, the sanitizer and fuzzing runtimes, the
+# format check, and the web pages: emscripten with the acorn module its optimiser loads, and
+# Chromium to test them in.
+ci_packages=(xvfb xdotool clang libclang-rt-14-dev clang-format emscripten node-acorn chromium)
 
 case "${1:-build}" in
     build) packages=("${build_packages[@]}") ;;
@@ -25,6 +26,11 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
         missing+=("$package")
 done
+# The browser tests' driver comes from the npm registry; a Node.js that brings its own npm
+# needs no npm package.
+if [ "${1:-build}" = ci ] && ! command -v npm >/dev/null; then
+    missing+=(npm)
+fi
 if [ ${#missing[@]} -eq 0 ]; then
     echo "install-packages: all ${#packages[@]} packages are installed"
     exit 0

@@ -1,6 +1,6 @@
 #include "console/console.hpp"
 
-#include <iostream>
+#include <cstdio>
 
 #include "console/clock.hpp"
 #include "console/program_exit.hpp"
@@ -143,7 +143,8 @@ void Console::fail(std::string_view message) {
     print(message);
     visiblePage_ = activePage_;
     present();
-    std::cerr << message << '\n';
+    // Standard error through stdio: a program needs no stream library of its own for one line.
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
     throw ProgramExit{ProgramExit::Reason::error, 1, std::string(message)};
 }
 
