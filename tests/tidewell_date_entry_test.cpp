@@ -33,7 +33,10 @@ std::string answersName(std::string_view keys) {
     std::string name;
     for (std::size_t start = 0; start < keys.size();) {
         const std::size_t end = std::min(keys.find('\n', start), keys.size());
-        name += (name.empty() ? "" : "_") + testkit::testName(keys.substr(start, end - start));
+        if (!name.empty()) {
+            name += '_';
+        }
+        name += testkit::testName(keys.substr(start, end - start));
         start = end + 1;
     }
     return name;
