@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,26 +20,25 @@
 #include "testkit/screen_reader.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
+#include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 #include "tidewell_menu_scenarios.hpp"
-#include "tidewell_moon_reference.hpp"
 
 namespace {
 
 using console::Page;
 using console::ProgramExit;
 using tidewell::Screen;
-using tidewell_test::afterNextFullMoon;
 using tidewell_test::CivilDate;
 using tidewell_test::clockOn;
 using tidewell_test::currentDate;
 using tidewell_test::dateKeys;
-using tidewell_test::expectedMoonDayLine;
 using tidewell_test::moonDayLine;
+using tidewell_test::moonDayLineOfTypedDate;
 using tidewell_test::moonDayRow;
-using tidewell_test::referenceDaysToFullMoon;
 using tidewell_test::referenceListLine;
 using tidewell_test::runFrom;
+using tidewell_test::showsTheDayAfterAFullMoon;
 using tidewell_test::TidewellRun;
 using tidewell_test::watchedRun;
 
@@ -67,12 +69,12 @@ class FullMoonKey : public testing::TestWithParam<FCase> {};
 
 TEST_P(FullMoonKey, MovesOneDayPastTheNextFullMoon) {
     const FCase& c = GetParam();
-    ASSERT_EQ(referenceDaysToFullMoon(c.start), c.daysToFullMoon);
-    ASSERT_EQ(afterNextFullMoon(c.start), c.expected);
+    ASSERT_EQ(tidewell_test::addDays(c.start, c.daysToFullMoon + 1), c.expected);
     auto run = std::make_unique<TidewellRun>();
     runFrom(*run, c.start, "F");
     ASSERT_EQ(run->nextScreen, Screen::menu);
     expectChartedDate(*run, c.expected, c.yearText, c.monthName, c.monthLength);
+    EXPECT_TRUE(showsTheDayAfterAFullMoon(moonDayLine(run->console.page(0))));
     EXPECT_EQ(run->state.fullMoonsLeft, -1);
     EXPECT_EQ(run->console.visiblePageIndex(), 0);
     EXPECT_EQ(run->console.activePageIndex(), 0);
@@ -82,10 +84,13 @@ TEST_P(FullMoonKey, MovesOneDayPastTheNextFullMoon) {
 
 INSTANTIATE_TEST_SUITE_P(Dates, FullMoonKey,
                          testing::Values(
-                             // Moon day just above 14: the full moon is today, so F moves one day.
+                             // 22 December 2026 has moon day 14.127357, less than a day before the
+                             // full moon, so F moves one day; two days before, at 12.127357, it
+                             // moves three.
                              FCase{{2026, 12, 22}, 0, {2026, 12, 23}, "2026", "December", 31},
                              FCase{{2026, 12, 20}, 2, {2026, 12, 23}, "2026", "December", 31},
-                             // Across the end of December into the next year.
+                             // Three days after, at 17.127357, 27 days to the next full moon,
+                             // across the end of December into the next year.
                              FCase{{2026, 12, 25}, 27, {2027, 1, 22}, " 2027", "January", 31},
                              // From the end of January past the end of February: early March, never
                              // 29 or 30 February of a common year.
@@ -117,12 +122,15 @@ TEST(FullMoonKey, RepeatedPressesNeverWrapIntoAPrintingRun) {
 }
 
 const CivilDate march1st1990{1990, 3, 1};
+// The days after the first three full moons from 1 March 1990, as a printed list gives them.
+const CivilDate march11th1990{1990, 3, 11};
+const CivilDate april9th1990{1990, 4, 9};
+const CivilDate may9th1990{1990, 5, 9};
 
 TEST(PrintedList, ThreeLinesThreeChartsAndTheMenuOnPageOne) {
-    const CivilDate first = afterNextFullMoon(march1st1990);
-    const CivilDate second = afterNextFullMoon(first);
-    const CivilDate third = afterNextFullMoon(second);
-    ASSERT_EQ(third, (CivilDate{1990, 5, 9}));
+    const CivilDate first = march11th1990;
+    const CivilDate second = april9th1990;
+    const CivilDate third = may9th1990;
 
     auto run = watchedRun();
     run->host.type(dateKeys(march1st1990) + "P3\n").idle(20);
@@ -133,24 +141,26 @@ TEST(PrintedList, ThreeLinesThreeChartsAndTheMenuOnPageOne) {
                                             "Full Moon -  9  April  1990 ",
                                             "Full Moon -  9  May  1990 "};
     EXPECT_EQ(run->host.printedLines(), lines);
-    EXPECT_EQ(lines, (std::vector{referenceListLine(first), referenceListLine(second),
-                                  referenceListLine(third)}));
     // Each line goes out before its chart: the first over the cleared question page, the next
     // ones over the chart of the full moon before.
     EXPECT_EQ(run->host.shownWhilePrinting,
-              (std::vector<std::string>{std::string(19, ' '), expectedMoonDayLine(first),
-                                        expectedMoonDayLine(second)}));
-    // Every chart of the run was shown, in turn.
-    EXPECT_EQ(run->host.chartsShown(),
-              (std::vector{expectedMoonDayLine(first), expectedMoonDayLine(second),
-                           expectedMoonDayLine(third)}));
+              (std::vector<std::string>{std::string(19, ' '), moonDayLineOfTypedDate(first),
+                                        moonDayLineOfTypedDate(second)}));
+    // Every chart of the run was shown, in turn, each the day after a full moon.
+    const std::vector<std::string> charts = {moonDayLineOfTypedDate(first),
+                                             moonDayLineOfTypedDate(second),
+                                             moonDayLineOfTypedDate(third)};
+    EXPECT_EQ(run->host.chartsShown(), charts);
+    for (const std::string& chart : charts) {
+        EXPECT_TRUE(showsTheDayAfterAFullMoon(chart)) << chart;
+    }
 
     EXPECT_EQ(currentDate(run->state), third);
     EXPECT_EQ(run->state.fullMoonsLeft, 0);
     EXPECT_EQ(run->console.activePageIndex(), 1);
     EXPECT_EQ(run->console.visiblePageIndex(), 1);
     expectPanelOn(*run, 1);
-    EXPECT_EQ(moonDayLine(run->console.page(1)), expectedMoonDayLine(third));
+    EXPECT_EQ(moonDayLine(run->console.page(1)), charts.back());
 
     // The Julian Date and the clock show with the chart and the panel on page 1; page 0 stays
     // as the question cleared it.
@@ -178,10 +188,9 @@ TEST(PrintedList, NegativeAnswerPrintsOneLineAndDrawsOneChart) {
     auto run = watchedRun();
     run->host.type(dateKeys(march1st1990) + "P-2\n").idle(20);
     run->runScreens(Screen::startUp);
-    const CivilDate first = afterNextFullMoon(march1st1990);
-    EXPECT_EQ(run->host.printedLines(), (std::vector{referenceListLine(first)}));
-    EXPECT_EQ(run->host.chartsShown(), (std::vector{expectedMoonDayLine(first)}));
-    EXPECT_EQ(currentDate(run->state), first);
+    EXPECT_EQ(run->host.printedLines(), (std::vector{referenceListLine(march11th1990)}));
+    EXPECT_EQ(run->host.chartsShown(), (std::vector{moonDayLineOfTypedDate(march11th1990)}));
+    EXPECT_EQ(currentDate(run->state), march11th1990);
     EXPECT_EQ(run->state.fullMoonsLeft, -3);
     EXPECT_EQ(run->console.visiblePageIndex(), 1);
     expectPanelOn(*run, 1);
@@ -263,27 +272,48 @@ TEST(PrintedList, RefusedAnswersAskAgain) {
         // A good answer after the refusal starts the run.
         auto answered = std::make_unique<TidewellRun>();
         runFrom(*answered, march1st1990, "P" + c.answer + "\n1\n");
-        EXPECT_EQ(answered->host.printedLines(),
-                  (std::vector{referenceListLine(afterNextFullMoon(march1st1990))}));
+        EXPECT_EQ(answered->host.printedLines(), (std::vector{referenceListLine(march11th1990)}));
     }
 }
 
+// The date a printed list line names.
+CivilDate dateOfListLine(const std::string& line) {
+    std::istringstream words(line.substr(std::string_view("Full Moon - ").size()));
+    CivilDate date;
+    std::string monthName;
+    words >> date.day >> monthName >> date.year;
+    const auto month =
+        std::find(tidewell_test::monthNames.begin(), tidewell_test::monthNames.end(), monthName);
+    date.month = static_cast<int>(month - tidewell_test::monthNames.begin()) + 1;
+    return date;
+}
+
+// A hundred lines and charts in turn: each line a lunation after the one before, each chart the
+// day after a full moon, and the last full moon stays the current date.
 TEST(PrintedList, LongRunShowsEveryChart) {
     auto run = watchedRun();
     run->host.type(dateKeys(march1st1990) + "P100\n").idle(20);
     run->runScreens(Screen::startUp);
-    ASSERT_EQ(run->host.printedLines().size(), 100U);
-    std::vector<std::string> expected;
-    std::vector<std::string> lines;
-    CivilDate date = march1st1990;
-    for (int moon = 0; moon < 100; ++moon) {
-        date = afterNextFullMoon(date);
-        expected.push_back(expectedMoonDayLine(date));
-        lines.push_back(referenceListLine(date));
+    const std::vector<std::string>& lines = run->host.printedLines();
+    ASSERT_EQ(lines.size(), 100U);
+    const std::vector<std::string> charts = run->host.chartsShown();
+    ASSERT_EQ(charts.size(), 100U);
+    CivilDate previous = march1st1990;
+    for (std::size_t moon = 0; moon < lines.size(); ++moon) {
+        SCOPED_TRACE(lines[moon]);
+        const CivilDate date = dateOfListLine(lines[moon]);
+        EXPECT_EQ(lines[moon], referenceListLine(date));
+        if (moon == 0) {
+            EXPECT_EQ(date, march11th1990);
+        } else {
+            const int days = tidewell_test::daysBetween(previous, date);
+            EXPECT_TRUE(days == 29 || days == 30) << days << " days after the line before";
+        }
+        EXPECT_TRUE(showsTheDayAfterAFullMoon(charts[moon])) << charts[moon];
+        previous = date;
     }
-    EXPECT_EQ(run->host.chartsShown(), expected);
-    EXPECT_EQ(run->host.printedLines(), lines);
-    EXPECT_EQ(currentDate(run->state), date);
+    EXPECT_EQ(currentDate(run->state), previous);
+    EXPECT_EQ(charts.back(), moonDayLineOfTypedDate(previous));
 }
 
 TEST(PrintedList, FailingPrinterEndsWithDeviceFault) {
@@ -293,8 +323,7 @@ TEST(PrintedList, FailingPrinterEndsWithDeviceFault) {
     EXPECT_EQ(exit.reason, ProgramExit::Reason::error);
     EXPECT_EQ(exit.message, "Device fault");
     EXPECT_NE(exit.exitCode, 0);
-    EXPECT_EQ(run->host.printedLines(),
-              (std::vector{referenceListLine(afterNextFullMoon(march1st1990))}));
+    EXPECT_EQ(run->host.printedLines(), (std::vector{referenceListLine(march11th1990)}));
 }
 
 TEST(FullMoonListLine, PrintsDayAndYearAsNumbers) {

@@ -17,8 +17,8 @@
 #include "testkit/golden.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/screens.hpp"
+#include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
-#include "tidewell_moon_reference.hpp"
 
 namespace {
 

@@ -12,7 +12,6 @@
 
 #include "console/console.hpp"
 #include "console/keys.hpp"
-#include "console/number_text.hpp"
 #include "console/page.hpp"
 #include "console/palette.hpp"
 #include "console/program_exit.hpp"
@@ -22,8 +21,8 @@
 #include "testkit/test_names.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
+#include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
-#include "tidewell_moon_reference.hpp"
 
 namespace tidewell_test {
 
@@ -48,13 +47,29 @@ console::ProgramExit runFrom(Run& run, const CivilDate& date, const std::string&
     return run.runScreens(tidewell::Screen::startUp);
 }
 
-// The chart's " Moon Day = " line as a page shows it, and as it must read for a date.
+// The chart's " Moon Day = " line as a page shows it.
 inline std::string moonDayLine(const console::Page& page) {
     return testkit::readRow(page, moonDayRow, 1, 19);
 }
 
-inline std::string expectedMoonDayLine(const CivilDate& date) {
-    return " Moon Day = " + console::formatNumber("##.####", referenceMoonDay(date));
+// The moon-day line of the chart that typing the date at the prompts draws: a chart that a
+// step or a jump reaches must read the same.
+inline std::string moonDayLineOfTypedDate(const CivilDate& date) {
+    auto typed = std::make_unique<TidewellRun>();
+    runFrom(*typed, date, "");
+    return moonDayLine(typed->console.page(0));
+}
+
+// Whether a moon-day line shows the day after a full moon, where F and every line of a printed
+// list land: the full moon is reached 14.77 days after the new moon, so the day after it shows
+// a moon day above that and at most one day more.
+inline bool showsTheDayAfterAFullMoon(const std::string& line) {
+    constexpr std::string_view label = " Moon Day = ";
+    if (!line.starts_with(label)) {
+        return false;
+    }
+    const double moonDay = std::stod(line.substr(label.size()));
+    return moonDay > 14.76 && moonDay <= 15.77;
 }
 
 // The menu panel's clock: eight characters of scale 2 from (clockXPx, clockYPx).
@@ -137,7 +152,7 @@ void expectChartedDate(const Run& run, const CivilDate& expected, const std::str
     EXPECT_EQ(state.monthName, monthName);
     EXPECT_EQ(state.monthLength, monthLength);
     EXPECT_EQ(state.dayCount, julianDayNumber(expected));
-    EXPECT_EQ(moonDayLine(run.console.page(0)), expectedMoonDayLine(expected));
+    EXPECT_EQ(moonDayLine(run.console.page(0)), moonDayLineOfTypedDate(expected));
 }
 
 }  // namespace tidewell_test

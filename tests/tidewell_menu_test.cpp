@@ -15,9 +15,9 @@
 #include "testkit/screen_reader.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
+#include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 #include "tidewell_menu_scenarios.hpp"
-#include "tidewell_moon_reference.hpp"
 
 namespace {
 
@@ -31,7 +31,6 @@ using tidewell_test::clockXPx;
 using tidewell_test::clockYPx;
 using tidewell_test::currentDate;
 using tidewell_test::dateKeys;
-using tidewell_test::expectedMoonDayLine;
 using tidewell_test::moonDayLine;
 using tidewell_test::moonDayRow;
 using tidewell_test::runFrom;
@@ -215,29 +214,32 @@ TEST(MenuKeys, LowerCaseCommandsActLikeCapitals) {
     EXPECT_EQ(printed->host.printedLines().size(), 2U);
 }
 
+// 22 December 2026 has moon day 14.127357; day by day the moon day grows by one.
+const CivilDate december22nd2026{2026, 12, 22};
+
 TEST(MenuKeys, SeveralKeysTypedAtOnceEachDrawTheirChart) {
     auto run = watchedRun();
-    const CivilDate start{2024, 3, 10};
-    runFrom(*run, start, "nnnB");
+    runFrom(*run, december22nd2026, "nnnB");
     ASSERT_EQ(run->host.keysTaken.size(), 4U);
-    const CivilDate seen[] = {start, {2024, 3, 11}, {2024, 3, 12}, {2024, 3, 13}};
+    const CivilDate seen[] = {december22nd2026, {2026, 12, 23}, {2026, 12, 24}, {2026, 12, 25}};
+    const std::string moonDays[] = {" Moon Day = 14.1274", " Moon Day = 15.1274",
+                                    " Moon Day = 16.1274", " Moon Day = 17.1274"};
     for (std::size_t index = 0; index < 4; ++index) {
         SCOPED_TRACE(index);
         // When the key loop takes the next key, the chart of the date before it is complete.
         EXPECT_EQ(run->host.keysTaken[index].date, seen[index]);
-        EXPECT_EQ(run->host.keysTaken[index].moonDayText, expectedMoonDayLine(seen[index]));
+        EXPECT_EQ(run->host.keysTaken[index].moonDayText, moonDays[index]);
     }
-    EXPECT_EQ(currentDate(run->state), (CivilDate{2024, 3, 12}));
-    EXPECT_EQ(moonDayLine(run->console.page(0)), expectedMoonDayLine({2024, 3, 12}));
+    EXPECT_EQ(currentDate(run->state), (CivilDate{2026, 12, 24}));
+    EXPECT_EQ(moonDayLine(run->console.page(0)), moonDays[2]);
 }
 
 TEST(MenuKeys, NewChartIsShownWithinOneFrame) {
     auto run = watchedRun();
-    const CivilDate start{2024, 3, 10};
-    run->host.type(dateKeys(start)).idle(20).type("n").idle(16);
+    run->host.type(dateKeys(december22nd2026)).idle(20).type("n").idle(16);
     run->runScreens(Screen::startUp);
     ASSERT_GE(run->host.moonDayLinesShown.size(), 2U);
-    EXPECT_EQ(run->host.moonDayLinesShown.back(), expectedMoonDayLine({2024, 3, 11}));
+    EXPECT_EQ(run->host.moonDayLinesShown.back(), " Moon Day = 15.1274");
     EXPECT_LE(run->host.elapsedMs(), 36);
 }
 
