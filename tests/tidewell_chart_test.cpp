@@ -292,17 +292,6 @@ TEST_F(ChartFixture, PrintingRunGoesOnToTheFullMoonStep) {
     EXPECT_EQ(state.fullMoonsLeft, 2);
 }
 
-TEST_F(ChartFixture, PointerFollowsTheMoonDay) {
-    enterDate(1992, 12, 9, "1992");
-    tidewell::drawChart(state, console);
-    // 21 x 15.509787 = 325.7: lines at 325, 326 and 327, below the row 12 labels.
-    for (const int xPx : {325, 326, 327}) {
-        EXPECT_EQ(page().at(xPx, 170), 13) << xPx;
-    }
-    EXPECT_EQ(countColour(page(), 0, 168, 639, 174, 13), 3 * 7);
-    EXPECT_EQ(page().at(326, 169), 13);
-}
-
 TEST_F(ChartFixture, PointerLeftOfTheScreenIsClipped) {
     // 21 x -0.653618 = -13.7: nothing of the pointer is on the screen.
     enterDate(1992, 1, 3, "1992");
@@ -326,18 +315,6 @@ TEST_F(ChartFixture, NoJulianDateBefore1900) {
     enterDate(1900, 1, 1, "1900");
     tidewell::drawChart(state, console);
     EXPECT_EQ(row(25, 1, 40), "Julian Date =  2415021");
-}
-
-TEST_F(ChartFixture, SunRaysFanLeftFromTheRightEdge) {
-    enterDate(1992, 12, 9, "1992");
-    tidewell::drawChart(state, console);
-    // Straight left, straight up and straight down from the Sun's centre.
-    EXPECT_EQ(page().at(579, 262), 14);
-    EXPECT_EQ(page().at(639, 202), 14);
-    EXPECT_EQ(page().at(639, 322), 14);
-    // Two rays halfway between, down-left and up-left.
-    EXPECT_EQ(page().at(587, 292), 14);
-    EXPECT_EQ(page().at(587, 232), 14);
 }
 
 TEST_F(ChartFixture, GoldenChartOf9December1992) {

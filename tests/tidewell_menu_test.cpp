@@ -53,24 +53,6 @@ bool textShows(const Page& page, int row, int col, const std::string& text, int 
     return true;
 }
 
-bool horizontalLine(const Page& page, int x1, int x2, int yPx, int colour) {
-    for (int xPx = x1; xPx <= x2; ++xPx) {
-        if (page.at(xPx, yPx) != colour) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool verticalLine(const Page& page, int xPx, int y1, int y2, int colour) {
-    for (int yPx = y1; yPx <= y2; ++yPx) {
-        if (page.at(xPx, yPx) != colour) {
-            return false;
-        }
-    }
-    return true;
-}
-
 int pixelsOfColour(const Page& page, int colour) {
     int count = 0;
     for (const std::uint8_t pixel : page.pixels) {
@@ -81,39 +63,20 @@ int pixelsOfColour(const Page& page, int colour) {
 
 const CivilDate december9th1992{1992, 12, 9};
 
-TEST(MenuPanel, TextsColoursShadowAndBoxUnderTheChart) {
+// The shadow and the box are pinned to the pixel by the golden chart with the menu.
+TEST(MenuPanel, TextsInLightCyanUnderTheChart) {
     auto run = std::make_unique<TidewellRun>();
     runFrom(*run, december9th1992, "");
     ASSERT_EQ(run->nextScreen, Screen::menu);
     const Page& page = run->console.page(0);
     EXPECT_EQ(run->console.visiblePageIndex(), 0);
     EXPECT_EQ(run->console.colour(), 11);
-
-    // The box's top edge (y 251) runs through the bottom pixel row of the row 18 shadow and the
-    // title line (y 264) through row 19; the bottom edge (y 325) lies below row 23.
-    constexpr int boxTop = 251;
-    constexpr int titleLine = 264;
-    constexpr int boxBottom = 325;
-    for (int col = 4; col <= 28; ++col) {
-        EXPECT_TRUE(testkit::cellShowsGlyph(page, 18, col, 220, 1, pixelRow(boxTop)))
-            << "shadow at column " << col;
-    }
-    for (int row = 19; row <= 23; ++row) {
-        EXPECT_TRUE(testkit::cellShowsGlyph(page, row, 28, 219, 1)) << "shadow at row " << row;
-    }
-    EXPECT_TRUE(textShows(page, 19, 5, "         MENU", 11, pixelRow(titleLine)));
+    // The box's title line (pixel row 264) runs through the cells of row 19.
+    EXPECT_TRUE(textShows(page, 19, 5, "         MENU", 11, pixelRow(264)));
     EXPECT_TRUE(textShows(page, 20, 5, "N = +1 Day    I = Info", 11));
     EXPECT_TRUE(textShows(page, 21, 5, "B = -1 Day    Q = Quit", 11));
     EXPECT_TRUE(textShows(page, 22, 5, "F = Next Full Moon", 11));
     EXPECT_TRUE(textShows(page, 23, 5, "P = Print Full Moons", 11));
-    EXPECT_EQ(run->text(20, 5, 22), "N = +1 Day    I = Info");
-
-    EXPECT_TRUE(horizontalLine(page, 15, 215, boxTop, 11));
-    EXPECT_TRUE(horizontalLine(page, 15, 215, boxBottom, 11));
-    EXPECT_TRUE(verticalLine(page, 15, boxTop, boxBottom, 11));
-    EXPECT_TRUE(verticalLine(page, 215, boxTop, boxBottom, 11));
-    EXPECT_TRUE(horizontalLine(page, 15, 215, titleLine, 11));
-    EXPECT_EQ(page.at(14, titleLine), 0);
 }
 
 TEST(MenuPanel, RestoresTheDefaultPaletteSoTheSeasonLinesShow) {

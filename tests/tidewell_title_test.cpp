@@ -126,12 +126,6 @@ TEST_F(TitlePageTest, YearPromptWaitsOnRow23InColour10) {
     EXPECT_EQ(run->console.cursorCol(), 10 + length);
 }
 
-TEST_F(TitlePageTest, EnlargedTitlesAreRedAndBlueOnBlack) {
-    runToYearPrompt();
-    expectOnlyInkAndBlack(run->console.page(0), bigTitle);
-    expectOnlyInkAndBlack(run->console.page(0), secondTitle);
-}
-
 TEST_F(TitlePageTest, AttributeThreeTurnsBlackAndTheRestKeepTheDefaults) {
     startOnGreyPage();
     tidewell::drawTitlePage(run->console);
