@@ -16,6 +16,7 @@
 #include "console/key_mapping.hpp"
 #include "console/program_exit.hpp"
 #include "console/text_keys.hpp"
+#include "console/window_picture.hpp"
 
 namespace console {
 
@@ -80,12 +81,6 @@ struct SdlLibrary {
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
-struct RendererDeleter {
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
 
 template <typename T>
 T* required(T* object) {
@@ -109,15 +104,29 @@ int fittingScale(int requestedScale) {
     return scale;
 }
 
-// The largest 4:3 rectangle centred in an output of the given size.
-SDL_Rect frameRect(int outputWidth, int outputHeight) {
-    int width = outputWidth;
-    int height = outputWidth * 3 / 4;
-    if (height > outputHeight) {
-        height = outputHeight;
-        width = outputHeight * 4 / 3;
+// On X11 the window's surface goes straight to the display, a rectangle at a time; by default
+// SDL would send it through a renderer that redraws and presents the whole window for every
+// change.  The other video drivers have no such surface of their own and keep the renderer.
+void sendSurfaceStraightToX11() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "x11" &&
+        SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+}
+
+// The hardware colours in the pixel format of the window's surface.
+HardwarePixels hardwarePixels(SDL_Window* window) {
+    const SDL_PixelFormat* format = required(SDL_GetWindowSurface(window))->format;
+    if (format->BytesPerPixel != 4) {
+        throw std::runtime_error("the display does not have 32-bit pixels");
+    }
+    HardwarePixels pixels{};
+    for (int colour = 0; colour < hardwareColourCount; ++colour) {
+        const Rgb rgb = hardwareColourRgb(colour);
+        pixels[colour] = SDL_MapRGB(format, rgb.red, rgb.green, rgb.blue);
+    }
+    return pixels;
 }
 
 struct KeyName {
@@ -202,7 +211,10 @@ struct SdlHost::Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    void render();
+    // Lets draw change the pixels of the window's surface, then shows the part it drew.
+    template <typename Draw>
+    void drawOnSurface(Draw draw);
+    void redraw();
     void toggleFullscreen();
     void handle(const SDL_Event& event);
     void handleKeyDown(const SDL_Keysym& keysym);
@@ -215,9 +227,7 @@ struct SdlHost::Window {
 
     SdlLibrary library;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
-    bool frameShown = false;  // the texture holds the last presented page
+    std::optional<WindowPicture> picture;  // made once the window's pixel format is known
     std::deque<KeyEvent> keys;
     Sound sound = Sound::unopened;
     SDL_AudioDeviceID soundDevice = 0;
@@ -233,17 +243,13 @@ SdlHost::Window::Window(std::string_view title, WindowMode mode, int windowScale
     window.reset(required(SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED,
                                            SDL_WINDOWPOS_CENTERED, frameWidth * scale,
                                            frameHeight * scale, flags)));
-    renderer.reset(required(SDL_CreateRenderer(window.get(), -1, 0)));
-    // Each page pixel becomes a block of whole screen pixels, so the text stays crisp.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    texture.reset(
-        required(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, screenWidthPx, screenHeightPx)));
+    sendSurfaceStraightToX11();
+    picture.emplace(hardwarePixels(window.get()));
     if (mode == WindowMode::fullscreen) {
         SDL_ShowCursor(SDL_DISABLE);
     }
     SDL_StartTextInput();
-    render();
+    redraw();
 }
 
 SdlHost::Window::~Window() {
@@ -252,24 +258,33 @@ SdlHost::Window::~Window() {
     }
 }
 
-void SdlHost::Window::render() {
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer.get());
-    if (frameShown) {
-        int outputWidth = 0;
-        int outputHeight = 0;
-        SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
-        const SDL_Rect frame = frameRect(outputWidth, outputHeight);
-        SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &frame);
+// The page is scaled into the window's own surface, not drawn through a renderer, so that a
+// change of a few pixels sends only those few window pixels to the display: a blinking cursor
+// or a ticking clock then costs next to nothing.
+template <typename Draw>
+void SdlHost::Window::drawOnSurface(Draw draw) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    if (surface == nullptr || SDL_LockSurface(surface) != 0) {
+        return;
     }
-    SDL_RenderPresent(renderer.get());
+    const PixelRect drawn =
+        draw(WindowPixels{surface->pixels, surface->pitch, surface->w, surface->h});
+    SDL_UnlockSurface(surface);
+    if (drawn.width > 0 && drawn.height > 0) {
+        const SDL_Rect area{drawn.x, drawn.y, drawn.width, drawn.height};
+        SDL_UpdateWindowSurfaceRects(window.get(), &area, 1);
+    }
+}
+
+void SdlHost::Window::redraw() {
+    drawOnSurface([this](const WindowPixels& pixels) { return picture->redraw(pixels); });
 }
 
 void SdlHost::Window::toggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
-    render();
+    redraw();
 }
 
 void SdlHost::Window::queue(KeyEvent key) {
@@ -296,7 +311,7 @@ void SdlHost::Window::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                render();
+                redraw();
             }
             break;
         case SDL_KEYDOWN:
@@ -361,27 +376,9 @@ SdlHost::SdlHost(std::string_view title, WindowMode mode, int windowScale, LineP
 SdlHost::~SdlHost() = default;
 
 void SdlHost::present(const Page& page, const Palette& palette, const PixelRect& changed) {
-    std::array<Uint32, attributeCount> argb{};
-    for (int attribute = 0; attribute < attributeCount; ++attribute) {
-        const Rgb rgb = attributeRgb(palette, attribute);
-        argb[attribute] =
-            0xFF000000u | (Uint32{rgb.red} << 16) | (Uint32{rgb.green} << 8) | Uint32{rgb.blue};
-    }
-    // Only the changed rectangle is converted and sent; the texture keeps the rest.
-    const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
-    void* pixels = nullptr;
-    int pitchBytes = 0;
-    if (SDL_LockTexture(window_->texture.get(), &area, &pixels, &pitchBytes) == 0) {
-        for (int y = 0; y < area.h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitchBytes);
-            for (int x = 0; x < area.w; ++x) {
-                row[x] = argb[page.at(area.x + x, area.y + y) & 15];
-            }
-        }
-        SDL_UnlockTexture(window_->texture.get());
-        window_->frameShown = true;
-    }
-    window_->render();
+    window_->picture->update(page, palette, changed);
+    window_->drawOnSurface(
+        [&](const WindowPixels& pixels) { return window_->picture->draw(changed, pixels); });
     window_->pumpEvents();
 }
 
