@@ -15,12 +15,14 @@ namespace {
 
 const console::ClipRect wholeScreen{};
 
-// A whole-screen fill must stay well under a millisecond or two.
+// A whole-screen fill must stay well under a millisecond or two; the filler is kept from one fill
+// to the next, as the console keeps it.
 void wholeScreenFill(benchmark::State& state) {
     auto page = std::make_unique<console::Page>();
+    console::FloodFiller filler;
     int colour = 1;
     for (auto _ : state) {
-        console::floodFill(*page, wholeScreen, 320, 175, colour, 15);
+        filler.fill(*page, wholeScreen, 320, 175, colour, 15);
         colour = colour % 14 + 1;
         benchmark::DoNotOptimize(page->pixels.data());
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/flood_fill.hpp"
 #include "console/host.hpp"
 #include "console/image.hpp"
 #include "console/key_queue.hpp"
@@ -149,6 +150,7 @@ class Console {
     int visiblePage_ = 0;
     Palette palette_ = defaultPalette;
     ClipRect clip_{};
+    FloodFiller floodFiller_;
     int row_ = 1;
     int col_ = 1;
     bool wrapPending_ = false;  // a character went into column 80; the next one starts a row

@@ -3,7 +3,6 @@
 
 #include "console/console.hpp"
 #include "console/ellipse.hpp"
-#include "console/flood_fill.hpp"
 #include "console/lines_boxes.hpp"
 #include "console/number_text.hpp"
 
@@ -54,7 +53,7 @@ void Console::circle(double centreX, double centreY, double radius, int colour,
 void Console::floodFill(double x, double y, int fillColour, int borderColour) {
     requireColour(fillColour);
     requireColour(borderColour);
-    console::floodFill(activePage(), clip_, toPixel(x), toPixel(y), fillColour, borderColour);
+    floodFiller_.fill(activePage(), clip_, toPixel(x), toPixel(y), fillColour, borderColour);
 }
 
 void Console::setPixel(double x, double y, int colour) {

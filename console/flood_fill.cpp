@@ -1,22 +1,24 @@
 #include "console/flood_fill.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "console/lines_boxes.hpp"
 
 namespace console {
-namespace {
 
-struct Seed {
-    int xPx = 0;
-    int yPx = 0;
-};
+FloodFiller::FloodFiller() : doneMarks_(static_cast<std::size_t>(screenWidthPx) * screenHeightPx) {}
 
-}  // namespace
+void FloodFiller::startMask() {
+    if (++currentMark_ == 0) {
+        std::fill(doneMarks_.begin(), doneMarks_.end(), std::uint8_t{0});
+        currentMark_ = 1;
+    }
+}
 
-void floodFill(Page& page, const ClipRect& clip, int x, int y, int fillColour, int borderColour) {
+void FloodFiller::fill(Page& page, const ClipRect& clip, int x, int y, int fillColour,
+                       int borderColour) {
     const ClipRect area = visibleArea(clip);
     const std::uint8_t border = colourAttribute(borderColour);
     if (!area.contains(x, y) || page.at(x, y) == border) {
@@ -27,9 +29,12 @@ void floodFill(Page& page, const ClipRect& clip, int x, int y, int fillColour, i
     // tell which pixels are done: the region may already hold pixels of the fill colour, and
     // filling them again would never end.
     const bool needsMask = fill != border;
-    std::vector<std::uint8_t> done(needsMask ? page.pixels.size() : 0, 0);
+    if (needsMask) {
+        startMask();
+    }
+    const std::uint8_t mark = currentMark_;
     auto open = [&](std::ptrdiff_t index) {
-        return page.pixels[index] != border && !(needsMask && done[index]);
+        return page.pixels[index] != border && !(needsMask && doneMarks_[index] == mark);
     };
     auto indexOf = [](int xPx, int yPx) {
         return static_cast<std::ptrdiff_t>(yPx) * screenWidthPx + xPx;
@@ -37,10 +42,10 @@ void floodFill(Page& page, const ClipRect& clip, int x, int y, int fillColour, i
 
     // Each seed fills the whole run of open pixels through it, then leaves one seed for every
     // open run touching it in the rows above and below.
-    std::vector<Seed> seeds{{x, y}};
-    while (!seeds.empty()) {
-        const Seed seed = seeds.back();
-        seeds.pop_back();
+    seeds_.assign(1, Seed{x, y});
+    while (!seeds_.empty()) {
+        const Seed seed = seeds_.back();
+        seeds_.pop_back();
         const std::ptrdiff_t rowStart = indexOf(0, seed.yPx);
         if (!open(rowStart + seed.xPx)) {
             continue;
@@ -55,7 +60,7 @@ void floodFill(Page& page, const ClipRect& clip, int x, int y, int fillColour, i
         }
         for (int xPx = left; xPx <= right; ++xPx) {
             if (needsMask) {
-                done[rowStart + xPx] = 1;
+                doneMarks_[rowStart + xPx] = mark;
             }
             page.pixels[rowStart + xPx] = fill;
         }
@@ -67,7 +72,7 @@ void floodFill(Page& page, const ClipRect& clip, int x, int y, int fillColour, i
             for (int xPx = left; xPx <= right; ++xPx) {
                 const bool isOpen = open(indexOf(xPx, yPx));
                 if (isOpen && !inRun) {
-                    seeds.push_back({xPx, yPx});
+                    seeds_.push_back({xPx, yPx});
                 }
                 inRun = isOpen;
             }

@@ -165,7 +165,7 @@ TEST(Ellipse, OutlineIsClosedAndEightConnected) {
                     << radii.horizontal << " " << radii.vertical << " at " << dx << ", " << dy;
             }
         }
-        console::floodFill(*page, sweepWindow, sweepWindow.left, sweepWindow.top, 5, ink);
+        console::FloodFiller().fill(*page, sweepWindow, sweepWindow.left, sweepWindow.top, 5, ink);
         ASSERT_EQ(page->at(centreX, centreY), 0) << radii.horizontal << " " << radii.vertical;
         ASSERT_EQ(page->at(sweepWindow.left, sweepWindow.top), 5);
     }

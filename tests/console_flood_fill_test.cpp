@@ -85,15 +85,29 @@ TEST(FloodFill, MatchesAPlainBreadthFirstFillOnRandomPages) {
         // Fill colours 1 (the border's), 2 (already in the region) and 5 (new).
         const int fillColour = std::vector<int>{1, 2, 5}[trial % 3];
         auto expected = std::make_unique<Page>(*page);
-        console::floodFill(*page, clip, startX, startY, fillColour, 1);
+        console::FloodFiller().fill(*page, clip, startX, startY, fillColour, 1);
         referenceFill(*expected, clip, startX, startY, fillColour, 1);
         ASSERT_EQ(*page, *expected) << "trial " << trial;
     }
 }
 
+// The console keeps one filler for all its fills; its mask marks the pixels of each fill apart
+// and is cleared when the marks run out, so no fill may take a pixel as done by an earlier one.
+TEST(FloodFill, AKeptFillerFillsEveryTimeAcrossTheWrapOfItsMarks) {
+    auto page = blankPage();
+    const ClipRect square{100, 100, 163, 163};
+    console::FloodFiller filler;
+    for (int fill = 0; fill < 600; ++fill) {
+        const int fillColour = 2 + fill % 2;
+        filler.fill(*page, square, 130, 130, fillColour, ink);
+        ASSERT_EQ(std::count(page->pixels.begin(), page->pixels.end(), fillColour), 64 * 64)
+            << "fill " << fill;
+    }
+}
+
 TEST(FloodFill, CoversAnEmptyScreen) {
     auto page = blankPage();
-    console::floodFill(*page, wholeScreen, 320, 175, 9, 4);
+    console::FloodFiller().fill(*page, wholeScreen, 320, 175, 9, 4);
     EXPECT_TRUE(std::all_of(page->pixels.begin(), page->pixels.end(),
                             [](std::uint8_t pixel) { return pixel == 9; }));
 }
@@ -106,7 +120,7 @@ TEST(FloodFill, EndsWhenTheRegionAlreadyHoldsTheFillColour) {
     for (std::uint8_t& pixel : page->pixels) {
         pixel = static_cast<std::uint8_t>(random() % 2 == 0 ? 5 : 0);
     }
-    console::floodFill(*page, wholeScreen, 0, 0, 5, 9);
+    console::FloodFiller().fill(*page, wholeScreen, 0, 0, 5, 9);
     EXPECT_TRUE(std::all_of(page->pixels.begin(), page->pixels.end(),
                             [](std::uint8_t pixel) { return pixel == 5; }));
 }
@@ -116,7 +130,7 @@ TEST(FloodFill, StopsAtADiagonalBorder) {
     auto page = blankPage();
     console::drawLine(*page, wholeScreen, 0, 0, 349, 349, ink);
     console::drawLine(*page, wholeScreen, 349, 349, 639, 59, ink);
-    console::floodFill(*page, wholeScreen, 600, 5, 2, ink);
+    console::FloodFiller().fill(*page, wholeScreen, 600, 5, 2, ink);
     for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
         for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
             const bool above = xPx > yPx && (xPx < 349 || xPx + yPx < 698);
@@ -130,7 +144,7 @@ TEST(FloodFill, StopsAtADiagonalBorder) {
 TEST(FloodFill, IsBoundedByTheClipRectangle) {
     auto page = blankPage();
     const ClipRect clip{100, 100, 200, 150};
-    console::floodFill(*page, clip, 150, 120, 6, 15);
+    console::FloodFiller().fill(*page, clip, 150, 120, 6, 15);
     for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
         for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
             ASSERT_EQ(page->at(xPx, yPx), clip.contains(xPx, yPx) ? 6 : 0);
@@ -151,7 +165,7 @@ TEST_P(FillThatDoesNothing, LeavesThePageAlone) {
     auto page = blankPage();
     console::drawBox(*page, wholeScreen, 10, 10, 50, 50, ink);
     const Page before = *page;
-    console::floodFill(*page, GetParam().clip, GetParam().x, GetParam().y, 3, ink);
+    console::FloodFiller().fill(*page, GetParam().clip, GetParam().x, GetParam().y, 3, ink);
     EXPECT_EQ(*page, before);
 }
 
@@ -169,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The interior of a closed outline drawn alone: the pixels a fill from the corner cannot reach.
 std::vector<bool> interiorOf(const Page& outline, int borderColour) {
     Page outside = outline;
-    console::floodFill(outside, wholeScreen, 0, 0, borderColour == 5 ? 6 : 5, borderColour);
+    console::FloodFiller().fill(outside, wholeScreen, 0, 0, borderColour == 5 ? 6 : 5,
+                                borderColour);
     std::vector<bool> inside(outline.pixels.size());
     for (std::size_t index = 0; index < inside.size(); ++index) {
         inside[index] = outside.pixels[index] == 0;
@@ -199,7 +214,7 @@ TEST_P(FillOfAHalfCircle, LightsOnlyTheSideItStartsIn) {
     drawCircle(*page, c.centreX, c.centreY, c.radius, ink);
     console::drawLine(*page, wholeScreen, c.centreX, c.centreY - verticalRadius, c.centreX,
                       c.centreY + verticalRadius, ink);
-    console::floodFill(*page, wholeScreen, c.centreX + c.radius / 2, c.centreY, ink, ink);
+    console::FloodFiller().fill(*page, wholeScreen, c.centreX + c.radius / 2, c.centreY, ink, ink);
 
     int filledRight = 0;
     for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
@@ -242,7 +257,7 @@ struct OutlineCase {
 
 void litDisc(Page& page, int centreX, int centreY, int radius) {
     drawCircle(page, centreX, centreY, radius, ink);
-    console::floodFill(page, wholeScreen, centreX, centreY, ink, ink);
+    console::FloodFiller().fill(page, wholeScreen, centreX, centreY, ink, ink);
 }
 
 const OutlineCase outlineCases[] = {
@@ -299,7 +314,7 @@ TEST_P(FillInsideOutlines, MatchesThePlainFill) {
     auto expected = std::make_unique<Page>(*page);
     referenceFill(*expected, wholeScreen, c.x, c.y, c.fillColour, c.borderColour);
     ASSERT_NE(*expected, *page) << "the case fills nothing";
-    console::floodFill(*page, wholeScreen, c.x, c.y, c.fillColour, c.borderColour);
+    console::FloodFiller().fill(*page, wholeScreen, c.x, c.y, c.fillColour, c.borderColour);
     EXPECT_EQ(*page, *expected);
 }
 
