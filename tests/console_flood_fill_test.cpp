@@ -91,17 +91,25 @@ TEST(FloodFill, MatchesAPlainBreadthFirstFillOnRandomPages) {
     }
 }
 
-// The console keeps one filler for all its fills; its mask marks the pixels of each fill apart
-// and is cleared when the marks run out, so no fill may take a pixel as done by an earlier one.
+// The console keeps one filler for all its fills; its mask tells the pixels of each fill apart
+// and is cleared when its marks run out, so no fill may take a pixel for done by an earlier one.
+// Square A is filled only by fills 0, 255 and 510, which are given the same mark.
 TEST(FloodFill, AKeptFillerFillsEveryTimeAcrossTheWrapOfItsMarks) {
     auto page = blankPage();
-    const ClipRect square{100, 100, 163, 163};
+    const ClipRect squareA{100, 100, 163, 163};
+    const ClipRect squareB{300, 100, 363, 163};
     console::FloodFiller filler;
     for (int fill = 0; fill < 600; ++fill) {
+        const ClipRect& square = fill % 255 == 0 ? squareA : squareB;
         const int fillColour = 2 + fill % 2;
-        filler.fill(*page, square, 130, 130, fillColour, ink);
-        ASSERT_EQ(std::count(page->pixels.begin(), page->pixels.end(), fillColour), 64 * 64)
-            << "fill " << fill;
+        filler.fill(*page, square, square.left + 30, square.top + 30, fillColour, ink);
+        int filled = 0;
+        for (int yPx = square.top; yPx <= square.bottom; ++yPx) {
+            for (int xPx = square.left; xPx <= square.right; ++xPx) {
+                filled += page->at(xPx, yPx) == fillColour ? 1 : 0;
+            }
+        }
+        ASSERT_EQ(filled, 64 * 64) << "fill " << fill;
     }
 }
 
