@@ -21,8 +21,15 @@ std::string dateString(const LocalTime& time) {
 }
 
 int msUntilNextTimeString(const LocalTime& time) {
-    // The shown second turns over as the hundredths reach 50.
+    // The shown second turns over as the hundredths reach 50, except at the end of the day:
+    // 23:59:59 shows from 23:59:58.50 until midnight.
     constexpr int turnHundredths = 50;
+    const bool showsLastSecondOfTheDay =
+        time.hour == 23 && time.minute == 59 &&
+        (time.second == 59 || (time.second == 58 && time.hundredths >= turnHundredths));
+    if (showsLastSecondOfTheDay) {
+        return ((60 - time.second) * 100 - time.hundredths) * 10;
+    }
     const int hundredthsLeft = (turnHundredths - time.hundredths + 100) % 100;
     return (hundredthsLeft == 0 ? 100 : hundredthsLeft) * 10;
 }

@@ -19,8 +19,8 @@ struct LocalTime {
 std::string dateString(const LocalTime& time);
 // "hh:mm:ss", 24-hour clock, the seconds rounded up from 50 hundredths on.
 std::string timeString(const LocalTime& time);
-// How many ms from this time until timeString shows the next second: 10 to 1000.  It errs late
-// by less than a hundredth rather than early, so a wait for it wakes once.
+// How many ms from this time until timeString first reads otherwise: 10 to 1500.  It errs late
+// by less than a hundredth rather than early, so that a wait for it wakes once.
 int msUntilNextTimeString(const LocalTime& time);
 
 }  // namespace console

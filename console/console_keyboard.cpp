@@ -6,9 +6,9 @@ namespace console {
 
 namespace {
 
-// Nothing on the page changes while a program waits for a key, so the wait wakes only now and
-// then; the host ends it early for a key anyway.
-constexpr int idleWaitMs = 500;
+// Nothing on the page changes while a program waits for its key, so the wait needs no wake-up
+// of its own; the host ends it at once for a key.
+constexpr int keyWaitMs = 60 * 60 * 1000;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ std::string Console::readKey() {
 std::uint8_t Console::waitKey() {
     int frameWaitMs = presentIfDue();
     while (keys_.empty()) {
-        queueKey(host_.waitKey(frameWaitMs > 0 ? frameWaitMs : idleWaitMs));
+        queueKey(host_.waitKey(frameWaitMs > 0 ? frameWaitMs : keyWaitMs));
         frameWaitMs = presentIfDue();
     }
     return keys_.takeCode();

@@ -1,5 +1,6 @@
 #include "console/scripted_host.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "console/program_exit.hpp"
@@ -47,23 +48,30 @@ LocalTime later(LocalTime time, std::int64_t elapsedMs) {
 ScriptedHost& ScriptedHost::type(std::string_view text) {
     for (const char c : text) {
         const auto code = static_cast<std::uint8_t>(c == '\n' ? keycode::enter : c);
-        script_.push_back(Step{false, 0, KeyEvent::character(code)});
+        script_.push_back(Step{Step::Kind::key, 0, KeyEvent::character(code)});
     }
     return *this;
 }
 
 ScriptedHost& ScriptedHost::press(std::uint8_t scanCode) {
-    script_.push_back(Step{false, 0, KeyEvent::extended(scanCode)});
+    script_.push_back(Step{Step::Kind::key, 0, KeyEvent::extended(scanCode)});
     return *this;
 }
 
 ScriptedHost& ScriptedHost::pressBreak() {
-    script_.push_back(Step{false, 0, KeyEvent::breakKey()});
+    script_.push_back(Step{Step::Kind::key, 0, KeyEvent::breakKey()});
     return *this;
 }
 
 ScriptedHost& ScriptedHost::idle(int elapsedMs) {
-    script_.push_back(Step{true, elapsedMs, KeyEvent{}});
+    script_.push_back(Step{Step::Kind::idle, elapsedMs, KeyEvent{}});
+    return *this;
+}
+
+ScriptedHost& ScriptedHost::stillFor(int elapsedMs) {
+    if (elapsedMs > 0) {
+        script_.push_back(Step{Step::Kind::still, elapsedMs, KeyEvent{}});
+    }
     return *this;
 }
 
@@ -85,25 +93,37 @@ void ScriptedHost::present(const Page& page, const Palette& palette, const Pixel
     ++presentCount_;
 }
 
-std::optional<KeyEvent> ScriptedHost::nextStep() {
+std::optional<KeyEvent> ScriptedHost::nextStep(int timeoutMs) {
     if (script_.empty()) {
         throw ProgramExit{ProgramExit::Reason::scriptEnded, 0, {}};
     }
-    const Step step = script_.front();
-    script_.pop_front();
-    if (step.isIdle) {
-        advance(step.idleMs);
+    Step& step = script_.front();
+    if (step.kind == Step::Kind::still) {
+        const int lastedMs = std::clamp(timeoutMs, 1, step.elapsedMs);
+        advance(lastedMs);
+        step.elapsedMs -= lastedMs;
+        if (step.elapsedMs == 0) {
+            script_.pop_front();
+        }
         return std::nullopt;
     }
-    return step.key;
+    const Step taken = step;
+    script_.pop_front();
+    if (taken.kind == Step::Kind::idle) {
+        advance(taken.elapsedMs);
+        return std::nullopt;
+    }
+    return taken.key;
 }
 
 std::optional<KeyEvent> ScriptedHost::pollKey() {
-    return nextStep();
+    ++polls_;
+    return nextStep(0);
 }
 
-std::optional<KeyEvent> ScriptedHost::waitKey(int /*timeoutMs*/) {
-    return nextStep();
+std::optional<KeyEvent> ScriptedHost::waitKey(int timeoutMs) {
+    ++waits_;
+    return nextStep(timeoutMs);
 }
 
 LocalTime ScriptedHost::localTime() {

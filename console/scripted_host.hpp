@@ -24,6 +24,10 @@ class ScriptedHost : public Host {
     // One poll or wait that finds no key and lets elapsedMs pass (a wait's own timeout does not
     // count: the step says how long the user kept still).
     ScriptedHost& idle(int elapsedMs = 0);
+    // The user keeps still for elapsedMs, as the real clock runs: each wait in that time finds
+    // no key and lasts its whole timeout (or what is left of the time).  A poll, or a wait of
+    // no time, lasts a millisecond, so that a program that only polls comes to the end too.
+    ScriptedHost& stillFor(int elapsedMs);
 
     // The clock reads this time now and moves on from it as the program sleeps or idles.
     void setLocalTime(const LocalTime& time);
@@ -36,6 +40,8 @@ class ScriptedHost : public Host {
     const Palette& presentedPalette() const { return presentedPalette_; }
     int presentCount() const { return presentCount_; }
     const PixelRect& lastChangedRect() const { return lastChanged_; }
+    int pollCount() const { return polls_; }
+    int waitCount() const { return waits_; }
     int beepCount() const { return beeps_; }
     std::int64_t elapsedMs() const { return nowMs_; }
     bool scriptEmpty() const { return script_.empty(); }
@@ -52,11 +58,13 @@ class ScriptedHost : public Host {
 
   private:
     struct Step {
-        bool isIdle = false;
-        int idleMs = 0;
+        enum class Kind { key, idle, still };
+        Kind kind = Kind::key;
+        int elapsedMs = 0;  // of an idle step; what is left of a still one
         KeyEvent key{};
     };
-    std::optional<KeyEvent> nextStep();
+    // Takes the next step for a poll or wait that may last up to timeoutMs.
+    std::optional<KeyEvent> nextStep(int timeoutMs);
     void advance(int elapsedMs);
 
     std::deque<Step> script_;
@@ -70,6 +78,8 @@ class ScriptedHost : public Host {
     int presentCount_ = 0;
     PixelRect lastChanged_{};
     int beeps_ = 0;
+    int polls_ = 0;
+    int waits_ = 0;
 };
 
 }  // namespace console

@@ -43,4 +43,47 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(t.second) + "s" + std::to_string(t.hundredths);
     });
 
+// The time a number of hundredths later, on the clock face only (the date is not needed).
+LocalTime hundredthsLater(LocalTime time, int hundredths) {
+    const long total = (((time.hour * 60L + time.minute) * 60 + time.second) * 100 +
+                        time.hundredths + hundredths) %
+                       (24L * 60 * 60 * 100);
+    time.hundredths = static_cast<int>(total % 100);
+    time.second = static_cast<int>(total / 100 % 60);
+    time.minute = static_cast<int>(total / 6000 % 60);
+    time.hour = static_cast<int>(total / 360000);
+    return time;
+}
+
+class NextTimeString : public testing::TestWithParam<LocalTime> {};
+
+// From every hundredth of a second, the wait ends on the first hundredth that reads otherwise.
+TEST_P(NextTimeString, EndsWhenTheTimeStringFirstChanges) {
+    for (int hundredths = 0; hundredths < 100; ++hundredths) {
+        LocalTime now = GetParam();
+        now.hundredths = hundredths;
+        SCOPED_TRACE(console::timeString(now) + " at " + std::to_string(hundredths));
+        const int waitMs = console::msUntilNextTimeString(now);
+        ASSERT_EQ(waitMs % 10, 0);
+        const int waitHundredths = waitMs / 10;
+        EXPECT_NE(console::timeString(hundredthsLater(now, waitHundredths)),
+                  console::timeString(now));
+        for (int earlier = 1; earlier < waitHundredths; ++earlier) {
+            ASSERT_EQ(console::timeString(hundredthsLater(now, earlier)), console::timeString(now))
+                << earlier;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, NextTimeString,
+                         testing::Values(LocalTime{2000, 1, 1, 9, 5, 7, 0},
+                                         LocalTime{2000, 1, 1, 9, 59, 59, 0},
+                                         LocalTime{2000, 1, 1, 23, 59, 58, 0},
+                                         LocalTime{2000, 1, 1, 23, 59, 59, 0}),
+                         [](const testing::TestParamInfo<LocalTime>& info) {
+                             std::string name = console::timeString(info.param);
+                             std::erase(name, ':');
+                             return "At" + name;
+                         });
+
 }  // namespace

@@ -74,6 +74,33 @@ TEST_F(ConsoleKeys, AScanCodeLeftByAWaitComesFromReadKey) {
     EXPECT_EQ(console.readKey(), std::string(1, static_cast<char>(scan::f1)));
 }
 
+TEST_F(ConsoleKeys, IdleUntilKeySleepsUntilTheTimeoutAndNoLonger) {
+    host.stillFor(5000);
+    console.idleUntilKey(300);
+    EXPECT_EQ(host.elapsedMs(), 300);
+    EXPECT_EQ(host.waitCount(), 1);
+}
+
+TEST_F(ConsoleKeys, IdleUntilKeyLeavesAKeyThatCameForReadKey) {
+    host.stillFor(100).type("x");
+    console.idleUntilKey(1000);
+    console.idleUntilKey(1000);
+    EXPECT_EQ(host.elapsedMs(), 100);
+    EXPECT_TRUE(host.scriptEmpty());
+    EXPECT_EQ(console.readKey(), "x");
+}
+
+// A change made just after a frame went out is shown a frame later, not after the whole wait.
+TEST_F(ConsoleKeys, IdleUntilKeyWakesForAPendingFrame) {
+    host.stillFor(5000);
+    console.present();
+    console.printLineAt(1, 1, "soon");
+    console.idleUntilKey(1000);
+    EXPECT_EQ(host.elapsedMs(), console::FramePacer::frameMs);
+    console.idleUntilKey(1000);
+    EXPECT_EQ(testkit::readRowTrimmed(host.presentedPage(), 1), "soon");
+}
+
 TEST_F(ConsoleKeys, WaitKeyWaitsThroughIdleTime) {
     host.idle(100).idle(400).type("q");
     EXPECT_EQ(console.waitKey(), 'q');

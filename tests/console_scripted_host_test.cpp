@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -56,6 +57,21 @@ TEST(ScriptedHost, TimePassesOnlyBySleepingAndIdling) {
     EXPECT_EQ(host.monotonicMs(), 30);
     host.sleepMs(70);
     EXPECT_EQ(host.monotonicMs(), 100);
+}
+
+TEST(ScriptedHost, AStillSpellLastsAsTheWaitsInItAskAndCountsThem) {
+    ScriptedHost host;
+    host.stillFor(600).type("k");
+    EXPECT_EQ(host.waitKey(250), std::nullopt);
+    EXPECT_EQ(host.elapsedMs(), 250);
+    EXPECT_EQ(host.pollKey(), std::nullopt);
+    EXPECT_EQ(host.elapsedMs(), 251);
+    EXPECT_EQ(host.waitKey(1000), std::nullopt);
+    EXPECT_EQ(host.elapsedMs(), 600);
+    EXPECT_EQ(host.waitKey(1000), KeyEvent::character('k'));
+    EXPECT_EQ(host.elapsedMs(), 600);
+    EXPECT_EQ(host.waitCount(), 3);
+    EXPECT_EQ(host.pollCount(), 1);
 }
 
 struct ClockCase {
@@ -115,6 +131,30 @@ TEST(ScriptedHost, PrinterKeepsLinesUntilItFails) {
     EXPECT_TRUE(host.printLine(""));
     EXPECT_FALSE(host.printLine("three"));
     EXPECT_EQ(host.printedLines(), (std::vector<std::string>{"one", ""}));
+}
+
+// Like a window, the host keeps what it showed and takes only the changed part of each present.
+TEST(ScriptedHost, APresentTakesOnlyItsChangedRectangle) {
+    ScriptedHost host;
+    console::Page page;
+    host.present(page, console::defaultPalette, console::wholePage);
+    page.at(10, 20) = 3;
+    page.at(300, 200) = 4;
+    host.present(page, console::defaultPalette, console::PixelRect{0, 0, 100, 100});
+    EXPECT_EQ(host.presentedPage().at(10, 20), 3);
+    EXPECT_EQ(host.presentedPage().at(300, 200), 0);
+    EXPECT_EQ(host.lastChangedRect(), (console::PixelRect{0, 0, 100, 100}));
+}
+
+TEST(ScriptedHost, RefusesAPresentWhoseRectangleIsEmptyOrOffThePage) {
+    ScriptedHost host;
+    const console::Page page;
+    for (const console::PixelRect& changed :
+         {console::PixelRect{0, 0, 0, 10}, console::PixelRect{630, 0, 11, 1},
+          console::PixelRect{0, -1, 1, 1}}) {
+        EXPECT_THROW(host.present(page, console::defaultPalette, changed), std::logic_error);
+    }
+    EXPECT_EQ(host.presentCount(), 0);
 }
 
 TEST(ScriptedHost, KeepsWhatWasPresentedAndCountsBeeps) {
