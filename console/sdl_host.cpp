@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
