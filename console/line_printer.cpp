@@ -1,6 +1,7 @@
 #include "console/line_printer.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,18 +20,32 @@ void ignoreBrokenPipe() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+// How many of the bytes went out before the device failed; all of them when it did not.
+std::size_t writeAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return false;
+            break;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        done += static_cast<std::size_t>(written);
     }
-    return true;
+    return done;
+}
+
+// A file that took only the first part of a line (a full disk) loses that part again, so that
+// it ends with its last whole line.  The part went onto the end of the file.  A pipe or a
+// terminal cannot take bytes back.
+void cutBackPartLine(int fd, std::size_t partBytes) {
+    struct stat status {};
+    if (partBytes > 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        // Should this fail as well, the device fault is still reported.
+        [[maybe_unused]] const int result =
+            ::ftruncate(fd, status.st_size - static_cast<off_t>(partBytes));
+    }
 }
 
 }  // namespace
@@ -74,10 +89,18 @@ LinePrinter LinePrinter::appendingTo(const std::string& path) {
 }
 
 bool LinePrinter::printLine(std::string_view line) {
+    if (fd_ < 0) {
+        return false;
+    }
     // The line and its end go out in one write, so a reader never sees half a line.
     std::string text(line);
     text += '\n';
-    return fd_ >= 0 && writeAll(fd_, text);
+    const std::size_t written = writeAll(fd_, text);
+    if (written == text.size()) {
+        return true;
+    }
+    cutBackPartLine(fd_, written);
+    return false;
 }
 
 }  // namespace console

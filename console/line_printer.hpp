@@ -26,6 +26,7 @@ class LinePrinter {
     static LinePrinter appendingTo(const std::string& path);
 
     // Writes line and its line end; false when the device failed (a closed pipe, a full disk).
+    // A file that took only part of the line is cut back to its last whole line.
     bool printLine(std::string_view line);
 
   private:

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
@@ -57,6 +58,53 @@ bool noDisplayToTry() {
         isSet("XDG_RUNTIME_DIR") || (wayland != nullptr && *wayland == '/');
     return !isSet("DISPLAY") && !waylandReachable && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
+
+// The signal that a handler caught and the event pump has not yet taken, 0 for none; setting
+// it is all a handler may safely do.
+volatile std::sig_atomic_t caughtSignal = 0;
+
+void noteSignal(int signal) {
+    caughtSignal = signal;
+}
+
+// Ctrl+C in the terminal (SIGINT) must end the program as the break key does, and SIGTERM as
+// closing the window does; SDL's own handlers would make both a quiet SDL_QUIT.  A signal
+// that the program was started with ignored stays ignored.
+class SignalHandlers {
+  public:
+    SignalHandlers() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        for (Handled& handled : handled_) {
+            struct sigaction current {};
+            sigaction(handled.signal, nullptr, &current);
+            if (current.sa_handler != SIG_DFL) {
+                continue;
+            }
+            struct sigaction action {};
+            action.sa_handler = noteSignal;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESTART;
+            handled.installed = sigaction(handled.signal, &action, &handled.previous) == 0;
+        }
+    }
+    ~SignalHandlers() {
+        for (const Handled& handled : handled_) {
+            if (handled.installed) {
+                sigaction(handled.signal, &handled.previous, nullptr);
+            }
+        }
+    }
+    SignalHandlers(const SignalHandlers&) = delete;
+    SignalHandlers& operator=(const SignalHandlers&) = delete;
+
+  private:
+    struct Handled {
+        int signal = 0;
+        bool installed = false;
+        struct sigaction previous {};
+    };
+    std::array<Handled, 2> handled_{{{SIGINT}, {SIGTERM}}};
+};
 
 struct SdlLibrary {
     SdlLibrary() {
@@ -220,11 +268,15 @@ struct SdlHost::Window {
     void handleKeyDown(const SDL_Keysym& keysym);
     void queue(KeyEvent key);
     void pumpEvents();
+    // A caught SIGINT becomes the break key, ahead of any key typed before it; SIGTERM ends
+    // the program as closing the window does.
+    void takeCaughtSignal();
     // Waits up to timeoutMs for any event and handles it with all that follow it.
     void waitForEvents(int timeoutMs);
     std::optional<KeyEvent> takeKey();
     void openSound();
 
+    SignalHandlers signalHandlers;
     SdlLibrary library;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::optional<WindowPicture> picture;  // made once the window's pixel format is known
@@ -332,14 +384,27 @@ void SdlHost::Window::pumpEvents() {
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
     }
+    takeCaughtSignal();
+}
+
+void SdlHost::Window::takeCaughtSignal() {
+    const int signal = caughtSignal;
+    caughtSignal = 0;
+    if (signal == SIGTERM) {
+        throw ProgramExit{ProgramExit::Reason::windowClosed, 0, {}};
+    }
+    if (signal == SIGINT) {
+        keys.push_front(KeyEvent::breakKey());
+    }
 }
 
 void SdlHost::Window::waitForEvents(int timeoutMs) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) {
         handle(event);
-        pumpEvents();
     }
+    // Also after a wait that timed out: a signal does not end SDL's wait, so it is taken here.
+    pumpEvents();
 }
 
 std::optional<KeyEvent> SdlHost::Window::takeKey() {

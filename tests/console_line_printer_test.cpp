@@ -1,9 +1,11 @@
 #include "console/line_printer.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,6 +70,40 @@ TEST_F(LinePrinterFile, MovedPrinterKeepsTheFile) {
     LinePrinter second = std::move(first);
     EXPECT_TRUE(second.printLine("b"));
     EXPECT_EQ(contents(), "a\nb\n");
+}
+
+// While it lives, no file of the process may grow beyond a size, as on a full disk: a write
+// takes what fits and the next one fails.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    void (*previousHandler_)(int);
+    rlimit previous_{};
+};
+
+TEST_F(LinePrinterFile, AFullFileKeepsOnlyWholeLines) {
+    std::ofstream(path_) << "kept\n";
+    LinePrinter printer = LinePrinter::appendingTo(path_);
+    {
+        // Room for one more line and for "5000" of the next.
+        const FileSizeLimit limit(5 + 9 + 4);
+        EXPECT_TRUE(printer.printLine("       _"));
+        EXPECT_FALSE(printer.printLine("5000 = V"));
+    }
+    EXPECT_EQ(contents(), "kept\n       _\n");
 }
 
 TEST(LinePrinter, FileThatCannotBeOpenedIsAnError) {

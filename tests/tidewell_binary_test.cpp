@@ -1,0 +1,144 @@
+// The real Tidewell program in a window on a private virtual X display, driven by synthetic key
+// presses and by signals: what only the whole program can show, its printer file, its signals
+// and its window.  What the units behind them do is tested without a window.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testkit/real_program.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testkit::ProgramWindow;
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class TidewellWindow : public testing::Test {
+  protected:
+    void SetUp() override {
+        const std::optional<std::string> program = testkit::builtProgram("tidewell");
+        if (!program) {
+            GTEST_SKIP() << "no tidewell program in TIDEWELL_BINARY_DIR";
+        }
+        const std::optional<std::string> xvfb = testkit::findOnPath("Xvfb");
+        const std::optional<std::string> xdotool = testkit::findOnPath("xdotool");
+        if (!xvfb || !xdotool) {
+            GTEST_SKIP() << "Xvfb and xdotool are needed to drive the real window";
+        }
+        program_ = *program;
+        xdotool_ = *xdotool;
+        display_ = std::make_unique<testkit::VirtualDisplay>(*xvfb);
+        if (display_->name().empty()) {
+            GTEST_SKIP() << "the virtual X display did not start";
+        }
+        scratch_ = std::filesystem::temp_directory_path() /
+                   ("tidewell_binary_" + std::to_string(::getpid()) + "_" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(scratch_);
+    }
+
+    void TearDown() override {
+        window_.reset();
+        if (!scratch_.empty()) {
+            std::filesystem::remove_all(scratch_);
+        }
+    }
+
+    // Starts Tidewell and waits until its window has the keyboard.
+    ProgramWindow& start(const std::vector<std::string>& options = {}) {
+        window_ =
+            std::make_unique<ProgramWindow>(*display_, xdotool_, program_, "Tidewell", options);
+        return *window_;
+    }
+
+    // The exit code once Tidewell has ended; -1 when it goes on or was killed by a signal.
+    int exitCode() {
+        const std::optional<int> status = window_->process().waitForEnd(20s);
+        return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+    }
+
+    std::string standardError() { return window_->process().standardError(); }
+
+    std::string program_;
+    std::string xdotool_;
+    std::unique_ptr<testkit::VirtualDisplay> display_;
+    std::filesystem::path scratch_;
+    std::unique_ptr<ProgramWindow> window_;
+};
+
+// The list of full moons after 1 March 1990 goes, whole line after whole line, onto what the
+// printer file held, and standard output stays free.
+TEST_F(TidewellWindow, PrinterFileGetsTheListAppended) {
+    const std::filesystem::path printerFile = scratch_ / "list.txt";
+    std::ofstream(printerFile) << "an earlier line\n";
+    ProgramWindow& window = start({"--printer", printerFile.string()});
+    ASSERT_TRUE(window.isReady()) << standardError();
+    window.type("1990\n3\n1\np3\n");
+    const std::string expected =
+        "an earlier line\n"
+        "Full Moon -  11  March  1990 \n"
+        "Full Moon -  9  April  1990 \n"
+        "Full Moon -  9  May  1990 \n";
+    EXPECT_TRUE(testkit::waitUntil([&] { return fileText(printerFile) == expected; }, 20s))
+        << fileText(printerFile);
+    window.type("q");
+    EXPECT_EQ(exitCode(), 0) << standardError();
+    EXPECT_EQ(window.process().standardOutput(), "");
+}
+
+// Ctrl+C in the terminal that started the program ends it as Ctrl+C in the window does.
+TEST_F(TidewellWindow, InterruptSignalEndsWithBreak) {
+    ProgramWindow& window = start();
+    ASSERT_TRUE(window.isReady()) << standardError();
+    window.process().sendSignal(SIGINT);
+    EXPECT_EQ(exitCode(), 1);
+    EXPECT_NE(standardError().find("*Break*\n"), std::string::npos) << standardError();
+}
+
+struct QuietEnd {
+    std::string name;
+    std::function<void(ProgramWindow&)> end;
+};
+
+void PrintTo(const QuietEnd& quietEnd, std::ostream* out) {
+    *out << quietEnd.name;
+}
+
+class TidewellQuietEnd : public TidewellWindow, public testing::WithParamInterface<QuietEnd> {};
+
+TEST_P(TidewellQuietEnd, EndsWithExitCodeZero) {
+    ProgramWindow& window = start();
+    ASSERT_TRUE(window.isReady()) << standardError();
+    GetParam().end(window);
+    EXPECT_EQ(exitCode(), 0) << standardError();
+    EXPECT_EQ(standardError().find("*Break*"), std::string::npos) << standardError();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TidewellQuietEnd,
+    testing::Values(QuietEnd{"TerminateSignal",
+                             [](ProgramWindow& window) { window.process().sendSignal(SIGTERM); }},
+                    QuietEnd{"WindowClosed", [](ProgramWindow& window) { window.close(); }}),
+    [](const testing::TestParamInfo<QuietEnd>& info) { return info.param.name; });
+
+}  // namespace
