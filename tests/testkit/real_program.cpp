@@ -134,11 +134,13 @@ std::optional<std::string> builtProgram(const std::string& name) {
 Process::Process(const Spec& spec) {
     std::array<int, 2> out{-1, -1};
     std::array<int, 2> err{-1, -1};
-    if ((spec.stdoutFd < 0 && ::pipe2(out.data(), O_CLOEXEC | O_NONBLOCK) != 0) ||
-        ::pipe2(err.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (::pipe2(out.data(), O_CLOEXEC) != 0 || ::pipe2(err.data(), O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipe for " << spec.args.at(0);
         return;
     }
+    // Only the test's ends wait for nothing; the process writes as to any pipe.
+    ::fcntl(out[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(err[0], F_SETFL, O_NONBLOCK);
     Environment environment(spec.env);
     std::vector<char*> args = argumentPointers(spec.args);
     const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
@@ -147,7 +149,7 @@ Process::Process(const Spec& spec) {
         // Its own process group, so that ending it ends all it started.
         ::setpgid(0, 0);
         ::dup2(devNull, STDIN_FILENO);
-        ::dup2(spec.stdoutFd >= 0 ? spec.stdoutFd : out[1], STDOUT_FILENO);
+        ::dup2(out[1], STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
         ::execve(args[0], args.data(), environment.data());
         ::_exit(127);
@@ -156,11 +158,8 @@ Process::Process(const Spec& spec) {
         ::setpgid(pid_, pid_);
     }
     ::close(devNull);
-    for (const int fd : {out[1], err[1]}) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
+    ::close(out[1]);
+    ::close(err[1]);
     outFd_ = out[0];
     errFd_ = err[0];
 }
@@ -238,9 +237,7 @@ void Process::collectOutput(int waitMs) {
 
 VirtualDisplay::VirtualDisplay(const std::string& xvfbPath)
     : server_(std::make_unique<Process>(Process::Spec{
-          {xvfbPath, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-          {},
-          -1})) {
+          {xvfbPath, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}})) {
     // The server writes its display number on standard output once it takes clients.
     const bool numbered = waitUntil(
         [this] {
@@ -249,7 +246,7 @@ VirtualDisplay::VirtualDisplay(const std::string& xvfbPath)
         windowTime);
     const std::string& out = server_->standardOutput();
     if (numbered && out.find('\n') != std::string::npos) {
-        name_ = ":" + out.substr(0, out.find('\n'));
+        name_ = std::string(":").append(out, 0, out.find('\n'));
     }
 }
 
@@ -259,12 +256,11 @@ ProgramWindow::ProgramWindow(const VirtualDisplay& display, const std::string& x
     : display_(display.name()), xdotoolPath_(xdotoolPath) {
     std::vector<std::string> args{programPath};
     args.insert(args.end(), options.begin(), options.end());
-    program_ = std::make_unique<Process>(Process::Spec{args, environment(), -1});
+    program_ = std::make_unique<Process>(Process::Spec{args, environment()});
 
     Process search(Process::Spec{
         {xdotoolPath_, "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"},
-        environment(),
-        -1});
+        environment()});
     waitUntil([&] { return search.hasEnded() || program_->hasEnded(); }, windowTime);
     const std::string found = search.standardOutput();
     if (program_->hasEnded() || found.find('\n') == std::string::npos) {
@@ -282,7 +278,7 @@ std::vector<std::string> ProgramWindow::environment() const {
 std::string ProgramWindow::xdotool(const std::vector<std::string>& args) {
     std::vector<std::string> command{xdotoolPath_};
     command.insert(command.end(), args.begin(), args.end());
-    Process tool(Process::Spec{command, environment(), -1});
+    Process tool(Process::Spec{command, environment()});
     if (!tool.waitForEnd(toolTime)) {
         ADD_FAILURE() << "xdotool " << args.at(0) << " did not end";
     }

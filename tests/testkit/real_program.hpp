@@ -24,15 +24,13 @@ std::optional<std::string> findOnPath(const std::string& name);
 // The path of a program of this build (in the directory TIDEWELL_BINARY_DIR names).
 std::optional<std::string> builtProgram(const std::string& name);
 
-// A started process whose standard output and standard error are collected, unless its
-// standard output goes to a descriptor of the test's.  Its standard input is /dev/null.  When
-// it goes out of scope it is ended, with all it started, and reaped.
+// A started process whose standard output and standard error are collected; its standard input
+// is /dev/null.  When it goes out of scope it is ended, with all it started, and reaped.
 class Process {
   public:
     struct Spec {
         std::vector<std::string> args;  // args[0] is the path of the program
         std::vector<std::string> env;   // NAME=value settings added to the environment
-        int stdoutFd = -1;              // -1: collected
     };
 
     explicit Process(const Spec& spec);
