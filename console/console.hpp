@@ -38,7 +38,8 @@ enum class PromptForm {
 // may be fractional; they are rounded to the nearest pixel, halves to even.  An impossible call
 // (a page, text position, colour or clip rectangle out of range) ends the program with
 // "Illegal function call".  The host is shown the visible page at every key read, line input
-// and pause, at most about 60 times a second, and only when the picture changed.
+// and pause, at most about 60 times a second, and only when the picture changed; each present
+// tells the host the rectangle that changed since the last.
 class Console {
   public:
     explicit Console(Host& host);
