@@ -148,6 +148,10 @@ void Console::fail(std::string_view message) {
     throw ProgramExit{ProgramExit::Reason::error, 1, std::string(message)};
 }
 
+bool Console::pictureChanged() const {
+    return !shownOnce_ || shownPalette_ != palette_ || shownPage_ != visiblePage();
+}
+
 std::optional<PixelRect> Console::unshownChange() const {
     if (!shownOnce_ || shownPalette_ != palette_) {
         return wholePage;
@@ -170,15 +174,13 @@ void Console::present() {
 }
 
 int Console::presentIfDue() {
-    const std::optional<PixelRect> changed = unshownChange();
-    if (!changed) {
-        return 0;
-    }
     const std::int64_t nowMs = host_.monotonicMs();
     if (const int waitMs = framePacer_.msUntilFrameDue(nowMs); waitMs > 0) {
-        return waitMs;
+        return pictureChanged() ? waitMs : 0;
     }
-    showPicture(nowMs, *changed);
+    if (const std::optional<PixelRect> changed = unshownChange()) {
+        showPicture(nowMs, *changed);
+    }
     return 0;
 }
 

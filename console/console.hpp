@@ -138,7 +138,9 @@ class Console {
     std::string editLine(std::string_view prompt, PromptForm form);
     KeyEvent waitForEditKey(ScreenLine& screenLine, const LineEditor& editor);
 
-    // What differs between the picture the host shows and the one it should show now.
+    // Whether, and where, the picture the host shows differs from the one it should show now;
+    // the first is the quicker question.
+    bool pictureChanged() const;
     std::optional<PixelRect> unshownChange() const;
     void showPicture(std::int64_t nowMs, const PixelRect& changed);
     // Shows a changed picture unless a frame went out less than a frame time ago; returns how

@@ -34,13 +34,16 @@ std::optional<PixelRect> differingRect(const Page& before, const Page& after) {
     for (int yPx = top; yPx <= bottom; ++yPx) {
         const std::uint8_t* was = rowStart(before, yPx);
         const std::uint8_t* now = rowStart(after, yPx);
-        // Only the columns outside the span found so far can widen it.
-        const auto firstDiffering = std::mismatch(was, was + left, now).first - was;
-        left = static_cast<int>(firstDiffering);
-        for (int xPx = screenWidthPx - 1; xPx > right; --xPx) {
-            if (was[xPx] != now[xPx]) {
-                right = xPx;
-                break;
+        // Only the columns outside the span found so far can widen it; a quick comparison
+        // passes over them in the many rows where they are equal.
+        if (std::memcmp(was, now, left) != 0) {
+            left = static_cast<int>(std::mismatch(was, was + left, now).first - was);
+        }
+        const int pastRight = right + 1;
+        if (std::memcmp(was + pastRight, now + pastRight, screenWidthPx - pastRight) != 0) {
+            right = screenWidthPx - 1;
+            while (was[right] == now[right]) {
+                --right;
             }
         }
     }
