@@ -131,18 +131,18 @@ std::optional<std::string> builtProgram(const std::string& name) {
     return program;
 }
 
-Process::Process(const Spec& spec) {
+Process::Process(const Command& command) {
     std::array<int, 2> out{-1, -1};
     std::array<int, 2> err{-1, -1};
     if (::pipe2(out.data(), O_CLOEXEC) != 0 || ::pipe2(err.data(), O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "no pipe for " << spec.args.at(0);
+        ADD_FAILURE() << "no pipe for " << command.args.at(0);
         return;
     }
     // Only the test's ends wait for nothing; the process writes as to any pipe.
     ::fcntl(out[0], F_SETFL, O_NONBLOCK);
     ::fcntl(err[0], F_SETFL, O_NONBLOCK);
-    Environment environment(spec.env);
-    std::vector<char*> args = argumentPointers(spec.args);
+    Environment environment(command.env);
+    std::vector<char*> args = argumentPointers(command.args);
     const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -236,7 +236,7 @@ void Process::collectOutput(int waitMs) {
 }
 
 VirtualDisplay::VirtualDisplay(const std::string& xvfbPath)
-    : server_(std::make_unique<Process>(Process::Spec{
+    : server_(std::make_unique<Process>(Process::Command{
           {xvfbPath, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}})) {
     // The server writes its display number on standard output once it takes clients.
     const bool numbered = waitUntil(
@@ -256,9 +256,9 @@ ProgramWindow::ProgramWindow(const VirtualDisplay& display, const std::string& x
     : display_(display.name()), xdotoolPath_(xdotoolPath) {
     std::vector<std::string> args{programPath};
     args.insert(args.end(), options.begin(), options.end());
-    program_ = std::make_unique<Process>(Process::Spec{args, environment()});
+    program_ = std::make_unique<Process>(Process::Command{args, environment()});
 
-    Process search(Process::Spec{
+    Process search(Process::Command{
         {xdotoolPath_, "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"},
         environment()});
     waitUntil([&] { return search.hasEnded() || program_->hasEnded(); }, windowTime);
@@ -276,9 +276,9 @@ std::vector<std::string> ProgramWindow::environment() const {
 }
 
 std::string ProgramWindow::xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> command{xdotoolPath_};
-    command.insert(command.end(), args.begin(), args.end());
-    Process tool(Process::Spec{command, environment()});
+    std::vector<std::string> words{xdotoolPath_};
+    words.insert(words.end(), args.begin(), args.end());
+    Process tool(Process::Command{words, environment()});
     if (!tool.waitForEnd(toolTime)) {
         ADD_FAILURE() << "xdotool " << args.at(0) << " did not end";
     }

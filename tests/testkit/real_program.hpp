@@ -28,12 +28,12 @@ std::optional<std::string> builtProgram(const std::string& name);
 // is /dev/null.  When it goes out of scope it is ended, with all it started, and reaped.
 class Process {
   public:
-    struct Spec {
+    struct Command {
         std::vector<std::string> args;  // args[0] is the path of the program
         std::vector<std::string> env;   // NAME=value settings added to the environment
     };
 
-    explicit Process(const Spec& spec);
+    explicit Process(const Command& command);
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
