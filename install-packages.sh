@@ -2,21 +2,24 @@
 # Installs the Debian packages that building and testing need, and only those that are missing.
 # As root it runs apt-get itself; as anyone else it asks sudo, and only when something is missing.
 #   bash install-packages.sh        what the build and its tests need
-#   bash install-packages.sh ci     that, and what the full check (.ci/run) needs besides
+#   bash install-packages.sh web    what the web pages' build and browser tests need
+#   bash install-packages.sh ci     all of these, and what the full check (.ci/run) needs besides
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmock-dev
                 libbenchmark-dev libpng-dev)
-# Windows on a virtual display, the clang builds, the sanitizer and fuzzing runtimes, the
-# format check, and the web pages: emscripten with the acorn module its optimiser loads, and
-# Chromium to test them in.
-ci_packages=(xvfb xdotool clang libclang-rt-14-dev clang-format emscripten node-acorn chromium)
+# Emscripten with the acorn module its optimiser loads, and Chromium to test the pages in.
+web_packages=(emscripten node-acorn chromium)
+# Windows on a virtual display, the clang builds, the sanitizer and fuzzing runtimes and the
+# format check.
+ci_packages=(xvfb xdotool clang libclang-rt-14-dev clang-format)
 
 case "${1:-build}" in
     build) packages=("${build_packages[@]}") ;;
-    ci) packages=("${build_packages[@]}" "${ci_packages[@]}") ;;
+    web) packages=("${web_packages[@]}") ;;
+    ci) packages=("${build_packages[@]}" "${web_packages[@]}" "${ci_packages[@]}") ;;
     *)
-        echo "usage: bash install-packages.sh [build|ci]" >&2
+        echo "usage: bash install-packages.sh [build|web|ci]" >&2
         exit 2
         ;;
 esac
