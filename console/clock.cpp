@@ -1,6 +1,8 @@
 #include "console/clock.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace console {
 
@@ -13,6 +15,22 @@ std::string twoDigits(int value) {
 }
 
 }  // namespace
+
+LocalTime systemLocalTime() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm parts{};
+    localtime_r(&seconds, &parts);
+    const auto sinceEpochMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    return LocalTime{parts.tm_year + 1900,
+                     parts.tm_mon + 1,
+                     parts.tm_mday,
+                     parts.tm_hour,
+                     parts.tm_min,
+                     parts.tm_sec,
+                     static_cast<int>(sinceEpochMs % 1000 / 10)};
+}
 
 std::string dateString(const LocalTime& time) {
     char year[8] = {};

@@ -15,6 +15,9 @@ struct LocalTime {
     int hundredths = 0;
 };
 
+// The computer's local date and time now.
+LocalTime systemLocalTime();
+
 // "mm-dd-yyyy".
 std::string dateString(const LocalTime& time);
 // "hh:mm:ss", 24-hour clock, the seconds rounded up from 50 hundredths on.

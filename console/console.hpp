@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/flood_fill.hpp"
 #include "console/host.hpp"
@@ -26,6 +28,9 @@ struct PlacedText {
     int col = 0;
     std::string_view text;
 };
+
+// Takes the picture of the screen: the visible page and the palette.
+using ScreenshotHook = std::function<void(const Page&, const Palette&)>;
 
 // How a prompted read shows its prompt.
 enum class PromptForm {
@@ -82,6 +87,9 @@ class Console {
     // queued for readKey.  A loop that polls with readKey sleeps here until its next change is
     // due.  It may return sooner, when a pending change must wait for its frame.
     void idleUntilKey(int timeoutMs);
+    // Once a hook is set, the screenshot key (F12) goes to it and no further: no read returns
+    // it, so the program never knows it was pressed.
+    void setScreenshotHook(ScreenshotHook hook) { screenshotHook_ = std::move(hook); }
 
     // Prompted line input: the prompt goes out at the cursor, the answer is edited on screen in
     // the current colour under a blinking cursor, and Enter leaves the cursor at column 1 of the
@@ -135,6 +143,8 @@ class Console {
 
     // Puts a host key into the key queue; the break key ends the program instead.
     void queueKey(std::optional<KeyEvent> key);
+    // Hands the screenshot key to the hook; true when it did, and the key goes no further.
+    bool tookScreenshotKey(const KeyEvent& key);
     std::string editLine(std::string_view prompt, PromptForm form);
     KeyEvent waitForEditKey(ScreenLine& screenLine, const LineEditor& editor);
 
@@ -159,6 +169,7 @@ class Console {
     bool wrapPending_ = false;  // a character went into column 80; the next one starts a row
     int colour_ = 7;
     KeyQueue keys_;
+    ScreenshotHook screenshotHook_;
 
     // What the host shows now, to tell whether the picture changed since.
     Page shownPage_{};

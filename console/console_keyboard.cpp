@@ -12,8 +12,16 @@ constexpr int keyWaitMs = 60 * 60 * 1000;
 
 }  // namespace
 
+bool Console::tookScreenshotKey(const KeyEvent& key) {
+    if (!screenshotHook_ || key != KeyEvent::extended(scan::f12)) {
+        return false;
+    }
+    screenshotHook_(visiblePage(), palette_);
+    return true;
+}
+
 void Console::queueKey(std::optional<KeyEvent> key) {
-    if (!key) {
+    if (!key || tookScreenshotKey(*key)) {
         return;
     }
     if (key->kind == KeyEvent::Kind::breakKey) {

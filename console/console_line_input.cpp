@@ -18,7 +18,8 @@ KeyEvent Console::waitForEditKey(ScreenLine& screenLine, const LineEditor& edito
         const int frameWaitMs = presentIfDue();
         const int untilTurnMs = blink.msUntilTurn(host_.monotonicMs());
         const int timeoutMs = frameWaitMs > 0 ? std::min(frameWaitMs, untilTurnMs) : untilTurnMs;
-        if (const std::optional<KeyEvent> key = host_.waitKey(timeoutMs)) {
+        const std::optional<KeyEvent> key = host_.waitKey(timeoutMs);
+        if (key && !tookScreenshotKey(*key)) {
             return *key;
         }
         if (blink.turnIfDue(host_.monotonicMs())) {

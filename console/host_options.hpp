@@ -4,8 +4,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace console {
+
+// One of a program's own command-line options, beside the host options.
+struct ProgramOption {
+    std::string_view name;       // e.g. "--date"
+    std::string_view valueName;  // e.g. "YYYY-MM-DD"; empty for an option without a value
+    std::string_view needs;      // what its value must be, e.g. "a date, as YYYY-MM-DD"
+    std::string_view help;       // for --help; each '\n' goes on under the first line
+};
 
 // What a program tells about itself on its command line.
 struct ProgramInfo {
@@ -13,6 +22,13 @@ struct ProgramInfo {
     std::string_view version;  // e.g. "1.0.0"
     std::string_view summary;  // one line for --help
     std::string_view keys;     // the program's keys, for --help, one or more lines
+    std::span<const ProgramOption> options{};  // the program's own options
+    // The ways to start the program, one a line, each without the command name; empty for the
+    // host options alone.
+    std::string_view usage{};
+    std::string_view examples{};  // command lines for --help, one a line
+    // Whether arguments that are no option are taken (as operands), rather than refused.
+    bool takesOperands = false;
 };
 
 enum class WindowMode { windowed, fullscreen };
@@ -24,7 +40,13 @@ inline constexpr int maxWindowScale = 8;
 struct HostOptions {
     std::optional<std::string> printerPath;  // appended to; none means standard output
     WindowMode windowMode = WindowMode::windowed;
-    int windowScale = 2;  // the window is windowScale times 640 x 480
+    int windowScale = 2;  // the window, and pictures of it, are windowScale times 640 x 480
+};
+
+// One of the program's own options as the command line gave it.
+struct GivenOption {
+    std::string name;
+    std::string value;  // empty for an option without a value
 };
 
 // What a command line asks for.
@@ -32,15 +54,24 @@ struct CommandLine {
     enum class Action { run, showHelp, showVersion, refuse };
     Action action = Action::run;
     HostOptions options;
-    std::string error;  // why the command line was refused
+    std::string error;                        // why the command line was refused
+    std::vector<GivenOption> programOptions;  // in the order given
+    std::vector<std::string> operands;        // in the order given
+    std::vector<std::string> optionsGiven;    // the name of every option given, host or own
+
+    bool gave(std::string_view option) const;
 };
 
-// Reads the options that follow the program name.
-CommandLine parseCommandLine(std::span<const std::string_view> args);
+// Reads the arguments that follow the program name: the host options, the program's own
+// options and, where the program takes them, operands.
+CommandLine parseCommandLine(std::span<const std::string_view> args, const ProgramInfo& info = {});
+// A command line refused for the reason given.
+CommandLine refusedCommandLine(std::string error);
 
 // The name the program is started by: its name in lower case ("tidewell").
 std::string commandName(const ProgramInfo& info);
-// The --help text: summary, usage, host options and the program's keys.
+// The --help text: summary, usage, the program's and the host's options, examples, the printer
+// and the program's keys.
 std::string usageText(const ProgramInfo& info);
 // The --version line: "<name> <version>" and its line end.
 std::string versionText(const ProgramInfo& info);

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "console/line_printer.hpp"
 #include "console/program_exit.hpp"
+#include "console/screenshot.hpp"
 #include "console/sdl_host.hpp"
 
 namespace console {
@@ -19,19 +19,6 @@ namespace {
 
 // Long enough to read a one-line error report before the window goes.
 constexpr int errorShowMs = 1500;
-
-std::optional<LinePrinter> openPrinter(const HostOptions& options, std::string_view command) {
-    if (!options.printerPath) {
-        return LinePrinter();
-    }
-    try {
-        return LinePrinter::appendingTo(*options.printerPath);
-    } catch (const std::system_error& error) {
-        std::cerr << command << ": cannot open the printer file '" << *options.printerPath
-                  << "': " << error.code().message() << "\n";
-        return std::nullopt;
-    }
-}
 
 // Leaves the console's error report on screen for a moment; closing the window cuts it short.
 void showErrorReport(Console& console) {
@@ -55,32 +42,13 @@ int exitCode(const ProgramExit& exit, Console& console) {
     return exit.exitCode;
 }
 
-int runInWindow(const ProgramInfo& info, const HostOptions& options, LinePrinter printer,
-                const std::function<void(Console&)>& program) {
-    std::unique_ptr<SdlHost> host;
-    try {
-        host = std::make_unique<SdlHost>(info.name, options.windowMode, options.windowScale,
-                                         std::move(printer));
-    } catch (const std::runtime_error& error) {
-        std::cerr << commandName(info) << ": cannot open a window: " << error.what() << "\n";
-        return 1;
-    }
-    Console console(*host);
-    try {
-        program(console);
-    } catch (const ProgramExit& exit) {
-        return exitCode(exit, console);
-    }
-    return 0;
-}
-
 }  // namespace
 
-int programMain(int argc, char** argv, const ProgramInfo& info,
-                const std::function<void(Console&)>& program) {
-    const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
-    const CommandLine commandLine = parseCommandLine(args);
-    const std::string command = commandName(info);
+std::vector<std::string_view> commandArguments(int argc, char** argv) {
+    return std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc);
+}
+
+std::optional<int> answerCommandLine(const CommandLine& commandLine, const ProgramInfo& info) {
     switch (commandLine.action) {
         case CommandLine::Action::showHelp:
             std::cout << usageText(info);
@@ -89,16 +57,63 @@ int programMain(int argc, char** argv, const ProgramInfo& info,
             std::cout << versionText(info);
             return 0;
         case CommandLine::Action::refuse:
-            std::cerr << command << ": " << commandLine.error << "\n\n" << usageText(info);
-            return 2;
+            return refuseCommandLine(info, commandLine.error);
         case CommandLine::Action::run:
             break;
     }
-    std::optional<LinePrinter> printer = openPrinter(commandLine.options, command);
+    return std::nullopt;
+}
+
+int refuseCommandLine(const ProgramInfo& info, std::string_view reason) {
+    std::cerr << commandName(info) << ": " << reason << "\n";
+    return 2;
+}
+
+std::optional<LinePrinter> openPrinter(const HostOptions& options, const ProgramInfo& info) {
+    if (!options.printerPath) {
+        return LinePrinter();
+    }
+    try {
+        return LinePrinter::appendingTo(*options.printerPath);
+    } catch (const std::system_error& error) {
+        std::cerr << commandName(info) << ": cannot open the printer file '"
+                  << *options.printerPath << "': " << error.code().message() << "\n";
+        return std::nullopt;
+    }
+}
+
+int runInWindow(const ProgramInfo& info, const HostOptions& options,
+                const std::function<void(Console&)>& program) {
+    std::optional<LinePrinter> printer = openPrinter(options, info);
     if (!printer) {
         return 2;
     }
-    return runInWindow(info, commandLine.options, std::move(*printer), program);
+    std::unique_ptr<SdlHost> host;
+    try {
+        host = std::make_unique<SdlHost>(info.name, options.windowMode, options.windowScale,
+                                         std::move(*printer));
+    } catch (const std::runtime_error& error) {
+        std::cerr << commandName(info) << ": cannot open a window: " << error.what() << "\n";
+        return 1;
+    }
+    Console console(*host);
+    installScreenshotKey(console, ScreenshotSettings{commandName(info), options.windowScale, {}},
+                         std::cerr);
+    try {
+        program(console);
+    } catch (const ProgramExit& exit) {
+        return exitCode(exit, console);
+    }
+    return 0;
+}
+
+int programMain(int argc, char** argv, const ProgramInfo& info,
+                const std::function<void(Console&)>& program) {
+    const CommandLine commandLine = parseCommandLine(commandArguments(argc, argv), info);
+    if (const std::optional<int> answered = answerCommandLine(commandLine, info)) {
+        return *answered;
+    }
+    return runInWindow(info, commandLine.options, program);
 }
 
 }  // namespace console

@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <ctime>
 #include <deque>
 #include <optional>
 #include <stdexcept>
@@ -22,10 +20,6 @@
 namespace console {
 
 namespace {
-
-// The page shows on a 4:3 frame: 640 x 350 pixels stretched to the proportions of 640 x 480.
-constexpr int frameWidth = 640;
-constexpr int frameHeight = 480;
 
 // Like a keyboard buffer: keys typed ahead wait here, but a key held down while the program is
 // busy must not keep it busy for long after the key is let go.
@@ -146,7 +140,7 @@ int fittingScale(int requestedScale) {
     }
     int scale = requestedScale;
     while (scale > minWindowScale &&
-           (frameWidth * scale > usable.w || frameHeight * scale > usable.h)) {
+           (frameWidthPx * scale > usable.w || frameHeightPx * scale > usable.h)) {
         --scale;
     }
     return scale;
@@ -293,8 +287,8 @@ SdlHost::Window::Window(std::string_view title, WindowMode mode, int windowScale
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     window.reset(required(SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, frameWidth * scale,
-                                           frameHeight * scale, flags)));
+                                           SDL_WINDOWPOS_CENTERED, frameWidthPx * scale,
+                                           frameHeightPx * scale, flags)));
     sendSurfaceStraightToX11();
     picture.emplace(hardwarePixels(window.get()));
     if (mode == WindowMode::fullscreen) {
@@ -466,19 +460,7 @@ std::optional<KeyEvent> SdlHost::waitKey(int timeoutMs) {
 }
 
 LocalTime SdlHost::localTime() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm parts{};
-    localtime_r(&seconds, &parts);
-    const auto sinceEpochMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    return LocalTime{parts.tm_year + 1900,
-                     parts.tm_mon + 1,
-                     parts.tm_mday,
-                     parts.tm_hour,
-                     parts.tm_min,
-                     parts.tm_sec,
-                     static_cast<int>(sinceEpochMs % 1000 / 10)};
+    return systemLocalTime();
 }
 
 std::int64_t SdlHost::monotonicMs() {

@@ -35,6 +35,23 @@ void fillBlack(const WindowPixels& window, const PixelRect& area) {
 
 }  // namespace
 
+FramePicture framePicture(const Page& page, int scale) {
+    FramePicture picture;
+    picture.widthPx = frameWidthPx * scale;
+    picture.heightPx = frameHeightPx * scale;
+    picture.attributes.resize(static_cast<std::size_t>(picture.widthPx) * picture.heightPx);
+    // The frame is the page's width times the scale, so each page pixel of a row becomes scale
+    // frame pixels; the rows repeat as the frame's height stretches them.
+    for (int yPx = 0; yPx < picture.heightPx; ++yPx) {
+        const int pageRow = pagePixelUnder(yPx, picture.heightPx, screenHeightPx);
+        auto row = picture.attributes.begin() + static_cast<std::ptrdiff_t>(yPx) * picture.widthPx;
+        for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
+            std::fill_n(row + static_cast<std::ptrdiff_t>(xPx) * scale, scale, page.at(xPx, pageRow));
+        }
+    }
+    return picture;
+}
+
 PixelRect frameRect(int windowWidth, int windowHeight) {
     int width = windowWidth;
     int height = windowWidth * 3 / 4;

@@ -17,12 +17,28 @@ struct WindowPixels {
     int height = 0;
 };
 
+// The window shows the page on a 4:3 frame, as the 640 x 350 picture filled a 4:3 monitor, so
+// a page pixel is taller than it is wide.
+inline constexpr int frameWidthPx = 640;
+inline constexpr int frameHeightPx = 480;
+
 // The window pixel value of each of the 64 hardware colours, in the window's own pixel format.
 using HardwarePixels = std::array<std::uint32_t, hardwareColourCount>;
 
 // The largest 4:3 rectangle centred in a window of the given size: the page is shown with the
 // proportions it had on a 4:3 monitor, as 640 x 480.
 PixelRect frameRect(int windowWidth, int windowHeight);
+
+// The page as the window shows it in a frame of a whole scale: frameWidthPx * scale by
+// frameHeightPx * scale colour attributes, row-major, each the page pixel under its centre as in
+// the window.  The pictures of the screenshot key and of Tidewell's --png are these.
+struct FramePicture {
+    int widthPx = 0;
+    int heightPx = 0;
+    std::vector<std::uint8_t> attributes;
+};
+// scale is at least 1.
+FramePicture framePicture(const Page& page, int scale);
 
 // The page as a window shows it, scaled into the frame rectangle: each window pixel takes the
 // page pixel under its centre, so each page pixel becomes a block of whole window pixels and the
