@@ -21,8 +21,9 @@ std::optional<int> parseScale(std::string_view text) {
 }
 
 const ProgramOption* findOption(std::span<const ProgramOption> options, std::string_view name) {
-    const auto found = std::find_if(options.begin(), options.end(),
-                                    [name](const ProgramOption& option) { return option.name == name; });
+    const auto found =
+        std::find_if(options.begin(), options.end(),
+                     [name](const ProgramOption& option) { return option.name == name; });
     return found == options.end() ? nullptr : &*found;
 }
 
@@ -161,8 +162,8 @@ std::string usageText(const ProgramInfo& info) {
     text +=
         "'" + command + " | lp' prints on paper and '" + command + " > list.txt' keeps a file.\n\n";
     text += "Keys:\n" + indented(info.keys, "  ", "  ");
-    text += "  F12 saves the screen as " + command +
-            "-YYYYMMDD-HHMMSS.png in the current directory.\n";
+    text +=
+        "  F12 saves the screen as " + command + "-YYYYMMDD-HHMMSS.png in the current directory.\n";
     text += "  Alt+Enter switches full screen; Ctrl+C ends the program.\n";
     return text;
 }

@@ -18,10 +18,10 @@ struct ProgramOption {
 
 // What a program tells about itself on its command line.
 struct ProgramInfo {
-    std::string_view name;     // window title, e.g. "Tidewell"
-    std::string_view version;  // e.g. "1.0.0"
-    std::string_view summary;  // one line for --help
-    std::string_view keys;     // the program's keys, for --help, one or more lines
+    std::string_view name;                     // window title, e.g. "Tidewell"
+    std::string_view version;                  // e.g. "1.0.0"
+    std::string_view summary;                  // one line for --help
+    std::string_view keys;                     // the program's keys, for --help, one or more lines
     std::span<const ProgramOption> options{};  // the program's own options
     // The ways to start the program, one a line, each without the command name; empty for the
     // host options alone.

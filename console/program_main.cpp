@@ -76,8 +76,8 @@ std::optional<LinePrinter> openPrinter(const HostOptions& options, const Program
     try {
         return LinePrinter::appendingTo(*options.printerPath);
     } catch (const std::system_error& error) {
-        std::cerr << commandName(info) << ": cannot open the printer file '"
-                  << *options.printerPath << "': " << error.code().message() << "\n";
+        std::cerr << commandName(info) << ": cannot open the printer file '" << *options.printerPath
+                  << "': " << error.code().message() << "\n";
         return std::nullopt;
     }
 }

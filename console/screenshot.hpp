@@ -28,8 +28,7 @@ std::string screenshotFileName(std::string_view command, const LocalTime& time);
 // nothing else.  Returns the path written.
 std::optional<std::filesystem::path> saveScreenshot(const ScreenshotSettings& settings,
                                                     const LocalTime& time, const Page& page,
-                                                    const Palette& palette,
-                                                    std::ostream& messages);
+                                                    const Palette& palette, std::ostream& messages);
 
 // Makes the console's screenshot key save the screen, named after the host clock's time.
 void installScreenshotKey(Console& console, ScreenshotSettings settings, std::ostream& messages);

@@ -19,6 +19,20 @@ CommandLine parse(std::vector<std::string_view> args) {
     return console::parseCommandLine(args);
 }
 
+constexpr console::ProgramOption ownOptions[] = {
+    {"--date", "YYYY-MM-DD", "a date, as YYYY-MM-DD", "open on the chart of that date"},
+    {"--quiet", "", "", "print nothing\nat all"},
+};
+constexpr console::ProgramInfo optionsInfo{"Tidewell",
+                                           "1.0.0",
+                                           "Shows the Moon.",
+                                           "Q  quit",
+                                           ownOptions,
+                                           "[--date YYYY-MM-DD] [--scale N]\n--quiet",
+                                           "tidewell --date 2026-02-03"};
+constexpr console::ProgramInfo operandsInfo{
+    "Quillmark", "1.0.0", "Converts numbers.", "Q  quit", {}, {}, {}, true};
+
 TEST(HostOptions, NoOptionsRunWithTheDefaults) {
     const CommandLine commandLine = parse({});
     EXPECT_EQ(commandLine.action, Action::run);
@@ -85,6 +99,58 @@ TEST(HostOptions, HelpAndVersionWinOverTheRest) {
     EXPECT_EQ(parse({"--fullscreen", "--help", "--bogus"}).action, Action::showHelp);
     EXPECT_EQ(parse({"--version"}).action, Action::showVersion);
     EXPECT_EQ(parse({"--scale", "4", "--version"}).action, Action::showVersion);
+}
+
+TEST(HostOptions, ProgramOptionsAreTakenWithTheirValuesInOrder) {
+    const std::vector<std::string_view> args{"--date",  "-44-03-15", "--scale",   "3",
+                                             "--quiet", "--date",    "2026-01-01"};
+    const CommandLine commandLine = console::parseCommandLine(args, optionsInfo);
+    ASSERT_EQ(commandLine.action, Action::run);
+    ASSERT_EQ(commandLine.programOptions.size(), 3u);
+    EXPECT_EQ(commandLine.programOptions[0].name, "--date");
+    EXPECT_EQ(commandLine.programOptions[0].value, "-44-03-15");
+    EXPECT_EQ(commandLine.programOptions[1].name, "--quiet");
+    EXPECT_EQ(commandLine.programOptions[1].value, "");
+    EXPECT_EQ(commandLine.programOptions[2].value, "2026-01-01");
+    EXPECT_EQ(commandLine.options.windowScale, 3);
+    EXPECT_TRUE(commandLine.gave("--scale"));
+    EXPECT_TRUE(commandLine.gave("--quiet"));
+    EXPECT_FALSE(commandLine.gave("--printer"));
+    EXPECT_TRUE(commandLine.operands.empty());
+}
+
+TEST(HostOptions, AProgramOptionWithoutItsValueSaysWhatItNeeds) {
+    const std::vector<std::string_view> args{"--quiet", "--date"};
+    const CommandLine commandLine = console::parseCommandLine(args, optionsInfo);
+    EXPECT_EQ(commandLine.action, Action::refuse);
+    EXPECT_EQ(commandLine.error, "--date needs a date, as YYYY-MM-DD");
+}
+
+TEST(HostOptions, OperandsOnlyWhereTheProgramTakesThem) {
+    const std::vector<std::string_view> args{"1994", "--printer", "out.txt", "-", "-5", "48000"};
+    const CommandLine taken = console::parseCommandLine(args, operandsInfo);
+    ASSERT_EQ(taken.action, Action::run);
+    EXPECT_EQ(taken.operands, (std::vector<std::string>{"1994", "-", "-5", "48000"}));
+    EXPECT_EQ(taken.options.printerPath, "out.txt");
+    const CommandLine refused = console::parseCommandLine(args, optionsInfo);
+    EXPECT_EQ(refused.action, Action::refuse);
+    EXPECT_EQ(refused.error, "unknown option '1994' (--help lists the options)");
+    EXPECT_EQ(console::parseCommandLine(std::vector<std::string_view>{"--x"}, operandsInfo).action,
+              Action::refuse);
+}
+
+TEST(HostOptions, UsageListsTheProgramsWaysOptionsAndExamples) {
+    const std::string usage = console::usageText(optionsInfo);
+    for (std::string_view part : {
+             "Usage: tidewell [--date YYYY-MM-DD] [--scale N]\n       tidewell --quiet\n",
+             "  --date YYYY-MM-DD  open on the chart of that date\n",
+             "  --quiet            print nothing\n                     at all\n",
+             "  --printer FILE     print to FILE",
+             "Examples:\n  tidewell --date 2026-02-03\n",
+             "F12 saves the screen as tidewell-YYYYMMDD-HHMMSS.png",
+         }) {
+        EXPECT_NE(usage.find(part), std::string::npos) << part << "\nin\n" << usage;
+    }
 }
 
 TEST(HostOptions, VersionLine) {

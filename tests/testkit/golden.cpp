@@ -1,7 +1,6 @@
 #include "testkit/golden.hpp"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "console/png_writer.hpp"
+#include "testkit/png_reader.hpp"
 
 namespace testkit {
 
@@ -22,84 +22,6 @@ namespace {
 using console::Page;
 using console::Palette;
 using console::Rgb;
-
-// An indexed PNG as read back: one colour index per pixel and the palette's colours.
-struct IndexedImage {
-    int widthPx = 0;
-    int heightPx = 0;
-    std::vector<std::uint8_t> indices;
-    std::vector<Rgb> colours;
-};
-
-// libpng reports errors by a long jump back to setjmp, so the two functions that call into it
-// hold no objects with destructors.
-bool readHeader(png_structp png, png_infop info, std::FILE* file) {
-    if (setjmp(png_jmpbuf(png))) {
-        return false;
-    }
-    png_init_io(png, file);
-    png_read_info(png, info);
-    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
-        return false;
-    }
-    // One byte per index, whatever the file's bit depth.
-    png_set_packing(png);
-    png_read_update_info(png, info);
-    return true;
-}
-
-bool readRows(png_structp png, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(png))) {
-        return false;
-    }
-    png_read_image(png, rows);
-    png_read_end(png, nullptr);
-    return true;
-}
-
-struct PngReader {
-    PngReader() : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)) {
-        if (png != nullptr) {
-            info = png_create_info_struct(png);
-        }
-    }
-    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
-    PngReader(const PngReader&) = delete;
-    PngReader& operator=(const PngReader&) = delete;
-
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-};
-
-std::optional<IndexedImage> readIndexedPng(const std::filesystem::path& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
-    PngReader reader;
-    if (!file || reader.info == nullptr || !readHeader(reader.png, reader.info, file.get())) {
-        return std::nullopt;
-    }
-    IndexedImage image;
-    image.widthPx = static_cast<int>(png_get_image_width(reader.png, reader.info));
-    image.heightPx = static_cast<int>(png_get_image_height(reader.png, reader.info));
-    if (png_get_rowbytes(reader.png, reader.info) != static_cast<std::size_t>(image.widthPx)) {
-        return std::nullopt;
-    }
-    png_colorp colours = nullptr;
-    int colourCount = 0;
-    png_get_PLTE(reader.png, reader.info, &colours, &colourCount);
-    for (int i = 0; i < colourCount; ++i) {
-        image.colours.push_back(Rgb{colours[i].red, colours[i].green, colours[i].blue});
-    }
-    image.indices.resize(static_cast<std::size_t>(image.widthPx) * image.heightPx);
-    std::vector<png_bytep> rows(image.heightPx);
-    for (int y = 0; y < image.heightPx; ++y) {
-        rows[y] = image.indices.data() + static_cast<std::size_t>(y) * image.widthPx;
-    }
-    if (!readRows(reader.png, rows.data())) {
-        return std::nullopt;
-    }
-    return image;
-}
 
 std::filesystem::path outputDir() {
     std::filesystem::create_directories(TEST_OUTPUT_DIR);
@@ -187,6 +109,10 @@ std::string pixelDifferences(const Page& page, const IndexedImage& golden) {
 
 }  // namespace
 
+std::filesystem::path goldenImagePath(const std::string& name) {
+    return std::filesystem::path(GOLDEN_DIR) / (name + ".png");
+}
+
 std::string writeOutputPng(const Page& page, const Palette& palette, const std::string& name) {
     const std::string path = (outputDir() / (name + ".png")).string();
     EXPECT_TRUE(console::writePagePng(path, page, palette)) << "cannot write " << path;
@@ -194,7 +120,7 @@ std::string writeOutputPng(const Page& page, const Palette& palette, const std::
 }
 
 void expectMatchesGolden(const Page& page, const Palette& palette, const std::string& name) {
-    const std::filesystem::path goldenPath = std::filesystem::path(GOLDEN_DIR) / (name + ".png");
+    const std::filesystem::path goldenPath = goldenImagePath(name);
     const char* update = std::getenv("UPDATE_GOLDEN");
     if (update != nullptr && std::string_view(update) == "1") {
         std::filesystem::create_directories(GOLDEN_DIR);

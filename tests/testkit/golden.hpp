@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "console/page.hpp"
@@ -12,6 +13,8 @@ namespace testkit {
 // image.  With UPDATE_GOLDEN=1 in the environment it writes the golden image instead.
 void expectMatchesGolden(const console::Page& page, const console::Palette& palette,
                          const std::string& name);
+// tests/golden/<name>.png.
+std::filesystem::path goldenImagePath(const std::string& name);
 // Writes a page into the test output folder (for looking at it); returns the path.
 std::string writeOutputPng(const console::Page& page, const console::Palette& palette,
                            const std::string& name);
