@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -107,6 +108,14 @@ inline RomanNumeral romanNumeral(std::string_view digits) {
     const detail::FixedNumeral numeral = detail::fixedNumeral(digits);
     return {std::string(numeral.letters.view()), std::string(numeral.overbarLine.view())};
 }
+
+// Why the converter cannot take an entry; an entry of up to maxDigits digits (an empty one
+// included, which gives an empty numeral) it takes.
+enum class EntryRefusal {
+    notDigits,  // something other than the digits 0 to 9
+    tooLong,    // more than maxDigits digits
+};
+std::optional<EntryRefusal> entryRefusal(std::string_view entry);
 
 // Sets the state's numeral and overbar line from its entry, which holds at most maxDigits
 // digits.

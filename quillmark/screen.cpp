@@ -1,6 +1,7 @@
 #include "quillmark/screen.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,6 @@ constexpr int promptRow = 20;
 constexpr int hintRow = 23;
 constexpr std::string_view prompt = "Enter a number: ";
 constexpr std::string_view hint = "Enter P to print, Q to Quit";
-constexpr std::string_view digitMessage = "Do not enter commas. Only digits 0 to 9";
 // Covers the prompt and up to 15 characters of the previous entry.
 constexpr int promptEraseWidth = 31;
 constexpr int messageEraseWidth = 79;
@@ -91,19 +91,6 @@ void eraseAt(console::Console& console, int row, int col, int width) {
     console.printLineAt(row, col, std::string(width, ' '));
 }
 
-// Erases the message row once per character and stops at the first one that is not a digit,
-// leaving the digit message there.
-bool allDigits(std::string_view entry, console::Console& console) {
-    for (const char c : entry) {
-        eraseAt(console, messageRow, 1, messageEraseWidth);
-        if (c < '0' || c > '9') {
-            console.printLineAt(messageRow, 1, digitMessage);
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 void drawFixedScreen(console::Console& console) {
@@ -132,7 +119,13 @@ void handleEntry(QuillmarkState& state, console::Console& console) {
             console.setColour(colour::lightGrey);
             console.end();
         }
-        if (!allDigits(state.entry, console) || state.entry.size() > maxDigits) {
+        // Any other entry takes the message row; one that is no number leaves the digit message
+        // there.
+        eraseAt(console, messageRow, 1, messageEraseWidth);
+        if (const std::optional<EntryRefusal> refusal = entryRefusal(state.entry)) {
+            if (*refusal == EntryRefusal::notDigits) {
+                console.printLineAt(messageRow, 1, digitMessage);
+            }
             return;
         }
     }

@@ -2,11 +2,15 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "console/console.hpp"
 #include "quillmark/state.hpp"
 
 namespace quillmark {
+
+// Shown for an entry that holds anything but digits.
+inline constexpr std::string_view digitMessage = "Do not enter commas. Only digits 0 to 9";
 
 // Draws the fixed screen once: title panel, reference table, rule sentence; then sets the clip
 // region of the result panel and the prompt colour.

@@ -1,0 +1,79 @@
+#include "quillmark/command_line.hpp"
+
+#include "quillmark/conversion.hpp"
+#include "quillmark/screen.hpp"
+#include "quillmark/state.hpp"
+
+namespace quillmark {
+
+namespace {
+
+constexpr std::string_view command = "quillmark";
+
+std::string refusalMessage(std::string_view entry, EntryRefusal refusal) {
+    std::string quoted = "'";
+    quoted.append(entry).append("'");
+    switch (refusal) {
+        case EntryRefusal::notDigits:
+            return quoted + ": " + std::string(digitMessage);
+        case EntryRefusal::tooLong:
+            return quoted + ": more than " + std::to_string(maxDigits) + " digits";
+    }
+    return quoted;
+}
+
+// The state after the screen has converted the entry, as P finds it.
+QuillmarkState convertedEntry(const std::string& entry) {
+    QuillmarkState state;
+    state.entry = entry;
+    toRoman(state);
+    state.lastNumber = entry;
+    return state;
+}
+
+}  // namespace
+
+std::optional<std::string> numbersCommandLineRefusal(const console::CommandLine& commandLine) {
+    for (const std::string_view windowOption : {"--fullscreen", "--scale"}) {
+        if (commandLine.gave(windowOption)) {
+            return std::string(windowOption) + " goes with the window, not with numbers";
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> commandLineEntries(std::span<const std::string> operands,
+                                            std::istream& in) {
+    std::vector<std::string> entries;
+    for (const std::string& operand : operands) {
+        if (operand != "-") {
+            entries.push_back(operand);
+            continue;
+        }
+        for (std::string line; std::getline(in, line);) {
+            entries.push_back(line);
+        }
+    }
+    return entries;
+}
+
+int printConversions(std::span<const std::string> entries, const PrintLine& printLine,
+                     std::ostream& errors) {
+    int exitCode = 0;
+    for (const std::string& entry : entries) {
+        if (const std::optional<EntryRefusal> refusal = entryRefusal(entry)) {
+            errors << command << ": " << refusalMessage(entry, *refusal) << "\n";
+            exitCode = 1;
+            continue;
+        }
+        for (const std::string& line : conversionPrintout(convertedEntry(entry))) {
+            if (!printLine(line)) {
+                errors << command << ": Device fault\n";
+                return 1;
+            }
+        }
+    }
+    return exitCode;
+}
+
+}  // namespace quillmark
