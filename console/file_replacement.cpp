@@ -22,8 +22,13 @@ constexpr int nameTries = 100;
 // A hidden name in the same folder, so that the rename stays within one file system.
 std::string temporaryName(const std::string& path, int attempt) {
     const std::filesystem::path target(path);
-    const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) +
-                             "." + std::to_string(attempt) + ".tmp";
+    std::string name = ".";
+    name.append(target.filename().string())
+        .append(".")
+        .append(std::to_string(::getpid()))
+        .append(".")
+        .append(std::to_string(attempt))
+        .append(".tmp");
     return (target.parent_path() / name).string();
 }
 
