@@ -10,8 +10,9 @@
 
 namespace console {
 
-// A host for tests: keys from a script, a fixed clock that moves only when the program sleeps
-// or idles, and a printer that collects lines.  When the script has run out and the program asks
+// A host without a window, for tests and for pictures taken without a display: keys from a
+// script, a fixed clock that moves only when the program sleeps or idles, and a printer that
+// collects lines.  When the script has run out and the program asks
 // for a key, the run ends at once (ProgramExit, Reason::scriptEnded), so tests never hang.
 // A key step is taken by one poll or wait without any time passing.
 class ScriptedHost : public Host {

@@ -22,10 +22,6 @@ constexpr std::string_view yearPrompt = "Enter the year or just press Enter for 
 constexpr std::string_view monthPrompt = "Month (1-12) ";
 constexpr std::string_view dayPrompt = "Day (1-31) ";
 
-// Years outside this range cannot become the 16-bit whole numbers of the day arithmetic.
-constexpr double smallestYear = -32768;
-constexpr double largestYear = 9999;
-
 // How a prompt was answered.
 enum class Answer {
     accepted,
@@ -49,11 +45,6 @@ void blankPromptRow(console::Console& console) {
     console.printLineAt(promptRow, 1, std::string(78, ' '));
 }
 
-// Written so that a value that is no number at all is refused as well.
-bool isAcceptedYear(double year) {
-    return year >= smallestYear && year <= largestYear;
-}
-
 Answer askYear(TidewellState& state, console::Console& console) {
     for (;;) {
         blankPromptRow(console);
@@ -62,12 +53,10 @@ Answer askYear(TidewellState& state, console::Console& console) {
         if (!answer) {
             return Answer::quit;
         }
-        state.yearText = std::move(*answer);
-        if (state.yearText.empty()) {
+        if (answer->empty()) {
             return Answer::computersDate;
         }
-        state.year = console::textToNumber(state.yearText);
-        if (isAcceptedYear(state.year)) {
+        if (takeYearAnswer(state, std::move(*answer))) {
             return Answer::accepted;
         }
         // Drawn over the present screen; the blanked prompt row takes the refused answer away.
@@ -83,10 +72,7 @@ Answer askMonth(TidewellState& state, console::Console& console) {
         if (!answer) {
             return Answer::quit;
         }
-        state.monthName = std::move(*answer);
-        state.month = console::textToNumber(state.monthName);
-        // The test is on the value alone: a month such as 2.5 passes.
-        if (state.month >= 1 && state.month <= 12) {
+        if (takeMonthAnswer(state, std::move(*answer))) {
             return Answer::accepted;
         }
     }
@@ -100,24 +86,10 @@ Answer askDay(TidewellState& state, console::Console& console) {
         if (!answer) {
             return Answer::quit;
         }
-        state.day = console::textToNumber(*answer);
-        daysInMonthStep(state);
-        if (state.day >= 1 && state.day <= state.monthLength) {
+        if (takeDayAnswer(state, *answer)) {
             return Answer::accepted;
         }
     }
-}
-
-// The clock's date is taken as it is, without the checks a typed date gets.
-void takeComputersDate(TidewellState& state, console::Console& console) {
-    const std::string date = console.dateString();  // "mm-dd-yyyy"
-    const std::string_view text = date;
-    state.year = console::textToNumber(text.substr(text.size() - 4));
-    state.yearText = console::numberText(state.year);
-    state.month = console::textToNumber(text.substr(0, 2));
-    state.day = console::textToNumber(text.substr(3, 2));
-    runMonthTable(state, console);
-    daysInMonthStep(state);
 }
 
 bool isWhole(double value) {
@@ -128,17 +100,21 @@ bool isWhole(double value) {
 
 Screen dateEntry(TidewellState& state, console::Console& console) {
     console.setColour(14);
-    state.month = 7;
-    state.day = 24;
-    state.year = 1895;
-    state.epochDayCount = epochDayCountValue();
+    resetDate(state);
     drawTitlePage(console);
+    const MonthTableRun monthTable = drawingMonthTable(console);
+    // A date given on the command line is taken once, as if typed at the prompts.
+    if (const std::optional<TypedDate> preset = std::exchange(state.presetDate, std::nullopt)) {
+        if (enterTypedDate(state, *preset, monthTable)) {
+            return Screen::chart;
+        }
+    }
 
     switch (askYear(state, console)) {
         case Answer::quit:
             return Screen::exitSequence;
         case Answer::computersDate:
-            takeComputersDate(state, console);
+            enterComputersDate(state, console.dateString(), monthTable);
             return Screen::chart;
         case Answer::accepted:
             break;
@@ -147,11 +123,61 @@ Screen dateEntry(TidewellState& state, console::Console& console) {
         return Screen::exitSequence;
     }
     // The month table runs while day still holds 24; a wrong day later does not run it again.
-    runMonthTable(state, console);
+    monthTable(state);
     if (askDay(state, console) == Answer::quit) {
         return Screen::exitSequence;
     }
     return Screen::chart;
+}
+
+void resetDate(TidewellState& state) {
+    state.month = 7;
+    state.day = 24;
+    state.year = 1895;
+    state.epochDayCount = epochDayCountValue();
+}
+
+bool isAcceptedYear(double year) {
+    // Written so that a value that is no number at all is refused as well.
+    return year >= smallestYear && year <= largestYear;
+}
+
+bool takeYearAnswer(TidewellState& state, std::string answer) {
+    state.yearText = std::move(answer);
+    state.year = console::textToNumber(state.yearText);
+    return isAcceptedYear(state.year);
+}
+
+bool takeMonthAnswer(TidewellState& state, std::string answer) {
+    state.monthName = std::move(answer);
+    state.month = console::textToNumber(state.monthName);
+    // The test is on the value alone: a month such as 2.5 passes.
+    return state.month >= 1 && state.month <= 12;
+}
+
+bool takeDayAnswer(TidewellState& state, std::string_view answer) {
+    state.day = console::textToNumber(answer);
+    daysInMonthStep(state);
+    return state.day >= 1 && state.day <= state.monthLength;
+}
+
+bool enterTypedDate(TidewellState& state, const TypedDate& date, const MonthTableRun& monthTable) {
+    if (!takeYearAnswer(state, date.year) || !takeMonthAnswer(state, date.month)) {
+        return false;
+    }
+    monthTable(state);
+    return takeDayAnswer(state, date.day);
+}
+
+void enterComputersDate(TidewellState& state, std::string_view dateString,
+                        const MonthTableRun& monthTable) {
+    // The clock's date is taken as it is, without the checks a typed date gets.
+    state.year = console::textToNumber(dateString.substr(dateString.size() - 4));
+    state.yearText = console::numberText(state.year);
+    state.month = console::textToNumber(dateString.substr(0, 2));
+    state.day = console::textToNumber(dateString.substr(3, 2));
+    monthTable(state);
+    daysInMonthStep(state);
 }
 
 void daysInMonthStep(TidewellState& state) {

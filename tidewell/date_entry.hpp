@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "console/console.hpp"
+#include "tidewell/month_table.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
 
@@ -11,5 +15,28 @@ namespace tidewell {
 Screen dateEntry(TidewellState& state, console::Console& console);
 // monthLength and leapFlag for the current month and year.
 void daysInMonthStep(TidewellState& state);
+
+// The date that date entry starts from, 24 July 1895, and epochDayCount.
+void resetDate(TidewellState& state);
+
+// The years that the year prompt accepts: outside them a year cannot become the 16-bit whole
+// number of the day arithmetic.
+inline constexpr double smallestYear = -32768;
+inline constexpr double largestYear = 9999;
+bool isAcceptedYear(double year);
+
+// Each answer taken into the state as its prompt takes it; true when the prompt accepts it.
+// The year answer sets yearText and year; the month answer monthName and month; the day answer
+// day, and runs the days-in-month step.
+bool takeYearAnswer(TidewellState& state, std::string answer);
+bool takeMonthAnswer(TidewellState& state, std::string answer);
+bool takeDayAnswer(TidewellState& state, std::string_view answer);
+
+// A typed date taken after resetDate as date entry takes it at its three prompts, with the
+// month table run after the month; false when a prompt would refuse one of the answers.
+bool enterTypedDate(TidewellState& state, const TypedDate& date, const MonthTableRun& monthTable);
+// What Enter alone at the year prompt takes: the computer's date string ("mm-dd-yyyy").
+void enterComputersDate(TidewellState& state, std::string_view dateString,
+                        const MonthTableRun& monthTable);
 
 }  // namespace tidewell

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "console/number_text.hpp"
+#include "tidewell/chart_values.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/menu.hpp"
 #include "tidewell/month_table.hpp"
@@ -10,23 +11,30 @@
 namespace tidewell {
 namespace {
 
-void afterDateChange(TidewellState& state, console::Console& console) {
-    runMonthTable(state, console);
+void afterDateChange(TidewellState& state, const MonthTableRun& monthTable) {
+    monthTable(state);
     daysInMonthStep(state);
 }
 
 // One subtraction of monthLength when the day has passed it, with the month table and the
 // days-in-month step for the new month.
-void carryPastMonthEnd(TidewellState& state, console::Console& console) {
+void carryPastMonthEnd(TidewellState& state, const MonthTableRun& monthTable) {
     if (rollOverMonthEnd(state)) {
-        afterDateChange(state, console);
+        afterDateChange(state, monthTable);
     }
 }
 
 // Moves to the day that daysToFullMoon counts to.
-void moveToFullMoon(TidewellState& state, console::Console& console) {
+void moveToFullMoon(TidewellState& state, const MonthTableRun& monthTable) {
     state.day += state.daysToFullMoon;
-    carryPastMonthEnd(state, console);
+    carryPastMonthEnd(state, monthTable);
+}
+
+// From the full moon to the day after it, the date of the list line.
+void moveOnePastFullMoon(TidewellState& state, const MonthTableRun& monthTable) {
+    state.day += 1;
+    rollOverMonthEnd(state);
+    afterDateChange(state, monthTable);
 }
 
 // The full-moon question on page 1.  Returns false for an answer of 0, after which the display
@@ -71,15 +79,27 @@ Screen fullMoonStep(TidewellState& state, console::Console& console) {
     if (!printingRun && state.lastKey == "P" && !askHowManyFullMoons(state, console)) {
         return Screen::chart;
     }
-    moveToFullMoon(state, console);
+    const MonthTableRun monthTable = drawingMonthTable(console);
+    moveToFullMoon(state, monthTable);
     countDownFullMoons(state);
-    state.day += 1;
-    rollOverMonthEnd(state);
-    afterDateChange(state, console);
+    moveOnePastFullMoon(state, monthTable);
     if (state.lastKey == "P") {
         console.printerLine(fullMoonListLine(state));
     }
     return Screen::chart;
+}
+
+bool printFullMoonList(TidewellState& state, int count, const PrintLine& printLine) {
+    for (int line = 0; line < count; ++line) {
+        // Of all that the chart of each date draws, the step after it needs only its values.
+        computeChartValues(state);
+        moveToFullMoon(state, lookUpMonthTable);
+        moveOnePastFullMoon(state, lookUpMonthTable);
+        if (!printLine(fullMoonListLine(state))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace tidewell

@@ -1,18 +1,109 @@
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "console/clock.hpp"
+#include "console/file_replacement.hpp"
+#include "console/frame_picture.hpp"
+#include "console/line_printer.hpp"
+#include "console/png_writer.hpp"
+#include "console/program_exit.hpp"
 #include "console/program_main.hpp"
+#include "tidewell/chart_picture.hpp"
+#include "tidewell/command_line.hpp"
+#include "tidewell/date_entry.hpp"
+#include "tidewell/full_moons.hpp"
+#include "tidewell/month_table.hpp"
 #include "tidewell/tidewell.hpp"
 
+namespace {
+
+const console::ProgramInfo& info = tidewell::programInfo();
+
+void reportFailure(std::string_view what) {
+    std::cerr << console::commandName(info) << ": " << what << "\n";
+}
+
+// The chart of --date as a PNG file, written whole or not at all.  A file that cannot be
+// created is found before anything is drawn.
+int writeChartPicture(const tidewell::Request& request, const console::HostOptions& options) {
+    std::optional<console::FileReplacement> file;
+    try {
+        file.emplace(request.picturePath);
+    } catch (const std::system_error& error) {
+        reportFailure("cannot write '" + request.picturePath + "': " + error.code().message());
+        return 2;
+    }
+    try {
+        const auto shown = tidewell::chartPicture(
+            *request.date, tidewell::pictureClock(request, console::systemLocalTime()));
+        const std::optional<std::vector<std::uint8_t>> png = console::encodeFramePng(
+            console::framePicture(shown->page, options.windowScale), shown->palette);
+        if (!png) {
+            reportFailure("cannot encode the picture");
+            return 1;
+        }
+        file->commit(*png);
+    } catch (const std::system_error& error) {
+        reportFailure("cannot write '" + request.picturePath + "': " + error.code().message());
+        return 1;
+    } catch (const console::ProgramExit& exit) {
+        reportFailure(exit.message);
+        return 1;
+    }
+    return 0;
+}
+
+// The full-moon list of --full-moons, from the chart of --date or of today.
+int printFullMoons(const tidewell::Request& request, const console::HostOptions& options) {
+    std::optional<console::LinePrinter> printer = console::openPrinter(options, info);
+    if (!printer) {
+        return 2;
+    }
+    tidewell::TidewellState state;
+    tidewell::resetDate(state);
+    if (request.date) {
+        tidewell::enterTypedDate(state, *request.date, tidewell::lookUpMonthTable);
+    } else {
+        tidewell::enterComputersDate(state, console::dateString(console::systemLocalTime()),
+                                     tidewell::lookUpMonthTable);
+    }
+    const bool printed = tidewell::printFullMoonList(
+        state, request.fullMoonCount,
+        [&printer](const std::string& line) { return printer->printLine(line); });
+    if (!printed) {
+        reportFailure("Device fault");
+        return 1;
+    }
+    return 0;
+}
+
+int openWindow(const tidewell::Request& request, const console::HostOptions& options) {
+    return console::runInWindow(info, options, [&request](console::Console& console) {
+        if (request.date) {
+            tidewell::runTidewell(console, *request.date);
+        }
+        tidewell::runTidewell(console);
+    });
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    constexpr console::ProgramInfo info{
-        "Tidewell", "1.0.0",
-        "Shows the Moon's age, phase and orbit position, the zodiac sign and the season for any "
-        "date.",
-        "At the date prompts: type the year, month and day, each followed by Enter;\n"
-        "Enter alone at the year prompt takes today's date; Q quits at any prompt.\n"
-        "On the chart:\n"
-        "  N  next day            B  previous day\n"
-        "  F  next full moon      P  print a list of coming full moons\n"
-        "  I  information pages   Q  quit\n"
-        "  any other key goes back to the title page for a new date."};
-    return console::programMain(argc, argv, info,
-                                [](console::Console& console) { tidewell::runTidewell(console); });
+    const tidewell::TidewellCommandLine parsed =
+        tidewell::parseTidewellCommandLine(console::commandArguments(argc, argv));
+    if (const std::optional<int> answered = console::answerCommandLine(parsed.commandLine, info)) {
+        return *answered;
+    }
+    switch (parsed.request.mode) {
+        case tidewell::Request::Mode::picture:
+            return writeChartPicture(parsed.request, parsed.commandLine.options);
+        case tidewell::Request::Mode::fullMoons:
+            return printFullMoons(parsed.request, parsed.commandLine.options);
+        case tidewell::Request::Mode::window:
+            break;
+    }
+    return openWindow(parsed.request, parsed.commandLine.options);
 }

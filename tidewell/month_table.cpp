@@ -101,40 +101,78 @@ constexpr int zodiacTextColour = 14;
 constexpr int seasonRow = 22;
 constexpr int seasonCol = 30;
 
-void showHalf(const Half& half, TidewellState& state, console::Console& console) {
+// What the table finds for a date: the month's row, and the halves of it that the day selects,
+// in the order they apply.  A fractional day just before the boundary selects both, the second
+// last; a month that is none of 1 to 12 finds no row.
+struct Selection {
+    const MonthEntry* month = nullptr;
+    std::array<Half, 2> halves{};
+    std::size_t halfCount = 0;
+};
+
+Selection select(const TidewellState& state) {
+    Selection selection;
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        if (state.month == static_cast<double>(i + 1)) {
+            selection.month = &months[i];
+            break;
+        }
+    }
+    if (selection.month == nullptr) {
+        return selection;
+    }
+    if (state.day < selection.month->boundaryDay) {
+        selection.halves[selection.halfCount++] = selection.month->firstHalf;
+    }
+    if (state.day > selection.month->boundaryDay - 1) {
+        selection.halves[selection.halfCount++] = selection.month->secondHalf;
+    }
+    return selection;
+}
+
+void takeSelection(const Selection& selection, TidewellState& state) {
+    if (selection.month != nullptr) {
+        state.monthName = selection.month->name;
+    }
+    for (std::size_t i = 0; i < selection.halfCount; ++i) {
+        state.zodiacText = signs[static_cast<std::size_t>(selection.halves[i].sign)].zodiacText;
+    }
+}
+
+void drawHalf(const Half& half, console::Console& console) {
     const SignEntry& sign = signs[static_cast<std::size_t>(half.sign)];
     const SeasonEntry& season = seasons[static_cast<std::size_t>(half.season)];
-    state.zodiacText = sign.zodiacText;
     console.printLineAt(seasonRow, seasonCol, season.began);
     console.printLineAt(seasonRow + 1, seasonCol, season.date);
     console.line(sign.axisFrom.xPx, sign.axisFrom.yPx, sign.axisTo.xPx, sign.axisTo.yPx,
                  tableColour);
 }
 
-void showMonth(const MonthEntry& entry, TidewellState& state, console::Console& console) {
-    state.monthName = entry.name;
-    // Both tests run, the second last, so a fractional day just before the boundary ends on
-    // the second half.
-    if (state.day < entry.boundaryDay) {
-        showHalf(entry.firstHalf, state, console);
-    }
-    if (state.day > entry.boundaryDay - 1) {
-        showHalf(entry.secondHalf, state, console);
-    }
-}
-
 }  // namespace
 
 void runMonthTable(TidewellState& state, console::Console& console) {
     console.setColour(tableColour);
-    for (std::size_t i = 0; i < months.size(); ++i) {
-        if (state.month == static_cast<double>(i + 1)) {
-            showMonth(months[i], state, console);
-            break;
-        }
+    const Selection selection = select(state);
+    takeSelection(selection, state);
+    for (std::size_t i = 0; i < selection.halfCount; ++i) {
+        drawHalf(selection.halves[i], console);
     }
     // The chart prints zodiacText right after this returns, in the colour left here.
     console.setColour(zodiacTextColour);
+}
+
+void lookUpMonthTable(TidewellState& state) {
+    takeSelection(select(state), state);
+}
+
+MonthTableRun drawingMonthTable(console::Console& console) {
+    return [&console](TidewellState& state) { runMonthTable(state, console); };
+}
+
+std::string_view monthNameOf(int month) {
+    return month >= 1 && month <= static_cast<int>(months.size())
+               ? months[static_cast<std::size_t>(month - 1)].name
+               : std::string_view();
 }
 
 }  // namespace tidewell

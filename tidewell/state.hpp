@@ -2,12 +2,21 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tidewell {
 
 // Words in the moon icon buffer: room for the 25 x 21 capture with plenty to spare.
 inline constexpr std::size_t moonIconWords = 801;
+
+// A date as the user types it at the year, month and day prompts.
+struct TypedDate {
+    std::string year;
+    std::string month;
+    std::string day;
+    bool operator==(const TypedDate&) const = default;
+};
 
 // Everything Tidewell keeps for a run.  The screens and routines take their inputs from here
 // and leave their results here.
@@ -20,6 +29,8 @@ struct TidewellState {
     std::string monthName;  // the month answer as typed, then the month's name
     double monthLength = 0;
     float leapFlag = 0;
+    // A date given on the command line, which the first date entry takes instead of asking.
+    std::optional<TypedDate> presetDate;
 
     // Day counts and moon age, recomputed at every chart drawing.
     std::int64_t epochDayCount = 0;  // day count of 25 July 1995, set when date entry starts

@@ -45,4 +45,10 @@ void runTidewell(console::Console& console) {
     runTidewell(console, state);
 }
 
+void runTidewell(console::Console& console, const TypedDate& date) {
+    TidewellState state;
+    state.presetDate = date;
+    runTidewell(console, state);
+}
+
 }  // namespace tidewell

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/clock.hpp"
+#include "tidewell/date_entry.hpp"
+#include "tidewell/full_moons.hpp"
+#include "tidewell/month_table.hpp"
+#include "tidewell/state.hpp"
+#include "tidewell_harness.hpp"
+#include "tidewell_moon_reference.hpp"
+#include "tidewell_printed_by_p.hpp"
+
+namespace {
+
+using tidewell::TypedDate;
+using tidewell_test::CivilDate;
+using tidewell_test::linesPrintedByP;
+
+TypedDate typed(const CivilDate& date) {
+    return {std::to_string(date.year), std::to_string(date.month), std::to_string(date.day)};
+}
+
+// The list as the command line computes it, from the state date entry leaves.
+std::vector<std::string> listedLines(const std::optional<CivilDate>& date, int count) {
+    tidewell::TidewellState state;
+    tidewell::resetDate(state);
+    if (date) {
+        EXPECT_TRUE(tidewell::enterTypedDate(state, typed(*date), tidewell::lookUpMonthTable));
+    } else {
+        tidewell::enterComputersDate(state, console::dateString(tidewell_test::scenarioTime),
+                                     tidewell::lookUpMonthTable);
+    }
+    std::vector<std::string> lines;
+    EXPECT_TRUE(tidewell::printFullMoonList(state, count, [&lines](const std::string& line) {
+        lines.push_back(line);
+        return true;
+    }));
+    return lines;
+}
+
+struct ListCase {
+    std::string name;
+    std::optional<CivilDate> date;
+};
+
+void PrintTo(const ListCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FullMoonList : public testing::TestWithParam<std::tuple<ListCase, int>> {};
+
+TEST_P(FullMoonList, GivesTheLinesPPrints) {
+    const auto& [c, count] = GetParam();
+    const std::vector<std::string> printed = linesPrintedByP(c.date, count);
+    ASSERT_EQ(printed.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(listedLines(c.date, count), printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DatesAndCounts, FullMoonList,
+    testing::Combine(testing::Values(ListCase{"AcrossTheYearEnd", CivilDate{2026, 12, 28}},
+                                     ListCase{"From31January", CivilDate{2026, 1, 31}},
+                                     ListCase{"From31JanuaryOfALeapYear", CivilDate{2024, 1, 31}},
+                                     ListCase{"NoDaysToTheFullMoon",
+                                              tidewell_test::firstDateWithNoDaysToFullMoon({2026, 1,
+                                                                                            1})},
+                                     ListCase{"BeforeYearZero", CivilDate{-44, 3, 15}},
+                                     ListCase{"ComputersDate", std::nullopt}),
+                     testing::Values(1, 3, 200)),
+    [](const testing::TestParamInfo<std::tuple<ListCase, int>>& info) {
+        return std::get<0>(info.param).name + "_" + std::to_string(std::get<1>(info.param));
+    });
+
+// Each line one day past the next full moon of the line before, as the calendar counts it, far
+// past the 32767 that the question of P can take.
+TEST(FullMoonList, FollowsTheCalendarPastTheLongestAnswerOfTheQuestion) {
+    constexpr int count = 40'000;
+    const CivilDate start{2026, 1, 31};
+    const std::vector<std::string> lines = listedLines(start, count);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
+    CivilDate date = start;
+    for (int i = 0; i < count; ++i) {
+        date = tidewell_test::afterNextFullMoon(date);
+        ASSERT_EQ(lines[i], tidewell_test::referenceListLine(date)) << "line " << i + 1;
+    }
+}
+
+TEST(FullMoonList, StopsAtAPrinterFault) {
+    tidewell::TidewellState state;
+    tidewell::resetDate(state);
+    ASSERT_TRUE(tidewell::enterTypedDate(state, {"2026", "3", "1"}, tidewell::lookUpMonthTable));
+    int printed = 0;
+    EXPECT_FALSE(tidewell::printFullMoonList(
+        state, 10, [&printed](const std::string&) { return ++printed < 3; }));
+    EXPECT_EQ(printed, 3);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "console/clock.hpp"
+#include "console/first_key_picture.hpp"
+#include "tidewell/state.hpp"
+
+namespace tidewell {
+
+// What the window shows when the key loop first waits for a key on the chart of a date typed at
+// the prompts: the chart with its menu panel and the clock reading `clock`.  The whole chain of
+// screens runs, from start-up on, on a host without window or keys.
+std::unique_ptr<console::ShownPicture> chartPicture(const TypedDate& date,
+                                                    const console::LocalTime& clock);
+
+}  // namespace tidewell

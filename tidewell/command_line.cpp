@@ -1,0 +1,243 @@
+#include "tidewell/command_line.hpp"
+
+#include <charconv>
+#include <initializer_list>
+#include <utility>
+
+#include "tidewell/date_entry.hpp"
+#include "tidewell/month_table.hpp"
+
+namespace tidewell {
+
+namespace {
+
+constexpr console::ProgramOption options[] = {
+    {"--date", "YYYY-MM-DD", "a date, as YYYY-MM-DD",
+     "open on the chart of that date, as if it was typed at the prompts;\n"
+     "years from -32768 to 9999, a leading minus for the years before year 0"},
+    {"--png", "FILE", "a file name",
+     "write the chart of --date, with its menu and clock, to FILE as a\n"
+     "PNG picture of 640N x 480N pixels (N from --scale) and end; no window"},
+    {"--time", "HH:MM:SS", "a time, as HH:MM:SS",
+     "the time on the clock of the --png picture (default: now)"},
+    {"--full-moons", "N", "a whole number from 1 to 1000000",
+     "print the next N full moons from the chart of --date (default: today)\n"
+     "as P prints them, N from 1 to 1000000, and end; no window"},
+};
+
+constexpr console::ProgramInfo info{
+    "Tidewell",
+    "1.0.0",
+    "Shows the Moon's age, phase and orbit position, the zodiac sign and the season for any "
+    "date.",
+    "At the date prompts: type the year, month and day, each followed by Enter;\n"
+    "Enter alone at the year prompt takes today's date; Q quits at any prompt.\n"
+    "On the chart:\n"
+    "  N  next day            B  previous day\n"
+    "  F  next full moon      P  print a list of coming full moons\n"
+    "  I  information pages   Q  quit\n"
+    "  any other key goes back to the title page for a new date.",
+    options,
+    "[--date YYYY-MM-DD] [--printer FILE] [--fullscreen] [--scale N]\n"
+    "--date YYYY-MM-DD --png FILE [--scale N] [--time HH:MM:SS]\n"
+    "--full-moons N [--date YYYY-MM-DD] [--printer FILE]",
+    "tidewell --date 1992-12-09                  the window, on the chart of 9 December 1992\n"
+    "tidewell --full-moons 12                    the next twelve full moons from today\n"
+    "tidewell --full-moons 3 --date -44-03-15    three full moons from 15 March of year -44\n"
+    "tidewell --date 1992-12-09 --png chart.png --time 12:00:00"};
+
+// Digits only, none too many for a long long.
+std::optional<long long> wholeNumber(std::string_view text) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || error != std::errc{} ||
+        end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The next field of text up to a separator (or the end), taken off the front.
+std::string_view takeField(std::string_view& text, char separator) {
+    const std::size_t end = text.find(separator);
+    const std::string_view field = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    return field;
+}
+
+struct DateNumbers {
+    long long year = 0;
+    long long month = 0;
+    long long day = 0;
+};
+
+// [-]Y-M-D with one or more digits in each part; nullopt when the text is not of that form.
+std::optional<DateNumbers> dateNumbers(std::string_view text) {
+    const bool beforeYearZero = text.starts_with('-');
+    if (beforeYearZero) {
+        text.remove_prefix(1);
+    }
+    const std::optional<long long> year = wholeNumber(takeField(text, '-'));
+    const std::string_view monthText = takeField(text, '-');
+    const std::string_view dayText = text;
+    const std::optional<long long> month = wholeNumber(monthText);
+    const std::optional<long long> day = wholeNumber(dayText);
+    if (!year || !month || !day || monthText.size() > 2 || dayText.size() > 2) {
+        return std::nullopt;
+    }
+    return DateNumbers{beforeYearZero ? -*year : *year, *month, *day};
+}
+
+std::string dayRefusal(const TidewellState& dated, long long day) {
+    if (day < 1) {
+        return "there is no day " + std::to_string(day);
+    }
+    return std::string(monthNameOf(static_cast<int>(dated.month))) + " " + dated.yearText +
+           " has " + std::to_string(static_cast<int>(dated.monthLength)) + " days";
+}
+
+std::optional<ClockTime> clockTime(std::string_view text) {
+    const std::string_view hourText = takeField(text, ':');
+    const std::string_view minuteText = takeField(text, ':');
+    const std::string_view secondText = text;
+    for (const std::string_view field : {hourText, minuteText, secondText}) {
+        if (field.size() != 2 || !wholeNumber(field)) {
+            return std::nullopt;
+        }
+    }
+    const ClockTime time{static_cast<int>(*wholeNumber(hourText)),
+                         static_cast<int>(*wholeNumber(minuteText)),
+                         static_cast<int>(*wholeNumber(secondText))};
+    if (time.hour > 23 || time.minute > 59 || time.second > 59) {
+        return std::nullopt;
+    }
+    return time;
+}
+
+// The options of the request as given, or why one of them is refused.
+std::variant<Request, std::string> requestFrom(const console::CommandLine& commandLine) {
+    Request request;
+    request.mode = commandLine.gave("--png")          ? Request::Mode::picture
+                   : commandLine.gave("--full-moons") ? Request::Mode::fullMoons
+                                                      : Request::Mode::window;
+    for (const console::GivenOption& option : commandLine.programOptions) {
+        const std::string& value = option.value;
+        if (option.name == "--date") {
+            std::variant<TypedDate, std::string> date = dateFromOption(value);
+            if (const std::string* refusal = std::get_if<std::string>(&date)) {
+                return "--date " + value + ": " + *refusal;
+            }
+            request.date = std::get<TypedDate>(std::move(date));
+        } else if (option.name == "--png") {
+            if (value.empty()) {
+                return std::string("--png needs a file name");
+            }
+            request.picturePath = value;
+        } else if (option.name == "--time") {
+            request.time = clockTime(value);
+            if (!request.time) {
+                return "--time " + value + ": the time must be HH:MM:SS, from 00:00:00 to 23:59:59";
+            }
+        } else if (option.name == "--full-moons") {
+            const std::optional<long long> count = wholeNumber(value);
+            if (!count || *count < 1 || *count > largestFullMoonCount) {
+                return std::string("--full-moons needs a whole number from 1 to 1000000");
+            }
+            request.fullMoonCount = static_cast<int>(*count);
+        }
+    }
+    return request;
+}
+
+// The first of the other options given beside a mode's option that does not go with it.
+std::optional<std::string> refusedBeside(const console::CommandLine& commandLine,
+                                         std::string_view mode,
+                                         std::initializer_list<std::string_view> others) {
+    for (const std::string_view other : others) {
+        if (commandLine.gave(other)) {
+            return std::string(other) + " does not go with " + std::string(mode);
+        }
+    }
+    return std::nullopt;
+}
+
+// Why options that make no sense together are refused; nullopt when they go together.
+std::optional<std::string> combinationRefusal(const console::CommandLine& commandLine,
+                                              const Request& request) {
+    switch (request.mode) {
+        case Request::Mode::picture:
+            if (commandLine.gave("--full-moons")) {
+                return "--full-moons and --png do not go together";
+            }
+            if (!request.date) {
+                return "--png needs --date, the date of the chart to write";
+            }
+            return refusedBeside(commandLine, "--png", {"--fullscreen", "--printer"});
+        case Request::Mode::fullMoons:
+            return refusedBeside(commandLine, "--full-moons",
+                                 {"--fullscreen", "--scale", "--time"});
+        case Request::Mode::window:
+            break;
+    }
+    if (request.time) {
+        return "--time goes with --png only";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const console::ProgramInfo& programInfo() {
+    return info;
+}
+
+std::variant<TypedDate, std::string> dateFromOption(std::string_view text) {
+    const std::optional<DateNumbers> numbers = dateNumbers(text);
+    if (!numbers) {
+        return std::string("a date is YYYY-MM-DD, such as 2026-02-03 or -44-03-15");
+    }
+    const TypedDate date{std::to_string(numbers->year), std::to_string(numbers->month),
+                         std::to_string(numbers->day)};
+    // Each answer as its prompt would take it.
+    TidewellState dated;
+    resetDate(dated);
+    if (!takeYearAnswer(dated, date.year)) {
+        return std::string("the year must be from -32768 to 9999");
+    }
+    if (!takeMonthAnswer(dated, date.month)) {
+        return "there is no month " + date.month;
+    }
+    if (!takeDayAnswer(dated, date.day)) {
+        return dayRefusal(dated, numbers->day);
+    }
+    return date;
+}
+
+TidewellCommandLine parseTidewellCommandLine(std::span<const std::string_view> args) {
+    TidewellCommandLine parsed{console::parseCommandLine(args, info), {}};
+    if (parsed.commandLine.action != console::CommandLine::Action::run) {
+        return parsed;
+    }
+    std::variant<Request, std::string> request = requestFrom(parsed.commandLine);
+    if (const std::string* refusal = std::get_if<std::string>(&request)) {
+        return {console::refusedCommandLine(*refusal), {}};
+    }
+    parsed.request = std::get<Request>(std::move(request));
+    if (std::optional<std::string> refusal =
+            combinationRefusal(parsed.commandLine, parsed.request)) {
+        return {console::refusedCommandLine(std::move(*refusal)), {}};
+    }
+    return parsed;
+}
+
+console::LocalTime pictureClock(const Request& request, console::LocalTime now) {
+    if (request.time) {
+        now.hour = request.time->hour;
+        now.minute = request.time->minute;
+        now.second = request.time->second;
+        now.hundredths = 0;
+    }
+    return now;
+}
+
+}  // namespace tidewell

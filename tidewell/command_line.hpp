@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "console/clock.hpp"
+#include "console/host_options.hpp"
+#include "tidewell/state.hpp"
+
+namespace tidewell {
+
+// What Tidewell tells about itself on its command line: its options, usage and keys.
+const console::ProgramInfo& programInfo();
+
+inline constexpr int largestFullMoonCount = 1'000'000;
+
+// The time of day that --time gives.
+struct ClockTime {
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    bool operator==(const ClockTime&) const = default;
+};
+
+// What Tidewell's own options ask for.
+struct Request {
+    enum class Mode {
+        window,     // the window, opened on the chart of --date when one is given
+        picture,    // --png: the chart of --date written to a PNG file; no window
+        fullMoons,  // --full-moons: the full-moon list printed; no window
+    };
+    Mode mode = Mode::window;
+    std::optional<TypedDate> date;
+    std::string picturePath;
+    std::optional<ClockTime> time;
+    int fullMoonCount = 0;
+};
+
+// The whole command line: the host options (or help, version or a refusal) and the request.
+struct TidewellCommandLine {
+    console::CommandLine commandLine;
+    Request request;
+};
+
+// Reads the arguments that follow the program name.  Options that make no sense together are
+// refused, as are dates that the prompts would refuse.
+TidewellCommandLine parseTidewellCommandLine(std::span<const std::string_view> args);
+
+// A --date value, YYYY-MM-DD with an optional leading minus, as the answers typed at the
+// prompts; or why the prompts would refuse it, e.g. "February 2026 has 28 days".
+std::variant<TypedDate, std::string> dateFromOption(std::string_view text);
+
+// The clock a picture shows: now, or now at the --time of the request.
+console::LocalTime pictureClock(const Request& request, console::LocalTime now);
+
+}  // namespace tidewell
