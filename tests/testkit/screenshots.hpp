@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "console/console.hpp"
+#include "console/first_key_picture.hpp"
+#include "console/keys.hpp"
+#include "console/page.hpp"
+#include "console/palette.hpp"
+#include "console/scripted_host.hpp"
+
+namespace testkit {
+
+// A scripted host that notes what the screen showed when the script pressed the screenshot key
+// and at the next key the program asked for after it.
+class ScreenshotWatchingHost : public console::ScriptedHost {
+  public:
+    std::optional<console::KeyEvent> pollKey() override;
+    std::optional<console::KeyEvent> waitKey(int timeoutMs) override;
+
+    const console::Console* console = nullptr;
+    std::vector<console::ShownPicture> shownAtScreenshotKey;
+    std::vector<console::ShownPicture> shownAtNextAsk;
+
+  private:
+    std::optional<console::KeyEvent> watched(
+        const std::function<std::optional<console::KeyEvent>()>& ask);
+
+    bool nextAskWatched_ = false;
+};
+
+// The file holds the picture the screenshot key saves of what was shown: the page's 4:3 frame at
+// the scale, in the palette's colours.
+void expectScreenshotOf(const std::filesystem::path& file, const console::ShownPicture& shown,
+                        int scale);
+
+}  // namespace testkit
