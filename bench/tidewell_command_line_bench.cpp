@@ -1,0 +1,73 @@
+// The command line's two answers without a window: the full-moon list and the chart picture.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/clock.hpp"
+#include "console/first_key_picture.hpp"
+#include "console/frame_picture.hpp"
+#include "console/png_writer.hpp"
+#include "tidewell/chart_picture.hpp"
+#include "tidewell/date_entry.hpp"
+#include "tidewell/full_moons.hpp"
+#include "tidewell/month_table.hpp"
+#include "tidewell/state.hpp"
+
+namespace {
+
+constexpr console::LocalTime noon{2026, 12, 22, 12, 0, 0, 0};
+
+// --full-moons N from 1 March 2026, the lines made but sent nowhere.
+void fullMoonList(benchmark::State& run) {
+    const int count = static_cast<int>(run.range(0));
+    std::size_t characters = 0;
+    for (auto _ : run) {
+        tidewell::TidewellState state;
+        tidewell::resetDate(state);
+        tidewell::enterTypedDate(state, {"2026", "3", "1"}, tidewell::lookUpMonthTable);
+        tidewell::printFullMoonList(state, count, [&characters](const std::string& line) {
+            characters += line.size();
+            return true;
+        });
+    }
+    benchmark::DoNotOptimize(characters);
+    run.SetItemsProcessed(run.iterations() * count);
+}
+BENCHMARK(fullMoonList)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// --png: the chain of screens up to the key loop's first wait, the 4:3 frame and the PNG bytes.
+void chartPng(benchmark::State& run) {
+    const int scale = static_cast<int>(run.range(0));
+    for (auto _ : run) {
+        const std::unique_ptr<console::ShownPicture> shown =
+            tidewell::chartPicture({"1992", "12", "9"}, noon);
+        const std::optional<std::vector<std::uint8_t>> png =
+            console::encodeFramePng(console::framePicture(shown->page, scale), shown->palette);
+        benchmark::DoNotOptimize(png);
+    }
+}
+BENCHMARK(chartPng)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The parts of it: the chart run alone, and the frame with its encoding alone.
+void chartRunToFirstKey(benchmark::State& run) {
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(tidewell::chartPicture({"1992", "12", "9"}, noon));
+    }
+}
+BENCHMARK(chartRunToFirstKey)->Unit(benchmark::kMillisecond);
+
+void framePng(benchmark::State& run) {
+    const std::unique_ptr<console::ShownPicture> shown =
+        tidewell::chartPicture({"1992", "12", "9"}, noon);
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(
+            console::encodeFramePng(console::framePicture(shown->page, 2), shown->palette));
+    }
+}
+BENCHMARK(framePng)->Unit(benchmark::kMillisecond);
+
+}  // namespace

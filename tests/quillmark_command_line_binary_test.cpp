@@ -1,0 +1,147 @@
+// The real quillmark program from the command line, without a display: numbers given as
+// arguments or on standard input, refused entries and command lines, and the documents.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/console.hpp"
+#include "console/scripted_host.hpp"
+#include "quillmark/screen.hpp"
+#include "testkit/process_run.hpp"
+#include "testkit/program_run.hpp"
+#include "testkit/scratch_dir.hpp"
+
+namespace {
+
+// What P prints after each entry, typed one after the other on the screen.
+std::string printedByP(const std::vector<std::string>& entries) {
+    console::ScriptedHost host;
+    auto console = std::make_unique<console::Console>(host);
+    for (const std::string& entry : entries) {
+        host.type(entry + "\nP\n");
+    }
+    testkit::runProgram(*console, [](console::Console& c) { quillmark::runQuillmark(c); });
+    std::string text;
+    for (const std::string& line : host.printedLines()) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class QuillmarkBinary : public testing::Test {
+  protected:
+    void SetUp() override {
+        const std::optional<std::string> binary = testkit::builtProgram("quillmark");
+        if (!binary) {
+            GTEST_SKIP() << "no quillmark binary in TIDEWELL_BINARY_DIR";
+        }
+        binary_ = *binary;
+    }
+
+    testkit::ProcessResult run(std::vector<std::string> args, const std::string& input = "") {
+        args.insert(args.begin(), binary_);
+        testkit::ProcessResult result = testkit::runProcess(args, input, dir.path());
+        EXPECT_TRUE(result.ended) << "quillmark did not end";
+        return result;
+    }
+
+    testkit::ScratchDir dir;
+
+  private:
+    std::string binary_;
+};
+
+const std::vector<std::string> numbers{"1994", "48000", "4", "9999999", "0040"};
+
+TEST_F(QuillmarkBinary, NumbersPrintWhatPPrintsAfterEach) {
+    std::vector<std::string> args = numbers;
+    const testkit::ProcessResult result = run(args);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, printedByP(numbers));
+    EXPECT_TRUE(dir.fileNames().empty());
+}
+
+TEST_F(QuillmarkBinary, ADashReadsTheNumbersFromStandardInput) {
+    const testkit::ProcessResult result = run({"-"}, "1994\n48000\n4\n9999999\n0040\n");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, printedByP(numbers));
+}
+
+TEST_F(QuillmarkBinary, RefusedEntriesGetAMessageAndTheOthersAreConverted) {
+    const testkit::ProcessResult result = run({"12a", "1994", "-", "12345678"}, "4,000\n7\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, printedByP({"1994", "7"}));
+    EXPECT_EQ(result.err,
+              "quillmark: '12a': Do not enter commas. Only digits 0 to 9\n"
+              "quillmark: '4,000': Do not enter commas. Only digits 0 to 9\n"
+              "quillmark: '12345678': more than 7 digits\n");
+}
+
+TEST_F(QuillmarkBinary, ThePrinterFileGetsTheLinesAppended) {
+    std::ofstream(dir / "numerals.txt") << "an earlier line\n";
+    const testkit::ProcessResult result = run({"--printer", "numerals.txt", "1994"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(fileText(dir / "numerals.txt"), "an earlier line\n" + printedByP({"1994"}));
+}
+
+struct RefusalCase {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+class RefusedQuillmark : public QuillmarkBinary, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedQuillmark, EndsWithCodeTwoAMessageAndNothingWritten) {
+    const testkit::ProcessResult result = run(GetParam().args);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "quillmark: " + GetParam().message + "\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(dir.fileNames().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedQuillmark,
+    testing::Values(
+        RefusalCase{{"1994", "--fullscreen"},
+                    "--fullscreen goes with the window, not with numbers"},
+        RefusalCase{{"--scale", "3", "1994"}, "--scale goes with the window, not with numbers"},
+        RefusalCase{{"--printer", "missing/numerals.txt", "1994"},
+                    "cannot open the printer file 'missing/numerals.txt': No such file or "
+                    "directory"},
+        RefusalCase{{"1994", "--roman"}, "unknown option '--roman' (--help lists the options)"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
+TEST_F(QuillmarkBinary, EveryOptionIsInTheHelpTheManualPageAndTheReadme) {
+    const testkit::ProcessResult help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    const std::string manual = fileText(std::filesystem::path(SOURCE_DIR) / "data/quillmark.1");
+    const std::string readme = fileText(std::filesystem::path(SOURCE_DIR) / "README.md");
+    for (const std::string option :
+         {"--printer", "--fullscreen", "--scale", "--help", "--version"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option << " in --help";
+    }
+    EXPECT_NE(help.out.find("NUMBER..."), std::string::npos);
+    for (const std::string example : {"quillmark 1994 48000", "quillmark -"}) {
+        EXPECT_NE(help.out.find(example), std::string::npos) << example << " in --help";
+        EXPECT_NE(readme.find(example), std::string::npos) << example << " in README";
+    }
+    EXPECT_NE(manual.find("quillmark 1994 48000"), std::string::npos);
+    EXPECT_NE(manual.find("\\fINUMBER\\fR"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The real tidewell program from the command line, without a display: the chart as a PNG, the
+// full-moon list, the refused command lines and the documents that list the options.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "console/clock.hpp"
+#include "console/frame_picture.hpp"
+#include "console/page.hpp"
+#include "testkit/golden.hpp"
+#include "testkit/png_reader.hpp"
+#include "testkit/process_run.hpp"
+#include "testkit/scratch_dir.hpp"
+#include "tidewell/command_line.hpp"
+#include "tidewell_moon_reference.hpp"
+#include "tidewell_printed_by_p.hpp"
+
+namespace {
+
+using tidewell_test::CivilDate;
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class TidewellBinary : public testing::Test {
+  protected:
+    void SetUp() override {
+        const std::optional<std::string> binary = testkit::builtProgram("tidewell");
+        if (!binary) {
+            GTEST_SKIP() << "no tidewell binary in TIDEWELL_BINARY_DIR";
+        }
+        binary_ = *binary;
+    }
+
+    testkit::ProcessResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), binary_);
+        testkit::ProcessResult result = testkit::runProcess(args, "", dir.path());
+        EXPECT_TRUE(result.ended) << "tidewell did not end";
+        return result;
+    }
+
+    testkit::ScratchDir dir;
+
+  private:
+    std::string binary_;
+};
+
+class TidewellPng : public TidewellBinary, public testing::WithParamInterface<int> {};
+
+TEST_P(TidewellPng, IsTheGoldenChartPageScaledAsTheWindowScalesIt) {
+    const int scale = GetParam();
+    std::vector<std::string> args{"--date",    "1992-12-09", "--png",
+                                  "chart.png", "--time",     "12:00:00"};
+    if (scale != 2) {
+        args.insert(args.end(), {"--scale", std::to_string(scale)});
+    }
+    const testkit::ProcessResult result = run(args);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"chart.png"});
+
+    const std::optional<testkit::IndexedImage> golden =
+        testkit::readIndexedPng(testkit::goldenImagePath("chart_menu_1992_12_09"));
+    const std::optional<testkit::IndexedImage> written = testkit::readIndexedPng(dir / "chart.png");
+    ASSERT_TRUE(golden);
+    ASSERT_TRUE(written);
+    console::Page page;
+    ASSERT_EQ(golden->indices.size(), page.pixels.size());
+    std::copy(golden->indices.begin(), golden->indices.end(), page.pixels.begin());
+    const console::FramePicture expected = console::framePicture(page, scale);
+    EXPECT_EQ(written->widthPx, 640 * scale);
+    EXPECT_EQ(written->heightPx, 480 * scale);
+    EXPECT_TRUE(written->indices == expected.attributes) << "the pixels differ";
+    EXPECT_EQ(written->colours, golden->colours);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TidewellPng, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "scale" + std::to_string(info.param);
+                         });
+
+TEST_F(TidewellBinary, PngReplacesAnEarlierFileWhole) {
+    std::ofstream(dir / "chart.png") << "an earlier picture";
+    const testkit::ProcessResult result = run({"--png", "chart.png", "--date", "2026-02-03"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"chart.png"});
+    const std::optional<testkit::IndexedImage> written = testkit::readIndexedPng(dir / "chart.png");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->widthPx, 1280);
+}
+
+struct ListCase {
+    std::string name;
+    CivilDate date;
+};
+
+void PrintTo(const ListCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TidewellFullMoons : public TidewellBinary,
+                          public testing::WithParamInterface<std::tuple<ListCase, int>> {};
+
+TEST_P(TidewellFullMoons, PrintsTheLinesOfP) {
+    const auto& [c, count] = GetParam();
+    const CivilDate& date = c.date;
+    const std::string dateText = std::to_string(date.year) + "-" + std::to_string(date.month) +
+                                 "-" + std::to_string(date.day);
+    const testkit::ProcessResult result =
+        run({"--full-moons", std::to_string(count), "--date", dateText});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, joinedLines(tidewell_test::linesPrintedByP(date, count)));
+    EXPECT_TRUE(dir.fileNames().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DatesAndCounts, TidewellFullMoons,
+    testing::Combine(testing::Values(ListCase{"AcrossTheYearEnd", {2026, 12, 28}},
+                                     ListCase{"From31January", {2026, 1, 31}},
+                                     ListCase{"NoDaysToTheFullMoon",
+                                              tidewell_test::firstDateWithNoDaysToFullMoon({2026, 1,
+                                                                                            1})}),
+                     testing::Values(1, 3, 200)),
+    [](const testing::TestParamInfo<std::tuple<ListCase, int>>& info) {
+        return std::get<0>(info.param).name + "_" + std::to_string(std::get<1>(info.param));
+    });
+
+TEST_F(TidewellBinary, FullMoonsFromTodayAppendToThePrinterFile) {
+    std::ofstream(dir / "moons.txt") << "an earlier line\n";
+    const console::LocalTime now = console::systemLocalTime();
+    const testkit::ProcessResult result = run({"--full-moons", "12", "--printer", "moons.txt"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(
+        fileText(dir / "moons.txt"),
+        "an earlier line\n" + joinedLines(tidewell_test::linesPrintedByP(std::nullopt, 12, now)));
+}
+
+TEST_F(TidewellBinary, AGoodDateGoesOnToTheWindow) {
+    const testkit::ProcessResult result = run({"--date", "2026-02-28"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("tidewell: cannot open a window"), std::string::npos) << result.err;
+}
+
+struct RefusalCase {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+class RefusedTidewell : public TidewellBinary, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedTidewell, EndsWithCodeTwoAMessageAndNothingWritten) {
+    const testkit::ProcessResult result = run(GetParam().args);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "tidewell: " + GetParam().message + "\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(dir.fileNames().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedTidewell,
+    testing::Values(
+        RefusalCase{{"--date", "2026-02-30"}, "--date 2026-02-30: February 2026 has 28 days"},
+        RefusalCase{{"--date", "10000-01-01", "--png", "chart.png"},
+                    "--date 10000-01-01: the year must be from -32768 to 9999"},
+        RefusalCase{{"--date", "2026-13-01", "--full-moons", "3"},
+                    "--date 2026-13-01: there is no month 13"},
+        RefusalCase{{"--date", "1 March"},
+                    "--date 1 March: a date is YYYY-MM-DD, such as 2026-02-03 or -44-03-15"},
+        RefusalCase{{"--png", "chart.png"}, "--png needs --date, the date of the chart to write"},
+        RefusalCase{{"--full-moons", "3", "--png", "chart.png", "--date", "2026-01-01"},
+                    "--full-moons and --png do not go together"},
+        RefusalCase{{"--full-moons", "0"}, "--full-moons needs a whole number from 1 to 1000000"},
+        RefusalCase{{"--full-moons", "abc", "--printer", "moons.txt"},
+                    "--full-moons needs a whole number from 1 to 1000000"},
+        RefusalCase{{"--full-moons", "1000001"},
+                    "--full-moons needs a whole number from 1 to 1000000"},
+        RefusalCase{{"--time", "12:00:00", "--date", "2026-01-01"}, "--time goes with --png only"},
+        RefusalCase{{"--date", "2026-01-01", "--png", "chart.png", "--time", "12:60:00"},
+                    "--time 12:60:00: the time must be HH:MM:SS, from 00:00:00 to 23:59:59"},
+        RefusalCase{{"--date", "2026-01-01", "--png", "chart.png", "--printer", "moons.txt"},
+                    "--printer does not go with --png"},
+        RefusalCase{{"--full-moons", "3", "--scale", "2"}, "--scale does not go with --full-moons"},
+        RefusalCase{{"--full-moons", "3", "--printer", "missing/moons.txt"},
+                    "cannot open the printer file 'missing/moons.txt': No such file or directory"},
+        RefusalCase{{"--date", "2026-01-01", "--png", "missing/chart.png"},
+                    "cannot write 'missing/chart.png': No such file or directory"},
+        RefusalCase{{"--scale", "9"}, "--scale needs a whole number from 1 to 8"},
+        RefusalCase{{"--colour"}, "unknown option '--colour' (--help lists the options)"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
+std::string sourceFile(const std::string& relative) {
+    return fileText(std::filesystem::path(SOURCE_DIR) / relative);
+}
+
+// A name as a manual page writes it, each "-" as "\-".
+std::string inManualPage(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    }
+    return escaped;
+}
+
+TEST_F(TidewellBinary, EveryOptionIsInTheHelpTheManualPageAndTheReadme) {
+    const testkit::ProcessResult help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    const std::string manual = sourceFile("data/tidewell.1");
+    const std::string readme = sourceFile("README.md");
+    std::vector<std::string> options{"--printer", "--fullscreen", "--scale", "--help", "--version"};
+    for (const console::ProgramOption& option : tidewell::programInfo().options) {
+        options.emplace_back(option.name);
+    }
+    for (const std::string& option : options) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option << " in --help";
+        EXPECT_NE(manual.find(inManualPage(option)), std::string::npos) << option << " in man";
+        EXPECT_NE(readme.find("`" + option), std::string::npos) << option << " in README";
+    }
+    for (const std::string example : {"tidewell --full-moons 12", "tidewell --date 1992-12-09"}) {
+        EXPECT_NE(help.out.find(example), std::string::npos) << example << " in --help";
+        EXPECT_NE(manual.find(inManualPage(example)), std::string::npos) << example << " in man";
+        EXPECT_NE(readme.find(example), std::string::npos) << example << " in README";
+    }
+}
+
+}  // namespace
