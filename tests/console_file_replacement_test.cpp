@@ -5,11 +5,11 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "testkit/process_run.hpp"
 #include "testkit/scratch_dir.hpp"
 
 namespace {
@@ -20,17 +20,12 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(FileReplacement, CommitLeavesExactlyTheFile) {
     testkit::ScratchDir dir;
     const std::filesystem::path path = dir / "chart.png";
     FileReplacement file(path.string());
     file.commit(bytesOf("whole picture"));
-    EXPECT_EQ(fileText(path), "whole picture");
+    EXPECT_EQ(testkit::fileText(path), "whole picture");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"chart.png"});
 }
 
@@ -40,10 +35,10 @@ TEST(FileReplacement, AnEarlierFileStaysUntilTheCommit) {
     std::ofstream(path) << "earlier";
     {
         FileReplacement file(path.string());
-        EXPECT_EQ(fileText(path), "earlier");
+        EXPECT_EQ(testkit::fileText(path), "earlier");
         file.commit(bytesOf("later"));
     }
-    EXPECT_EQ(fileText(path), "later");
+    EXPECT_EQ(testkit::fileText(path), "later");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"chart.png"});
 }
 
@@ -55,7 +50,7 @@ TEST(FileReplacement, WithoutACommitNothingChanges) {
         FileReplacement replaced(kept.string());
         FileReplacement created((dir / "new.png").string());
     }
-    EXPECT_EQ(fileText(kept), "earlier");
+    EXPECT_EQ(testkit::fileText(kept), "earlier");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"kept.png"});
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,32 +33,9 @@ std::string printedByP(const std::vector<std::string>& entries) {
     return text;
 }
 
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class QuillmarkBinary : public testing::Test {
+class QuillmarkBinary : public testkit::BuiltProgramTest {
   protected:
-    void SetUp() override {
-        const std::optional<std::string> binary = testkit::builtProgram("quillmark");
-        if (!binary) {
-            GTEST_SKIP() << "no quillmark binary in TIDEWELL_BINARY_DIR";
-        }
-        binary_ = *binary;
-    }
-
-    testkit::ProcessResult run(std::vector<std::string> args, const std::string& input = "") {
-        args.insert(args.begin(), binary_);
-        testkit::ProcessResult result = testkit::runProcess(args, input, dir.path());
-        EXPECT_TRUE(result.ended) << "quillmark did not end";
-        return result;
-    }
-
-    testkit::ScratchDir dir;
-
-  private:
-    std::string binary_;
+    QuillmarkBinary() : BuiltProgramTest("quillmark") {}
 };
 
 const std::vector<std::string> numbers{"1994", "48000", "4", "9999999", "0040"};
@@ -94,7 +70,7 @@ TEST_F(QuillmarkBinary, ThePrinterFileGetsTheLinesAppended) {
     const testkit::ProcessResult result = run({"--printer", "numerals.txt", "1994"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(fileText(dir / "numerals.txt"), "an earlier line\n" + printedByP({"1994"}));
+    EXPECT_EQ(testkit::fileText(dir / "numerals.txt"), "an earlier line\n" + printedByP({"1994"}));
 }
 
 struct RefusalCase {
@@ -129,8 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QuillmarkBinary, EveryOptionIsInTheHelpTheManualPageAndTheReadme) {
     const testkit::ProcessResult help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    const std::string manual = fileText(std::filesystem::path(SOURCE_DIR) / "data/quillmark.1");
-    const std::string readme = fileText(std::filesystem::path(SOURCE_DIR) / "README.md");
+    const std::string manual =
+        testkit::fileText(std::filesystem::path(SOURCE_DIR) / "data/quillmark.1");
+    const std::string readme = testkit::fileText(std::filesystem::path(SOURCE_DIR) / "README.md");
     for (const std::string option :
          {"--printer", "--fullscreen", "--scale", "--help", "--version"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option << " in --help";

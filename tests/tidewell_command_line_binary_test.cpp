@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -33,32 +32,9 @@ std::string joinedLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class TidewellBinary : public testing::Test {
+class TidewellBinary : public testkit::BuiltProgramTest {
   protected:
-    void SetUp() override {
-        const std::optional<std::string> binary = testkit::builtProgram("tidewell");
-        if (!binary) {
-            GTEST_SKIP() << "no tidewell binary in TIDEWELL_BINARY_DIR";
-        }
-        binary_ = *binary;
-    }
-
-    testkit::ProcessResult run(std::vector<std::string> args) {
-        args.insert(args.begin(), binary_);
-        testkit::ProcessResult result = testkit::runProcess(args, "", dir.path());
-        EXPECT_TRUE(result.ended) << "tidewell did not end";
-        return result;
-    }
-
-    testkit::ScratchDir dir;
-
-  private:
-    std::string binary_;
+    TidewellBinary() : BuiltProgramTest("tidewell") {}
 };
 
 class TidewellPng : public TidewellBinary, public testing::WithParamInterface<int> {};
@@ -150,7 +126,7 @@ TEST_F(TidewellBinary, FullMoonsFromTodayAppendToThePrinterFile) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(
-        fileText(dir / "moons.txt"),
+        testkit::fileText(dir / "moons.txt"),
         "an earlier line\n" + joinedLines(tidewell_test::linesPrintedByP(std::nullopt, 12, now)));
 }
 
@@ -210,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 std::string sourceFile(const std::string& relative) {
-    return fileText(std::filesystem::path(SOURCE_DIR) / relative);
+    return testkit::fileText(std::filesystem::path(SOURCE_DIR) / relative);
 }
 
 // A name as a manual page writes it, each "-" as "\-".

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -97,6 +99,26 @@ std::optional<std::string> builtProgram(const std::string& name) {
         return std::nullopt;
     }
     return path;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void BuiltProgramTest::SetUp() {
+    const std::optional<std::string> binary = builtProgram(name_);
+    if (!binary) {
+        GTEST_SKIP() << "no " << name_ << " binary in TIDEWELL_BINARY_DIR";
+    }
+    binary_ = *binary;
+}
+
+ProcessResult BuiltProgramTest::run(std::vector<std::string> args, const std::string& input) {
+    args.insert(args.begin(), binary_);
+    ProcessResult result = runProcess(args, input, dir.path());
+    EXPECT_TRUE(result.ended) << name_ << " did not end";
+    return result;
 }
 
 }  // namespace testkit

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "testkit/scratch_dir.hpp"
 
 namespace testkit {
 
@@ -26,5 +31,25 @@ ProcessResult runProcess(const std::vector<std::string>& args, const std::string
 // The path of a program that the build made, from TIDEWELL_BINARY_DIR; nullopt when there is
 // none.
 std::optional<std::string> builtProgram(const std::string& name);
+
+// The whole text of a file; empty when it cannot be read.
+std::string fileText(const std::filesystem::path& path);
+
+// A test of a program the build made, run in a scratch folder of the test's own; skipped when
+// there is no such program.
+class BuiltProgramTest : public testing::Test {
+  protected:
+    explicit BuiltProgramTest(std::string name) : name_(std::move(name)) {}
+    void SetUp() override;
+
+    // Runs the program with the arguments in the scratch folder and expects it to end.
+    ProcessResult run(std::vector<std::string> args, const std::string& input = "");
+
+    ScratchDir dir;
+
+  private:
+    std::string name_;
+    std::string binary_;
+};
 
 }  // namespace testkit
