@@ -10,6 +10,20 @@ namespace {
 
 constexpr std::string_view command = "quillmark";
 
+constexpr console::ProgramInfo info{
+    "Quillmark",
+    "1.0.0",
+    "Converts whole numbers of up to seven digits into Roman numerals, with bars for "
+    "thousands.",
+    "Type a number and press Enter; P prints the latest conversion, Q quits.",
+    {},
+    "[--printer FILE] [--fullscreen] [--scale N]\n"
+    "[--printer FILE] NUMBER...\n"
+    "[--printer FILE] -",
+    "quillmark 1994 48000      prints each number as P prints it, without a window\n"
+    "seq 1 20 | quillmark -    reads the numbers from standard input, one a line",
+    true};
+
 std::string refusalMessage(std::string_view entry, EntryRefusal refusal) {
     std::string quoted = "'";
     quoted.append(entry).append("'");
@@ -32,6 +46,10 @@ QuillmarkState convertedEntry(const std::string& entry) {
 }
 
 }  // namespace
+
+const console::ProgramInfo& programInfo() {
+    return info;
+}
 
 std::optional<std::string> numbersCommandLineRefusal(const console::CommandLine& commandLine) {
     for (const std::string_view windowOption : {"--fullscreen", "--scale"}) {

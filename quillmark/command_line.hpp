@@ -13,6 +13,10 @@
 
 namespace quillmark {
 
+// What Quillmark tells about itself on its command line: its usage and keys; it takes numbers
+// as operands.
+const console::ProgramInfo& programInfo();
+
 // Sends one line to the printer; false when the device failed.
 using PrintLine = std::function<bool(std::string_view)>;
 

@@ -9,19 +9,7 @@
 
 namespace {
 
-constexpr console::ProgramInfo info{
-    "Quillmark",
-    "1.0.0",
-    "Converts whole numbers of up to seven digits into Roman numerals, with bars for "
-    "thousands.",
-    "Type a number and press Enter; P prints the latest conversion, Q quits.",
-    {},
-    "[--printer FILE] [--fullscreen] [--scale N]\n"
-    "[--printer FILE] NUMBER...\n"
-    "[--printer FILE] -",
-    "quillmark 1994 48000      prints each number as P prints it, without a window\n"
-    "seq 1 20 | quillmark -    reads the numbers from standard input, one a line",
-    true};
+const console::ProgramInfo& info = quillmark::programInfo();
 
 // The numbers of the command line converted as P prints them, with no window.
 int convertWithoutWindow(const console::CommandLine& commandLine) {
