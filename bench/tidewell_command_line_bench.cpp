@@ -9,7 +9,7 @@
 
 #include "console/clock.hpp"
 #include "console/first_key_picture.hpp"
-#include "console/frame_picture.hpp"
+#include "console/window_picture.hpp"
 #include "console/png_writer.hpp"
 #include "tidewell/chart_picture.hpp"
 #include "tidewell/date_entry.hpp"

@@ -46,7 +46,8 @@ FramePicture framePicture(const Page& page, int scale) {
         const int pageRow = pagePixelUnder(yPx, picture.heightPx, screenHeightPx);
         auto row = picture.attributes.begin() + static_cast<std::ptrdiff_t>(yPx) * picture.widthPx;
         for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
-            std::fill_n(row + static_cast<std::ptrdiff_t>(xPx) * scale, scale, page.at(xPx, pageRow));
+            std::fill_n(row + static_cast<std::ptrdiff_t>(xPx) * scale, scale,
+                        page.at(xPx, pageRow));
         }
     }
     return picture;

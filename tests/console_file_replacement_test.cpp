@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "testkit/process_run.hpp"
+#include "testkit/built_program.hpp"
 #include "testkit/scratch_dir.hpp"
 
 namespace {

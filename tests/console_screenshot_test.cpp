@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/window_picture.hpp"
 #include "console/keys.hpp"
 #include "console/page.hpp"
 #include "console/palette.hpp"
 #include "console/program_exit.hpp"
 #include "console/scripted_host.hpp"
+#include "console/window_picture.hpp"
 #include "testkit/png_reader.hpp"
 #include "testkit/scratch_dir.hpp"
 

@@ -219,3 +219,37 @@ TEST(WindowPicture, AResizedWindowIsDrawnWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screenshot key's and --png's picture is the window's: at each whole scale it holds the
+// attribute of every pixel the window shows in a frame of that size.
+class FramePictureAtScale : public testing::TestWithParam<int> {};
+
+TEST_P(FramePictureAtScale, IsWhatAWindowOfThatSizeShows) {
+    const int scale = GetParam();
+    std::mt19937 random(static_cast<unsigned>(scale));
+    const std::unique_ptr<Page> page = randomPage(random);
+    console::WindowPicture shown(numberedColours());
+    shown.update(*page, console::defaultPalette, console::wholePage);
+    Window window(640 * scale, 480 * scale);
+    shown.redraw(window.view());
+
+    const console::FramePicture picture = console::framePicture(*page, scale);
+    ASSERT_EQ(picture.widthPx, window.width);
+    ASSERT_EQ(picture.heightPx, window.height);
+    ASSERT_EQ(picture.attributes.size(), static_cast<std::size_t>(window.width) * window.height);
+    for (int y = 0; y < window.height; ++y) {
+        for (int x = 0; x < window.width; ++x) {
+            const std::uint8_t attribute = picture.attributes[y * picture.widthPx + x];
+            ASSERT_EQ(console::defaultPalette[attribute] + 1U, window.at(x, y)) << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FramePictureAtScale, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "scale" + std::to_string(info.param);
+                         });
+
+}  // namespace

@@ -12,7 +12,7 @@
 #include "console/console.hpp"
 #include "console/scripted_host.hpp"
 #include "quillmark/screen.hpp"
-#include "testkit/process_run.hpp"
+#include "testkit/built_program.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/scratch_dir.hpp"
 
@@ -42,7 +42,7 @@ const std::vector<std::string> numbers{"1994", "48000", "4", "9999999", "0040"};
 
 TEST_F(QuillmarkBinary, NumbersPrintWhatPPrintsAfterEach) {
     std::vector<std::string> args = numbers;
-    const testkit::ProcessResult result = run(args);
+    const testkit::ProgramResult result = run(args);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, printedByP(numbers));
@@ -50,13 +50,13 @@ TEST_F(QuillmarkBinary, NumbersPrintWhatPPrintsAfterEach) {
 }
 
 TEST_F(QuillmarkBinary, ADashReadsTheNumbersFromStandardInput) {
-    const testkit::ProcessResult result = run({"-"}, "1994\n48000\n4\n9999999\n0040\n");
+    const testkit::ProgramResult result = run({"-"}, "1994\n48000\n4\n9999999\n0040\n");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, printedByP(numbers));
 }
 
 TEST_F(QuillmarkBinary, RefusedEntriesGetAMessageAndTheOthersAreConverted) {
-    const testkit::ProcessResult result = run({"12a", "1994", "-", "12345678"}, "4,000\n7\n");
+    const testkit::ProgramResult result = run({"12a", "1994", "-", "12345678"}, "4,000\n7\n");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, printedByP({"1994", "7"}));
     EXPECT_EQ(result.err,
@@ -67,7 +67,7 @@ TEST_F(QuillmarkBinary, RefusedEntriesGetAMessageAndTheOthersAreConverted) {
 
 TEST_F(QuillmarkBinary, ThePrinterFileGetsTheLinesAppended) {
     std::ofstream(dir / "numerals.txt") << "an earlier line\n";
-    const testkit::ProcessResult result = run({"--printer", "numerals.txt", "1994"});
+    const testkit::ProgramResult result = run({"--printer", "numerals.txt", "1994"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(testkit::fileText(dir / "numerals.txt"), "an earlier line\n" + printedByP({"1994"}));
@@ -81,7 +81,7 @@ struct RefusalCase {
 class RefusedQuillmark : public QuillmarkBinary, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedQuillmark, EndsWithCodeTwoAMessageAndNothingWritten) {
-    const testkit::ProcessResult result = run(GetParam().args);
+    const testkit::ProgramResult result = run(GetParam().args);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "quillmark: " + GetParam().message + "\n");
     EXPECT_EQ(result.out, "");
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(QuillmarkBinary, EveryOptionIsInTheHelpTheManualPageAndTheReadme) {
-    const testkit::ProcessResult help = run({"--help"});
+    const testkit::ProgramResult help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     const std::string manual =
         testkit::fileText(std::filesystem::path(SOURCE_DIR) / "data/quillmark.1");

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "console/clock.hpp"
-#include "console/frame_picture.hpp"
 #include "console/page.hpp"
+#include "console/window_picture.hpp"
+#include "testkit/built_program.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/png_reader.hpp"
-#include "testkit/process_run.hpp"
 #include "testkit/scratch_dir.hpp"
 #include "tidewell/command_line.hpp"
-#include "tidewell_moon_reference.hpp"
+#include "tidewell_dates.hpp"
 #include "tidewell_printed_by_p.hpp"
 
 namespace {
@@ -46,7 +46,7 @@ TEST_P(TidewellPng, IsTheGoldenChartPageScaledAsTheWindowScalesIt) {
     if (scale != 2) {
         args.insert(args.end(), {"--scale", std::to_string(scale)});
     }
-    const testkit::ProcessResult result = run(args);
+    const testkit::ProgramResult result = run(args);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, TidewellPng, testing::Values(1, 2, 3),
 
 TEST_F(TidewellBinary, PngReplacesAnEarlierFileWhole) {
     std::ofstream(dir / "chart.png") << "an earlier picture";
-    const testkit::ProcessResult result = run({"--png", "chart.png", "--date", "2026-02-03"});
+    const testkit::ProgramResult result = run({"--png", "chart.png", "--date", "2026-02-03"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"chart.png"});
     const std::optional<testkit::IndexedImage> written = testkit::readIndexedPng(dir / "chart.png");
@@ -99,7 +99,7 @@ TEST_P(TidewellFullMoons, PrintsTheLinesOfP) {
     const CivilDate& date = c.date;
     const std::string dateText = std::to_string(date.year) + "-" + std::to_string(date.month) +
                                  "-" + std::to_string(date.day);
-    const testkit::ProcessResult result =
+    const testkit::ProgramResult result =
         run({"--full-moons", std::to_string(count), "--date", dateText});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
@@ -112,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(ListCase{"AcrossTheYearEnd", {2026, 12, 28}},
                                      ListCase{"From31January", {2026, 1, 31}},
                                      ListCase{"NoDaysToTheFullMoon",
-                                              tidewell_test::firstDateWithNoDaysToFullMoon({2026, 1,
-                                                                                            1})}),
+                                              tidewell_test::noDaysToFullMoon}),
                      testing::Values(1, 3, 200)),
     [](const testing::TestParamInfo<std::tuple<ListCase, int>>& info) {
         return std::get<0>(info.param).name + "_" + std::to_string(std::get<1>(info.param));
@@ -122,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TidewellBinary, FullMoonsFromTodayAppendToThePrinterFile) {
     std::ofstream(dir / "moons.txt") << "an earlier line\n";
     const console::LocalTime now = console::systemLocalTime();
-    const testkit::ProcessResult result = run({"--full-moons", "12", "--printer", "moons.txt"});
+    const testkit::ProgramResult result = run({"--full-moons", "12", "--printer", "moons.txt"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(
@@ -131,7 +130,7 @@ TEST_F(TidewellBinary, FullMoonsFromTodayAppendToThePrinterFile) {
 }
 
 TEST_F(TidewellBinary, AGoodDateGoesOnToTheWindow) {
-    const testkit::ProcessResult result = run({"--date", "2026-02-28"});
+    const testkit::ProgramResult result = run({"--date", "2026-02-28"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("tidewell: cannot open a window"), std::string::npos) << result.err;
 }
@@ -144,7 +143,7 @@ struct RefusalCase {
 class RefusedTidewell : public TidewellBinary, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedTidewell, EndsWithCodeTwoAMessageAndNothingWritten) {
-    const testkit::ProcessResult result = run(GetParam().args);
+    const testkit::ProgramResult result = run(GetParam().args);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "tidewell: " + GetParam().message + "\n");
     EXPECT_EQ(result.out, "");
@@ -199,7 +198,7 @@ std::string inManualPage(const std::string& text) {
 }
 
 TEST_F(TidewellBinary, EveryOptionIsInTheHelpTheManualPageAndTheReadme) {
-    const testkit::ProcessResult help = run({"--help"});
+    const testkit::ProgramResult help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     const std::string manual = sourceFile("data/tidewell.1");
     const std::string readme = sourceFile("README.md");

@@ -15,8 +15,8 @@
 #include "tidewell/chart_picture.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell/tidewell.hpp"
+#include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
-#include "tidewell_moon_reference.hpp"
 
 namespace {
 

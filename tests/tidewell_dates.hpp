@@ -4,10 +4,13 @@
 // where a day step lands, which Julian Date it shows and how it is printed without asking
 // Tidewell.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 namespace tidewell_test {
 
@@ -55,6 +58,17 @@ inline std::string monthNameOf(int month) {
 inline std::string referenceListLine(const CivilDate& date) {
     return "Full Moon -  " + std::to_string(date.day) + "  " + monthNameOf(date.month) + "  " +
            std::to_string(date.year) + " ";
+}
+
+// The date a printed list line names.
+inline CivilDate dateOfListLine(const std::string& line) {
+    std::istringstream words(line.substr(std::string_view("Full Moon - ").size()));
+    CivilDate date;
+    std::string monthName;
+    words >> date.day >> monthName >> date.year;
+    const auto month = std::find(monthNames.begin(), monthNames.end(), monthName);
+    date.month = static_cast<int>(month - monthNames.begin()) + 1;
+    return date;
 }
 
 // The answers to the three date prompts.

@@ -276,18 +276,6 @@ TEST(PrintedList, RefusedAnswersAskAgain) {
     }
 }
 
-// The date a printed list line names.
-CivilDate dateOfListLine(const std::string& line) {
-    std::istringstream words(line.substr(std::string_view("Full Moon - ").size()));
-    CivilDate date;
-    std::string monthName;
-    words >> date.day >> monthName >> date.year;
-    const auto month =
-        std::find(tidewell_test::monthNames.begin(), tidewell_test::monthNames.end(), monthName);
-    date.month = static_cast<int>(month - tidewell_test::monthNames.begin()) + 1;
-    return date;
-}
-
 // A hundred lines and charts in turn: each line a lunation after the one before, each chart the
 // day after a full moon, and the last full moon stays the current date.
 TEST(PrintedList, LongRunShowsEveryChart) {
@@ -301,7 +289,7 @@ TEST(PrintedList, LongRunShowsEveryChart) {
     CivilDate previous = march1st1990;
     for (std::size_t moon = 0; moon < lines.size(); ++moon) {
         SCOPED_TRACE(lines[moon]);
-        const CivilDate date = dateOfListLine(lines[moon]);
+        const CivilDate date = tidewell_test::dateOfListLine(lines[moon]);
         EXPECT_EQ(lines[moon], referenceListLine(date));
         if (moon == 0) {
             EXPECT_EQ(date, march11th1990);

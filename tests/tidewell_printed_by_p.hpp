@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/clock.hpp"
+#include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
-#include "tidewell_moon_reference.hpp"
 
 namespace tidewell_test {
 
@@ -25,12 +25,8 @@ inline std::vector<std::string> linesPrintedByP(const std::optional<CivilDate>& 
     return run->host.printedLines();
 }
 
-// The first date from `from` on whose chart shows 0 days to the full moon.
-inline CivilDate firstDateWithNoDaysToFullMoon(CivilDate from) {
-    while (referenceDaysToFullMoon(from) != 0) {
-        from = addDays(from, 1);
-    }
-    return from;
-}
+// 22 December 2026 has moon day 14.127357, less than a day before the full moon: its chart
+// shows 0 days to it.
+inline constexpr CivilDate noDaysToFullMoon{2026, 12, 22};
 
 }  // namespace tidewell_test

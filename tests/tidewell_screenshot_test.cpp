@@ -14,9 +14,9 @@
 #include "testkit/screen_reader.hpp"
 #include "testkit/screenshots.hpp"
 #include "tidewell/screens.hpp"
+#include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 #include "tidewell_menu_scenarios.hpp"
-#include "tidewell_moon_reference.hpp"
 
 namespace {
 

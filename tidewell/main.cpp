@@ -6,7 +6,7 @@
 
 #include "console/clock.hpp"
 #include "console/file_replacement.hpp"
-#include "console/frame_picture.hpp"
+#include "console/window_picture.hpp"
 #include "console/line_printer.hpp"
 #include "console/png_writer.hpp"
 #include "console/program_exit.hpp"

@@ -37,7 +37,8 @@ constexpr milliseconds toolTime{10000};
 // that the child only has to call execve.
 class Environment {
   public:
-    explicit Environment(const std::vector<std::string>& settings) : settings_(settings) {
+    Environment(const std::vector<std::string>& settings, const std::vector<std::string>& unset)
+        : settings_(settings), unset_(unset) {
         for (const std::string& setting : settings_) {
             pointers_.push_back(const_cast<char*>(setting.c_str()));
         }
@@ -58,10 +59,16 @@ class Environment {
                 return true;
             }
         }
+        for (const std::string& taken : unset_) {
+            if (name == taken + "=") {
+                return true;
+            }
+        }
         return false;
     }
 
     std::vector<std::string> settings_;
+    std::vector<std::string> unset_;
     std::vector<char*> pointers_;
 };
 
@@ -141,14 +148,20 @@ Process::Process(const Command& command) {
     // Only the test's ends wait for nothing; the process writes as to any pipe.
     ::fcntl(out[0], F_SETFL, O_NONBLOCK);
     ::fcntl(err[0], F_SETFL, O_NONBLOCK);
-    Environment environment(command.env);
+    Environment environment(command.env, command.unset);
     std::vector<char*> args = argumentPointers(command.args);
     const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    const int input = command.inputPath.empty()
+                          ? devNull
+                          : ::open(command.inputPath.c_str(), O_RDONLY | O_CLOEXEC);
     pid_ = ::fork();
     if (pid_ == 0) {
         // Its own process group, so that ending it ends all it started.
         ::setpgid(0, 0);
-        ::dup2(devNull, STDIN_FILENO);
+        if (!command.folder.empty() && ::chdir(command.folder.c_str()) != 0) {
+            ::_exit(126);
+        }
+        ::dup2(input, STDIN_FILENO);
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
         ::execve(args[0], args.data(), environment.data());
@@ -156,6 +169,9 @@ Process::Process(const Command& command) {
     }
     if (pid_ > 0) {
         ::setpgid(pid_, pid_);
+    }
+    if (input != devNull && input >= 0) {
+        ::close(input);
     }
     ::close(devNull);
     ::close(out[1]);

@@ -25,12 +25,16 @@ std::optional<std::string> findOnPath(const std::string& name);
 std::optional<std::string> builtProgram(const std::string& name);
 
 // A started process whose standard output and standard error are collected; its standard input
-// is /dev/null.  When it goes out of scope it is ended, with all it started, and reaped.
+// is /dev/null unless the spec names a file.  When it goes out of scope it is ended, with all it
+// started, and reaped.
 class Process {
   public:
     struct Command {
-        std::vector<std::string> args;  // args[0] is the path of the program
-        std::vector<std::string> env;   // NAME=value settings added to the environment
+        std::vector<std::string> args;     // args[0] is the path of the program
+        std::vector<std::string> env;      // NAME=value settings added to the environment
+        std::vector<std::string> unset{};  // names taken out of the environment
+        std::string folder{};              // the working directory; empty: the test's own
+        std::string inputPath{};           // standard input; empty: /dev/null
     };
 
     explicit Process(const Command& command);

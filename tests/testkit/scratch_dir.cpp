@@ -7,11 +7,14 @@
 
 namespace testkit {
 
-ScratchDir::ScratchDir() {
+ScratchDir::ScratchDir(std::string_view purpose) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = "tidewell-test-" + std::to_string(::getpid());
     if (test != nullptr) {
         name += std::string("-") + test->test_suite_name() + "-" + test->name();
+    }
+    if (!purpose.empty()) {
+        name.append("-").append(purpose);
     }
     // Parameterised test names hold slashes.
     std::replace(name.begin(), name.end(), '/', '_');

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testkit {
@@ -10,7 +11,8 @@ namespace testkit {
 // it when the test ends.
 class ScratchDir {
   public:
-    ScratchDir();
+    // A purpose tells apart the folders of one test.
+    explicit ScratchDir(std::string_view purpose = "");
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/frame_picture.hpp"
+#include "console/window_picture.hpp"
 #include "testkit/png_reader.hpp"
 
 namespace testkit {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testkit/scratch_dir.hpp"
+
+namespace testkit {
+
+// How a run of a program to its end went.
+struct ProgramResult {
+    bool ended = false;  // false: still running at the limit, and ended by the test
+    int exitCode = -1;   // -1 when it did not end with an exit code
+    std::string out;
+    std::string err;
+};
+
+// The whole text of a file; empty when it cannot be read.
+std::string fileText(const std::filesystem::path& path);
+
+// A test of a program this build made, run to its end in a scratch folder of the test's own,
+// with neither DISPLAY nor WAYLAND_DISPLAY set, so that it finds no window system.  Skipped
+// when there is no such program.
+class BuiltProgramTest : public testing::Test {
+  protected:
+    explicit BuiltProgramTest(std::string name) : name_(std::move(name)) {}
+    void SetUp() override;
+
+    // Runs the program with the arguments and `input` on its standard input.
+    ProgramResult run(std::vector<std::string> args, const std::string& input = "");
+
+    ScratchDir dir;
+
+  private:
+    std::string name_;
+    std::string binary_;
+    ScratchDir inputDir_{"input"};
+};
+
+}  // namespace testkit
