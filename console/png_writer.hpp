@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console/window_picture.hpp"
 #include "console/page.hpp"
 #include "console/palette.hpp"
+#include "console/window_picture.hpp"
 
 namespace console {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/file_replacement.hpp"
-#include "console/window_picture.hpp"
 #include "console/png_writer.hpp"
+#include "console/window_picture.hpp"
 
 namespace console {
 

@@ -6,11 +6,11 @@
 
 #include "console/clock.hpp"
 #include "console/file_replacement.hpp"
-#include "console/window_picture.hpp"
 #include "console/line_printer.hpp"
 #include "console/png_writer.hpp"
 #include "console/program_exit.hpp"
 #include "console/program_main.hpp"
+#include "console/window_picture.hpp"
 #include "tidewell/chart_picture.hpp"
 #include "tidewell/command_line.hpp"
 #include "tidewell/date_entry.hpp"
