@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <deque>
@@ -9,8 +10,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "console/key_mapping.hpp"
 #include "console/program_exit.hpp"
@@ -54,12 +59,58 @@ bool noDisplayToTry() {
 }
 
 // The signal that a handler caught and the event pump has not yet taken, 0 for none; setting
-// it is all a handler may safely do.
+// it and writing a byte to a pipe are all a handler may safely do.
 volatile std::sig_atomic_t caughtSignal = 0;
+// The pipe's end the handler writes to, to wake the window's wait; -1 for none.
+volatile std::sig_atomic_t signalWakeFd = -1;
+
+constexpr char wakeByte = 1;
+constexpr char stopByte = 0;
 
 void noteSignal(int signal) {
     caughtSignal = signal;
+    if (const int fd = signalWakeFd; fd >= 0) {
+        [[maybe_unused]] const ssize_t written = write(fd, &wakeByte, 1);
+    }
 }
+
+// SDL's wait for events goes on through a signal, and a handler may not push an event itself;
+// so a thread waits on the handler's pipe and pushes an event that ends the wait, and a caught
+// signal is taken at once however long the program meant to wait.
+class SignalWaker {
+  public:
+    SignalWaker() {
+        if (pipe2(fds_.data(), O_CLOEXEC) != 0) {
+            return;  // signals are then taken when a wait ends of itself
+        }
+        thread_ = std::thread([this] { pushAnEventPerWake(); });
+        signalWakeFd = fds_[1];
+    }
+    ~SignalWaker() {
+        if (thread_.joinable()) {
+            signalWakeFd = -1;
+            [[maybe_unused]] const ssize_t written = write(fds_[1], &stopByte, 1);
+            thread_.join();
+            close(fds_[0]);
+            close(fds_[1]);
+        }
+    }
+    SignalWaker(const SignalWaker&) = delete;
+    SignalWaker& operator=(const SignalWaker&) = delete;
+
+  private:
+    void pushAnEventPerWake() {
+        char byte = stopByte;
+        while (read(fds_[0], &byte, 1) == 1 && byte == wakeByte) {
+            SDL_Event event{};
+            event.type = SDL_USEREVENT;
+            SDL_PushEvent(&event);
+        }
+    }
+
+    std::array<int, 2> fds_{-1, -1};
+    std::thread thread_;
+};
 
 // Ctrl+C in the terminal (SIGINT) must end the program as the break key does, and SIGTERM as
 // closing the window does; SDL's own handlers would make both a quiet SDL_QUIT.  A signal
@@ -272,6 +323,7 @@ struct SdlHost::Window {
 
     SignalHandlers signalHandlers;
     SdlLibrary library;
+    SignalWaker signalWaker;  // after the library: its thread ends before SDL does
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::optional<WindowPicture> picture;  // made once the window's pixel format is known
     std::deque<KeyEvent> keys;

@@ -106,14 +106,36 @@ TEST_F(TidewellWindow, PrinterFileGetsTheListAppended) {
     EXPECT_EQ(window.process().standardOutput(), "");
 }
 
-// Ctrl+C in the terminal that started the program ends it as Ctrl+C in the window does.
-TEST_F(TidewellWindow, InterruptSignalEndsWithBreak) {
+struct WaitingPoint {
+    std::string name;
+    std::string keys;  // that bring Tidewell there
+};
+
+void PrintTo(const WaitingPoint& point, std::ostream* out) {
+    *out << point.name;
+}
+
+class TidewellInterrupt : public TidewellWindow,
+                          public testing::WithParamInterface<WaitingPoint> {};
+
+// Ctrl+C in the terminal that started the program ends it as Ctrl+C in the window does,
+// wherever it waits: also where it waits for a key without any limit of time.
+TEST_P(TidewellInterrupt, EndsWithBreak) {
     ProgramWindow& window = start();
     ASSERT_TRUE(window.isReady()) << standardError();
+    window.type(GetParam().keys);
     window.process().sendSignal(SIGINT);
     EXPECT_EQ(exitCode(), 1);
     EXPECT_NE(standardError().find("*Break*\n"), std::string::npos) << standardError();
 }
+
+INSTANTIATE_TEST_SUITE_P(Waits, TidewellInterrupt,
+                         testing::Values(WaitingPoint{"AtTheYearPrompt", ""},
+                                         WaitingPoint{"InTheKeyLoop", "1992\n12\n9\n"},
+                                         WaitingPoint{"OnAnInformationPage", "1992\n12\n9\ni"}),
+                         [](const testing::TestParamInfo<WaitingPoint>& info) {
+                             return info.param.name;
+                         });
 
 struct QuietEnd {
     std::string name;
