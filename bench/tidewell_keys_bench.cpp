@@ -2,37 +2,16 @@
 
 #include <memory>
 
-#include "console/console.hpp"
-#include "console/scripted_host.hpp"
 #include "tidewell/chart.hpp"
-#include "tidewell/date_entry.hpp"
 #include "tidewell/menu.hpp"
-#include "tidewell/month_table.hpp"
-#include "tidewell/moon_age.hpp"
-#include "tidewell/state.hpp"
 #include "tidewell/tidewell.hpp"
-#include "tidewell/title.hpp"
+#include "tidewell_bench_fixture.hpp"
 
 namespace {
 
-// A state as date entry leaves it for 9 December 1992, with the moon icon captured, and the
-// chart with its menu drawn once.
-struct ChartOnScreen {
-    console::ScriptedHost host;
-    console::Console console{host};
-    tidewell::TidewellState state;
-
-    ChartOnScreen() {
-        tidewell::startUp(state, console);
-        state.epochDayCount = tidewell::epochDayCountValue();
-        state.year = 1992;
-        state.month = 12;
-        state.day = 9;
-        state.yearText = "1992";
-        tidewell::runMonthTable(state, console);
-        tidewell::daysInMonthStep(state);
-        tidewell::drawChart(state, console);
-    }
+// The chart of 9 December 1992 with its menu drawn once.
+struct ChartOnScreen : bench::TidewellOn9December1992 {
+    ChartOnScreen() { tidewell::drawChart(state, console); }
 };
 
 // N pressed in the key loop: the day step, the whole chart for the new date, then the panel

@@ -5,7 +5,6 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
-#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "console/host_key_buffer.hpp"
 #include "console/key_mapping.hpp"
 #include "console/program_exit.hpp"
 #include "console/text_keys.hpp"
@@ -25,10 +25,6 @@
 namespace console {
 
 namespace {
-
-// Like a keyboard buffer: keys typed ahead wait here, but a key held down while the program is
-// busy must not keep it busy for long after the key is let go.
-constexpr std::size_t keyQueueLimit = 64;
 
 constexpr int beepRateHz = 44100;
 constexpr int beepToneHz = 800;
@@ -311,14 +307,12 @@ struct SdlHost::Window {
     void toggleFullscreen();
     void handle(const SDL_Event& event);
     void handleKeyDown(const SDL_Keysym& keysym);
-    void queue(KeyEvent key);
     void pumpEvents();
     // A caught SIGINT becomes the break key, ahead of any key typed before it; SIGTERM ends
     // the program as closing the window does.
     void takeCaughtSignal();
     // Waits up to timeoutMs for any event and handles it with all that follow it.
     void waitForEvents(int timeoutMs);
-    std::optional<KeyEvent> takeKey();
     void openSound();
 
     SignalHandlers signalHandlers;
@@ -326,7 +320,7 @@ struct SdlHost::Window {
     SignalWaker signalWaker;  // after the library: its thread ends before SDL does
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::optional<WindowPicture> picture;  // made once the window's pixel format is known
-    std::deque<KeyEvent> keys;
+    HostKeyBuffer keys;
     Sound sound = Sound::unopened;
     SDL_AudioDeviceID soundDevice = 0;
     std::vector<Sint16> beep;
@@ -385,12 +379,6 @@ void SdlHost::Window::toggleFullscreen() {
     redraw();
 }
 
-void SdlHost::Window::queue(KeyEvent key) {
-    if (keys.size() < keyQueueLimit) {
-        keys.push_back(key);
-    }
-}
-
 void SdlHost::Window::handleKeyDown(const SDL_Keysym& keysym) {
     const HostKeyPress press = hostKeyPress(keysym);
     if (isFullscreenToggle(press)) {
@@ -398,7 +386,7 @@ void SdlHost::Window::handleKeyDown(const SDL_Keysym& keysym) {
         return;
     }
     if (const auto key = keyFromPress(press)) {
-        queue(*key);
+        keys.push(*key);
     }
 }
 
@@ -417,7 +405,7 @@ void SdlHost::Window::handle(const SDL_Event& event) {
             break;
         case SDL_TEXTINPUT:
             for (const KeyEvent key : keysFromText(event.text.text)) {
-                queue(key);
+                keys.push(key);
             }
             break;
         default:
@@ -440,7 +428,7 @@ void SdlHost::Window::takeCaughtSignal() {
         throw ProgramExit{ProgramExit::Reason::windowClosed, 0, {}};
     }
     if (signal == SIGINT) {
-        keys.push_front(KeyEvent::breakKey());
+        keys.pushFirst(KeyEvent::breakKey());
     }
 }
 
@@ -451,15 +439,6 @@ void SdlHost::Window::waitForEvents(int timeoutMs) {
     }
     // Also after a wait that timed out: a signal does not end SDL's wait, so it is taken here.
     pumpEvents();
-}
-
-std::optional<KeyEvent> SdlHost::Window::takeKey() {
-    if (keys.empty()) {
-        return std::nullopt;
-    }
-    const KeyEvent key = keys.front();
-    keys.pop_front();
-    return key;
 }
 
 void SdlHost::Window::openSound() {
@@ -495,7 +474,7 @@ void SdlHost::present(const Page& page, const Palette& palette, const PixelRect&
 
 std::optional<KeyEvent> SdlHost::pollKey() {
     window_->pumpEvents();
-    return window_->takeKey();
+    return window_->keys.take();
 }
 
 std::optional<KeyEvent> SdlHost::waitKey(int timeoutMs) {
@@ -508,7 +487,7 @@ std::optional<KeyEvent> SdlHost::waitKey(int timeoutMs) {
         }
         window_->waitForEvents(static_cast<int>(leftMs));
     }
-    return window_->takeKey();
+    return window_->keys.take();
 }
 
 LocalTime SdlHost::localTime() {

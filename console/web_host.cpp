@@ -26,10 +26,6 @@ namespace console {
 
 namespace {
 
-// Like a keyboard buffer: keys typed ahead wait here, but a key held down while the program is
-// busy must not keep it busy for long after the key is let go.
-constexpr std::size_t keyQueueLimit = 64;
-
 constexpr int beepToneHz = 800;
 constexpr int beepDurationMs = 150;
 
@@ -65,17 +61,8 @@ void WebHost::present(const Page& page, const Palette& palette, const PixelRect&
     webPagePresent(pixels_.data(), changed.x, changed.y, changed.width, changed.height);
 }
 
-std::optional<KeyEvent> WebHost::takeKey() {
-    if (keys_.empty()) {
-        return std::nullopt;
-    }
-    const KeyEvent key = keys_.front();
-    keys_.pop_front();
-    return key;
-}
-
 std::optional<KeyEvent> WebHost::pollKey() {
-    return takeKey();
+    return keys_.take();
 }
 
 std::optional<KeyEvent> WebHost::waitKey(int timeoutMs) {
@@ -84,7 +71,7 @@ std::optional<KeyEvent> WebHost::waitKey(int timeoutMs) {
          leftMs = deadlineMs - monotonicMs()) {
         webPageWaitForKey(static_cast<int>(leftMs));
     }
-    return takeKey();
+    return keys_.take();
 }
 
 LocalTime WebHost::localTime() {
@@ -113,9 +100,7 @@ bool WebHost::printLine(std::string_view line) {
 BrowserKeyUse WebHost::keyDown(const BrowserKeyPress& press) {
     BrowserKeyResult result = keysFromBrowser(press);
     for (const KeyEvent key : result.keys) {
-        if (keys_.size() < keyQueueLimit) {
-            keys_.push_back(key);
-        }
+        keys_.push(key);
     }
     return result.use;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/browser_keys.hpp"
 #include "console/host.hpp"
+#include "console/host_key_buffer.hpp"
 
 namespace console {
 
@@ -39,9 +39,7 @@ class WebHost : public Host {
     void waitForStartAgain(std::string_view notice);
 
   private:
-    std::optional<KeyEvent> takeKey();
-
-    std::deque<KeyEvent> keys_;
+    HostKeyBuffer keys_;
     // The canvas's picture: one RGBA pixel per page pixel.
     std::vector<std::uint32_t> pixels_;
 };

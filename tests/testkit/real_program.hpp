@@ -25,7 +25,7 @@ std::optional<std::string> findOnPath(const std::string& name);
 std::optional<std::string> builtProgram(const std::string& name);
 
 // A started process whose standard output and standard error are collected; its standard input
-// is /dev/null unless the spec names a file.  When it goes out of scope it is ended, with all it
+// is /dev/null unless the command names a file.  When it goes out of scope it is ended, with all it
 // started, and reaped.
 class Process {
   public:

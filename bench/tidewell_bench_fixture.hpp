@@ -1,0 +1,32 @@
+#pragma once
+
+#include "console/console.hpp"
+#include "console/scripted_host.hpp"
+#include "tidewell/date_entry.hpp"
+#include "tidewell/month_table.hpp"
+#include "tidewell/moon_age.hpp"
+#include "tidewell/state.hpp"
+#include "tidewell/title.hpp"
+
+namespace bench {
+
+// Tidewell on a scripted host with the moon icon captured at start-up and the state as date
+// entry leaves it for 9 December 1992, ready for its chart.
+struct TidewellOn9December1992 {
+    console::ScriptedHost host;
+    console::Console console{host};
+    tidewell::TidewellState state;
+
+    TidewellOn9December1992() {
+        tidewell::startUp(state, console);
+        state.epochDayCount = tidewell::epochDayCountValue();
+        state.year = 1992;
+        state.month = 12;
+        state.day = 9;
+        state.yearText = "1992";
+        tidewell::runMonthTable(state, console);
+        tidewell::daysInMonthStep(state);
+    }
+};
+
+}  // namespace bench
