@@ -8,8 +8,6 @@ namespace quillmark {
 
 namespace {
 
-constexpr std::string_view command = "quillmark";
-
 constexpr console::ProgramInfo info{
     "Quillmark",
     "1.0.0",
@@ -77,6 +75,7 @@ std::vector<std::string> commandLineEntries(std::span<const std::string> operand
 
 int printConversions(std::span<const std::string> entries, const PrintLine& printLine,
                      std::ostream& errors) {
+    const std::string command = console::commandName(info);
     int exitCode = 0;
     for (const std::string& entry : entries) {
         if (const std::optional<EntryRefusal> refusal = entryRefusal(entry)) {
