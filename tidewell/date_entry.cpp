@@ -22,6 +22,15 @@ constexpr std::string_view yearPrompt = "Enter the year or just press Enter for 
 constexpr std::string_view monthPrompt = "Month (1-12) ";
 constexpr std::string_view dayPrompt = "Day (1-31) ";
 
+// Years outside this range cannot become the 16-bit whole numbers of the day arithmetic.
+constexpr double smallestYear = -32768;
+constexpr double largestYear = 9999;
+
+// Written so that a value that is no number at all is refused as well.
+bool isAcceptedYear(double year) {
+    return year >= smallestYear && year <= largestYear;
+}
+
 // How a prompt was answered.
 enum class Answer {
     accepted,
@@ -135,11 +144,6 @@ void resetDate(TidewellState& state) {
     state.day = 24;
     state.year = 1895;
     state.epochDayCount = epochDayCountValue();
-}
-
-bool isAcceptedYear(double year) {
-    // Written so that a value that is no number at all is refused as well.
-    return year >= smallestYear && year <= largestYear;
 }
 
 bool takeYearAnswer(TidewellState& state, std::string answer) {

@@ -19,12 +19,6 @@ void daysInMonthStep(TidewellState& state);
 // The date that date entry starts from, 24 July 1895, and epochDayCount.
 void resetDate(TidewellState& state);
 
-// The years that the year prompt accepts: outside them a year cannot become the 16-bit whole
-// number of the day arithmetic.
-inline constexpr double smallestYear = -32768;
-inline constexpr double largestYear = 9999;
-bool isAcceptedYear(double year);
-
 // Each answer taken into the state as its prompt takes it; true when the prompt accepts it.
 // The year answer sets yearText and year; the month answer monthName and month; the day answer
 // day, and runs the days-in-month step.
