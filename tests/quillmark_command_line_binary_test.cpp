@@ -18,6 +18,8 @@
 
 namespace {
 
+using testkit::RefusalCase;
+
 // What P prints after each entry, typed one after the other on the screen.
 std::string printedByP(const std::vector<std::string>& entries) {
     console::ScriptedHost host;
@@ -26,11 +28,7 @@ std::string printedByP(const std::vector<std::string>& entries) {
         host.type(entry + "\nP\n");
     }
     testkit::runProgram(*console, [](console::Console& c) { quillmark::runQuillmark(c); });
-    std::string text;
-    for (const std::string& line : host.printedLines()) {
-        text += line + "\n";
-    }
-    return text;
+    return testkit::joinedLines(host.printedLines());
 }
 
 class QuillmarkBinary : public testkit::BuiltProgramTest {
@@ -73,19 +71,10 @@ TEST_F(QuillmarkBinary, ThePrinterFileGetsTheLinesAppended) {
     EXPECT_EQ(testkit::fileText(dir / "numerals.txt"), "an earlier line\n" + printedByP({"1994"}));
 }
 
-struct RefusalCase {
-    std::vector<std::string> args;
-    std::string message;
-};
-
 class RefusedQuillmark : public QuillmarkBinary, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedQuillmark, EndsWithCodeTwoAMessageAndNothingWritten) {
-    const testkit::ProgramResult result = run(GetParam().args);
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, "quillmark: " + GetParam().message + "\n");
-    EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(dir.fileNames().empty());
+    expectRefused(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,16 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot open the printer file 'missing/numerals.txt': No such file or "
                     "directory"},
         RefusalCase{{"1994", "--roman"}, "unknown option '--roman' (--help lists the options)"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) {
-        return "case" + std::to_string(info.index);
-    });
+    testkit::refusalCaseName);
 
 TEST_F(QuillmarkBinary, EveryOptionIsInTheHelpTheManualPageAndTheReadme) {
     const testkit::ProgramResult help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    const std::string manual =
-        testkit::fileText(std::filesystem::path(SOURCE_DIR) / "data/quillmark.1");
-    const std::string readme = testkit::fileText(std::filesystem::path(SOURCE_DIR) / "README.md");
+    const std::string manual = testkit::sourceFile("data/quillmark.1");
+    const std::string readme = testkit::sourceFile("README.md");
     for (const std::string option :
          {"--printer", "--fullscreen", "--scale", "--help", "--version"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option << " in --help";

@@ -22,15 +22,10 @@
 
 namespace {
 
+using testkit::joinedLines;
+using testkit::RefusalCase;
+using testkit::sourceFile;
 using tidewell_test::CivilDate;
-
-std::string joinedLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\n";
-    }
-    return text;
-}
 
 class TidewellBinary : public testkit::BuiltProgramTest {
   protected:
@@ -135,19 +130,10 @@ TEST_F(TidewellBinary, AGoodDateGoesOnToTheWindow) {
     EXPECT_NE(result.err.find("tidewell: cannot open a window"), std::string::npos) << result.err;
 }
 
-struct RefusalCase {
-    std::vector<std::string> args;
-    std::string message;
-};
-
 class RefusedTidewell : public TidewellBinary, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedTidewell, EndsWithCodeTwoAMessageAndNothingWritten) {
-    const testkit::ProgramResult result = run(GetParam().args);
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, "tidewell: " + GetParam().message + "\n");
-    EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(dir.fileNames().empty());
+    expectRefused(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,13 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot write 'missing/chart.png': No such file or directory"},
         RefusalCase{{"--scale", "9"}, "--scale needs a whole number from 1 to 8"},
         RefusalCase{{"--colour"}, "unknown option '--colour' (--help lists the options)"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) {
-        return "case" + std::to_string(info.index);
-    });
-
-std::string sourceFile(const std::string& relative) {
-    return testkit::fileText(std::filesystem::path(SOURCE_DIR) / relative);
-}
+    testkit::refusalCaseName);
 
 // A name as a manual page writes it, each "-" as "\-".
 std::string inManualPage(const std::string& text) {

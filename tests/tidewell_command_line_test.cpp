@@ -12,6 +12,7 @@
 #include "console/first_key_picture.hpp"
 #include "console/host_options.hpp"
 #include "testkit/golden.hpp"
+#include "testkit/test_names.hpp"
 #include "tidewell/chart_picture.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell/tidewell.hpp"
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--time does not go with --full-moons"},
         RefusalCase{{"1992-12-09"}, "unknown option '1992-12-09' (--help lists the options)"}),
     [](const testing::TestParamInfo<RefusalCase>& info) {
-        return "case" + std::to_string(info.index);
+        return testkit::wordsName(info.param.args);
     });
 
 TEST(TidewellCommandLine, PictureClockIsNowAtTheTimeGiven) {

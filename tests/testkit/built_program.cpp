@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "testkit/real_program.hpp"
+#include "testkit/test_names.hpp"
 
 namespace testkit {
 
@@ -20,6 +21,22 @@ constexpr std::chrono::seconds runTime{30};
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string sourceFile(const std::string& relative) {
+    return fileText(std::filesystem::path(SOURCE_DIR) / relative);
+}
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::string refusalCaseName(const testing::TestParamInfo<RefusalCase>& info) {
+    return wordsName(info.param.args);
 }
 
 void BuiltProgramTest::SetUp() {
@@ -44,6 +61,14 @@ ProgramResult BuiltProgramTest::run(std::vector<std::string> args, const std::st
     result.out = process.standardOutput();
     result.err = process.standardError();
     return result;
+}
+
+void BuiltProgramTest::expectRefused(const RefusalCase& refusal) {
+    const ProgramResult result = run(refusal.args);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, name_ + ": " + refusal.message + "\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(dir.fileNames().empty());
 }
 
 }  // namespace testkit

@@ -21,6 +21,18 @@ struct ProgramResult {
 
 // The whole text of a file; empty when it cannot be read.
 std::string fileText(const std::filesystem::path& path);
+// The whole text of a file of the source tree, by its path from the top.
+std::string sourceFile(const std::string& relative);
+// The lines, each with its line end, as a program writes them.
+std::string joinedLines(const std::vector<std::string>& lines);
+
+// A command line that the program refuses, and the message it refuses it with.
+struct RefusalCase {
+    std::vector<std::string> args;
+    std::string message;
+};
+// A test name made of the arguments of the case.
+std::string refusalCaseName(const testing::TestParamInfo<RefusalCase>& info);
 
 // A test of a program this build made, run to its end in a scratch folder of the test's own,
 // with neither DISPLAY nor WAYLAND_DISPLAY set, so that it finds no window system.  Skipped
@@ -32,6 +44,10 @@ class BuiltProgramTest : public testing::Test {
 
     // Runs the program with the arguments and `input` on its standard input.
     ProgramResult run(std::vector<std::string> args, const std::string& input = "");
+    // Runs the program and expects it to refuse the command line: exit code 2, the message
+    // after the program's name as the only line on standard error, nothing on standard output
+    // and no file written.
+    void expectRefused(const RefusalCase& refusal);
 
     ScratchDir dir;
 
