@@ -4,31 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
-#include "console/scripted_host.hpp"
-#include "quillmark/screen.hpp"
+#include "quillmark_printed_by_p.hpp"
 #include "testkit/built_program.hpp"
-#include "testkit/program_run.hpp"
 #include "testkit/scratch_dir.hpp"
 
 namespace {
 
 using testkit::RefusalCase;
 
-// What P prints after each entry, typed one after the other on the screen.
+// What P prints after each entry, as the program writes it.
 std::string printedByP(const std::vector<std::string>& entries) {
-    console::ScriptedHost host;
-    auto console = std::make_unique<console::Console>(host);
-    for (const std::string& entry : entries) {
-        host.type(entry + "\nP\n");
-    }
-    testkit::runProgram(*console, [](console::Console& c) { quillmark::runQuillmark(c); });
-    return testkit::joinedLines(host.printedLines());
+    return testkit::joinedLines(quillmark_test::linesPrintedByP(entries));
 }
 
 class QuillmarkBinary : public testkit::BuiltProgramTest {

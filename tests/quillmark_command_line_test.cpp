@@ -2,28 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/console.hpp"
 #include "console/host_options.hpp"
-#include "console/scripted_host.hpp"
-#include "quillmark/screen.hpp"
-#include "testkit/program_run.hpp"
+#include "quillmark_printed_by_p.hpp"
 
 namespace {
-
-// What P prints after the entry on the screen.
-std::vector<std::string> printedAfterP(const std::string& entry) {
-    console::ScriptedHost host;
-    auto console = std::make_unique<console::Console>(host);
-    host.type(entry + "\nP\n");
-    testkit::runProgram(*console, [](console::Console& c) { quillmark::runQuillmark(c); });
-    return host.printedLines();
-}
 
 struct Printout {
     int exitCode = 0;
@@ -53,7 +40,7 @@ TEST(QuillmarkCommandLine, EachNumberPrintsWhatPPrintsAfterIt) {
                                            "0012", "9999999", "1234567", ""};
     std::vector<std::string> expected;
     for (const std::string& entry : entries) {
-        const std::vector<std::string> lines = printedAfterP(entry);
+        const std::vector<std::string> lines = quillmark_test::linesPrintedByP({entry});
         ASSERT_EQ(lines.size(), 2u) << entry;
         expected.insert(expected.end(), lines.begin(), lines.end());
     }
