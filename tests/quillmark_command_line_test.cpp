@@ -89,10 +89,10 @@ TEST(QuillmarkCommandLine, WindowOptionsGoWithTheWindowOnly) {
         {{"1994", "--fullscreen"}, "--fullscreen goes with the window, not with numbers"},
         {{"--scale", "3", "-"}, "--scale goes with the window, not with numbers"},
     };
-    constexpr console::ProgramInfo info{"Quillmark", "1.0.0", "", "", {}, {}, {}, true};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
-        EXPECT_EQ(quillmark::numbersCommandLineRefusal(console::parseCommandLine(c.args, info)),
+        EXPECT_EQ(quillmark::numbersCommandLineRefusal(
+                      console::parseCommandLine(c.args, quillmark::programInfo())),
                   c.refusal);
     }
 }
