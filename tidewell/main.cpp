@@ -84,8 +84,9 @@ int openWindow(const tidewell::Request& request, const console::HostOptions& opt
     return console::runInWindow(info, options, [&request](console::Console& console) {
         if (request.date) {
             tidewell::runTidewell(console, *request.date);
+        } else {
+            tidewell::runTidewell(console);
         }
-        tidewell::runTidewell(console);
     });
 }
 
