@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "console/write_all.hpp"
+
 namespace console {
 
 namespace {
@@ -30,19 +32,6 @@ std::string temporaryName(const std::string& path, int attempt) {
         .append(std::to_string(attempt))
         .append(".tmp");
     return (target.parent_path() / name).string();
-}
-
-void writeAll(int fd, std::span<const std::uint8_t> bytes, const std::string& what) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throwErrno(what);
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
 }
 
 }  // namespace
@@ -75,7 +64,9 @@ void FileReplacement::discard() {
 
 void FileReplacement::commit(std::span<const std::uint8_t> bytes) {
     try {
-        writeAll(fd_, bytes, path_);
+        if (writeAll(fd_, bytes.data(), bytes.size()) != bytes.size()) {
+            throwErrno(path_);
+        }
         if (::close(std::exchange(fd_, -1)) != 0 ||
             ::rename(temporaryPath_.c_str(), path_.c_str()) != 0) {
             const int error = errno;

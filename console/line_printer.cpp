@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "console/write_all.hpp"
+
 namespace console {
 
 namespace {
@@ -18,22 +20,6 @@ namespace {
 // can report the device fault.
 void ignoreBrokenPipe() {
     std::signal(SIGPIPE, SIG_IGN);
-}
-
-// How many of the bytes went out before the device failed; all of them when it did not.
-std::size_t writeAll(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            break;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return done;
 }
 
 // A file that took only the first part of a line (a full disk) loses that part again, so that
@@ -95,7 +81,7 @@ bool LinePrinter::printLine(std::string_view line) {
     // The line and its end go out in one write, so a reader never sees half a line.
     std::string text(line);
     text += '\n';
-    const std::size_t written = writeAll(fd_, text);
+    const std::size_t written = writeAll(fd_, text.data(), text.size());
     if (written == text.size()) {
         return true;
     }
