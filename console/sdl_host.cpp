@@ -27,8 +27,6 @@ namespace console {
 namespace {
 
 constexpr int beepRateHz = 44100;
-constexpr int beepToneHz = 800;
-constexpr int beepDurationMs = 150;
 constexpr Sint16 beepAmplitude = 4000;
 
 // True for the video drivers that show nothing; SDL falls back to them when there is no

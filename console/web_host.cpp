@@ -26,9 +26,6 @@ namespace console {
 
 namespace {
 
-constexpr int beepToneHz = 800;
-constexpr int beepDurationMs = 150;
-
 // Modifier bits of a key press, as the page passes them.
 constexpr int ctrlBit = 1;
 constexpr int altBit = 2;
