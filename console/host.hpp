@@ -15,8 +15,9 @@ namespace console {
 inline constexpr int beepToneHz = 800;
 inline constexpr int beepDurationMs = 150;
 
-// What a program's console needs from the machine it runs on.  The SDL window host and the
-// scripted test host implement it; nothing else in the console knows which one it has.
+// What a program's console needs from the machine it runs on.  The SDL window host, the web
+// page host and the scripted test host implement it; nothing else in the console knows which
+// one it has.
 // Any call may end the program by throwing ProgramExit (the window was closed, a script ran dry).
 class Host {
   public:
