@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -62,10 +63,13 @@ constexpr char wakeByte = 1;
 constexpr char stopByte = 0;
 
 void noteSignal(int signal) {
+    // The interrupted code may be about to read errno, which a failed write would change.
+    const int interruptedErrno = errno;
     caughtSignal = signal;
     if (const int fd = signalWakeFd; fd >= 0) {
         [[maybe_unused]] const ssize_t written = write(fd, &wakeByte, 1);
     }
+    errno = interruptedErrno;
 }
 
 // SDL's wait for events goes on through a signal, and a handler may not push an event itself;
