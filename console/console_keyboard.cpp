@@ -41,7 +41,7 @@ std::string Console::readKey() {
 std::uint8_t Console::waitKey() {
     int frameWaitMs = presentIfDue();
     while (keys_.empty()) {
-        queueKey(host_.waitKey(frameWaitMs > 0 ? frameWaitMs : keyWaitMs));
+        queueKey(host_.waitKey(cutShortForFrame(keyWaitMs, frameWaitMs)));
         frameWaitMs = presentIfDue();
     }
     return keys_.takeCode();
@@ -52,8 +52,7 @@ void Console::idleUntilKey(int timeoutMs) {
     if (!keys_.empty()) {
         return;
     }
-    const int waitMs = std::max(0, timeoutMs);
-    queueKey(host_.waitKey(frameWaitMs > 0 ? std::min(frameWaitMs, waitMs) : waitMs));
+    queueKey(host_.waitKey(cutShortForFrame(std::max(0, timeoutMs), frameWaitMs)));
 }
 
 }  // namespace console

@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <utility>
 
 #include "console/console.hpp"
 #include "console/input_item.hpp"
@@ -17,8 +17,8 @@ KeyEvent Console::waitForEditKey(ScreenLine& screenLine, const LineEditor& edito
     for (;;) {
         const int frameWaitMs = presentIfDue();
         const int untilTurnMs = blink.msUntilTurn(host_.monotonicMs());
-        const int timeoutMs = frameWaitMs > 0 ? std::min(frameWaitMs, untilTurnMs) : untilTurnMs;
-        const std::optional<KeyEvent> key = host_.waitKey(timeoutMs);
+        const std::optional<KeyEvent> key =
+            host_.waitKey(cutShortForFrame(untilTurnMs, frameWaitMs));
         if (key && !tookScreenshotKey(*key)) {
             return *key;
         }

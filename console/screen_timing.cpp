@@ -16,6 +16,10 @@ void FramePacer::frameShown(std::int64_t nowMs) {
     lastFrameMs_ = nowMs;
 }
 
+int cutShortForFrame(int waitMs, int frameWaitMs) {
+    return frameWaitMs > 0 ? std::min(frameWaitMs, waitMs) : waitMs;
+}
+
 int CursorBlink::msUntilTurn(std::int64_t nowMs) const {
     return static_cast<int>(std::max<std::int64_t>(0, turnAtMs_ - nowMs));
 }

@@ -19,6 +19,10 @@ class FramePacer {
     std::int64_t lastFrameMs_ = 0;
 };
 
+// A wait of up to waitMs, cut short to frameWaitMs when a changed picture must go out then
+// (frameWaitMs above 0, as long as it must still wait for its frame).
+int cutShortForFrame(int waitMs, int frameWaitMs);
+
 // The blink of the line editor's cursor: shown from the start, then turned over each time
 // blinkMs have passed since it last turned.
 class CursorBlink {
