@@ -22,6 +22,7 @@
 #include "console/program_exit.hpp"
 #include "console/text_keys.hpp"
 #include "console/window_picture.hpp"
+#include "console/x11_error_filter.hpp"
 
 namespace console {
 
@@ -149,6 +150,11 @@ class SignalHandlers {
     std::array<Handled, 2> handled_{{{SIGINT}, {SIGTERM}}};
 };
 
+bool usesX11() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::string_view(driver) == "x11";
+}
+
 struct SdlLibrary {
     SdlLibrary() {
         if (noDisplayToTry()) {
@@ -162,6 +168,9 @@ struct SdlLibrary {
             isHeadlessDriver(driver)) {
             SDL_Quit();
             throw std::runtime_error(noDisplayMessage);
+        }
+        if (usesX11()) {
+            letLateWakeupsPass();
         }
     }
     ~SdlLibrary() { SDL_Quit(); }
@@ -199,9 +208,7 @@ int fittingScale(int requestedScale) {
 // SDL would send it through a renderer that redraws and presents the whole window for every
 // change.  The other video drivers have no such surface of their own and keep the renderer.
 void sendSurfaceStraightToX11() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && std::string_view(driver) == "x11" &&
-        SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr) {
+    if (usesX11() && SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 }
