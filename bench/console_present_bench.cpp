@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/scripted_host.hpp"
-#include "console/window_picture.hpp"
+#include "hosts/headless/headless_host.hpp"
+#include "hosts/window_picture.hpp"
 
 namespace {
 
 // What the window host does with a present, into window pixels in memory: a window of twice
 // 640 x 480, as programs open by default.  Only the sending to the display is left out.
-class WindowHost : public console::ScriptedHost {
+class WindowHost : public console::HeadlessHost {
   public:
     static constexpr int widthPx = 1280;
     static constexpr int heightPx = 960;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/month_table.hpp"
 #include "tidewell/moon_age.hpp"
@@ -10,10 +10,10 @@
 
 namespace bench {
 
-// Tidewell on a scripted host with the moon icon captured at start-up and the state as date
+// Tidewell on a headless host with the moon icon captured at start-up and the state as date
 // entry leaves it for 9 December 1992, ready for its chart.
 struct TidewellOn9December1992 {
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     console::Console console{host};
     tidewell::TidewellState state;
 

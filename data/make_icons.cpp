@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/png_writer.hpp"
 #include "console/program_exit.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/files/png_writer.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "quillmark/screen.hpp"
 #include "tidewell/title.hpp"
 
@@ -45,7 +45,7 @@ std::vector<std::uint8_t> iconFrom(const console::Page& page, const Crop& crop) 
 }
 
 console::Page tidewellMoon() {
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     console::Console console(host);
     tidewell::TidewellState state;
     tidewell::startUp(state, console);
@@ -54,7 +54,7 @@ console::Page tidewellMoon() {
 }
 
 console::Page quillmarkResult() {
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     host.type("5000\r");
     console::Console console(host);
     try {

@@ -9,8 +9,8 @@
 #include "console/console.hpp"
 #include "console/line_editor.hpp"
 #include "console/program_exit.hpp"
-#include "console/scripted_host.hpp"
 #include "console/text.hpp"
+#include "hosts/headless/headless_host.hpp"
 
 namespace {
 
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int startCol = 1 + data[1] % console::textCols;
     driveEditor(steps, startCol - 1);
 
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     for (const Step& step : steps) {
         if (step.kind == Step::Kind::idle) {
             host.idle(step.idleMs);

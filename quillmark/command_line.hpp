@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/host_options.hpp"
+#include "hosts/host_options.hpp"
 
 namespace quillmark {
 

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string_view>
 
-#include "console/line_printer.hpp"
-#include "console/program_main.hpp"
+#include "hosts/files/line_printer.hpp"
+#include "hosts/program_main.hpp"
 #include "quillmark/command_line.hpp"
 #include "quillmark/screen.hpp"
 

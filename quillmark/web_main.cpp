@@ -1,6 +1,6 @@
 // Quillmark in a web page, which has no command line: the program starts on its screen.
 
-#include "console/program_main.hpp"
+#include "hosts/program_main.hpp"
 #include "quillmark/command_line.hpp"
 #include "quillmark/screen.hpp"
 

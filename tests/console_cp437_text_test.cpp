@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/text_keys.hpp"
+#include "hosts/keys/text_keys.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
 
@@ -25,7 +25,7 @@ class ConsoleFailures : public testing::Test {
         return testkit::runProgram(console, program);
     }
 
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     Console console{host};
 };
 

@@ -9,7 +9,7 @@
 
 #include "console/console.hpp"
 #include "console/image.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/pages.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
@@ -33,7 +33,7 @@ class ConsoleGraphics : public testing::Test {
         return exit.message;
     }
 
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     Console console{host};
 };
 
@@ -87,7 +87,7 @@ class FarOffCoordinates : public testing::TestWithParam<FarOffCall> {};
 // Coordinates far off the screen, infinite or not a number are held to the drawable range, so
 // a call draws only what falls on the screen and never fails.
 TEST_P(FarOffCoordinates, DrawOnlyWhatFallsOnTheScreen) {
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     Console console{host};
     console.selectGraphicsMode();
     EXPECT_EQ(testkit::runProgram(console, GetParam().draw).reason, ProgramExit::Reason::normalEnd);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/console.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
 
@@ -44,7 +44,7 @@ class ConsoleLineInput : public testing::Test {
         EXPECT_EQ(console.cursorCol(), c);
     }
 
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     Console console{host};
 };
 

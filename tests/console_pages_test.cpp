@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
 
@@ -26,7 +26,7 @@ class ConsolePages : public testing::Test {
         return testkit::runProgram(console, program);
     }
 
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     Console console{host};
 };
 

@@ -13,7 +13,7 @@
 #include "console/console.hpp"
 #include "console/page.hpp"
 #include "console/program_exit.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "quillmark/screen.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
@@ -43,7 +43,7 @@ PixelRect cellRect(int row, int col) {
 }
 
 // Notes every present: what it changed, when, and where the console's cursor was.
-class RecordingHost : public console::ScriptedHost {
+class RecordingHost : public console::HeadlessHost {
   public:
     struct Shown {
         PixelRect changed;
@@ -54,7 +54,7 @@ class RecordingHost : public console::ScriptedHost {
 
     void present(const console::Page& page, const console::Palette& palette,
                  const PixelRect& changed) override {
-        ScriptedHost::present(page, palette, changed);
+        HeadlessHost::present(page, palette, changed);
         shown.push_back({changed, elapsedMs(), console->cursorRow(), console->cursorCol()});
     }
 

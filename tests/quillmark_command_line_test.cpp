@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/host_options.hpp"
+#include "hosts/host_options.hpp"
 #include "quillmark_printed_by_p.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-// What Quillmark's screen prints, found by pressing P through the scripted host, for the
+// What Quillmark's screen prints, found by pressing P through the headless host, for the
 // command line's printing to be held against.
 
 #include <memory>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "quillmark/screen.hpp"
 #include "testkit/program_run.hpp"
 
@@ -16,7 +16,7 @@ namespace quillmark_test {
 
 // The lines that P prints after each entry, typed one after the other on the screen.
 inline std::vector<std::string> linesPrintedByP(const std::vector<std::string>& entries) {
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     auto console = std::make_unique<console::Console>(host);
     for (const std::string& entry : entries) {
         host.type(entry + "\nP\n");

@@ -11,7 +11,7 @@
 
 #include "console/console.hpp"
 #include "console/program_exit.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
@@ -68,7 +68,7 @@ bool freeOf(const console::Page& page, int row, int col, int colour) {
     return showsGlyph(page, row, col, ' ', colour);
 }
 
-// Quillmark on a scripted host; the console and its pages live on the heap with the fixture.
+// Quillmark on a headless host; the console and its pages live on the heap with the fixture.
 class QuillmarkScreen : public ::testing::Test {
   protected:
     // Types the keys and runs the program until it ends or waits for a key the script lacks.
@@ -146,7 +146,7 @@ class QuillmarkScreen : public ::testing::Test {
         EXPECT_EQ(state.overbarLine, overbarLine);
     }
 
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     console::Console console{host};
     QuillmarkState state;
 };

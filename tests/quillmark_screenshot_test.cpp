@@ -1,4 +1,4 @@
-// The screenshot key in Quillmark, through the scripted host: the picture is saved, the screen
+// The screenshot key in Quillmark, through the headless host: the picture is saved, the screen
 // stays as it was and the program never sees the key.
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "console/clock.hpp"
 #include "console/console.hpp"
 #include "console/keys.hpp"
-#include "console/screenshot.hpp"
+#include "hosts/files/screenshot.hpp"
 #include "quillmark/screen.hpp"
 #include "quillmark/state.hpp"
 #include "testkit/program_run.hpp"
@@ -63,7 +63,7 @@ TEST(QuillmarkScreenshot, SavesThePromptAndTheResultWithoutTouchingTheEntry) {
                   std::string::npos);
     }
 
-    auto without = std::make_unique<QuillmarkRun<console::ScriptedHost>>();
+    auto without = std::make_unique<QuillmarkRun<console::HeadlessHost>>();
     without->host.type("1234\n");
     without->run();
     EXPECT_EQ(watched->state.entry, "1234");

@@ -22,7 +22,7 @@
 #include "console/console.hpp"
 #include "console/keys.hpp"
 #include "console/program_exit.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/program_run.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -100,11 +100,11 @@ class HeapWatch {
     std::size_t residentAtStart_ = 0;
 };
 
-// A scripted host for long random runs.  It asks for more keys whenever the program waits for
+// A headless host for long random runs.  It asks for more keys whenever the program waits for
 // one and the script is empty, so a run of any length needs only a small script at a time, and
 // it counts the host calls made between two key deliveries: a program that goes on calling the
 // host without ever asking for a key ends with ProgramExit (Reason::error) instead of hanging.
-class SoakHost : public console::ScriptedHost {
+class SoakHost : public console::HeadlessHost {
   public:
     // How the program asked for the key: the Tidewell key loop polls, prompts and pages wait.
     enum class Asker { poll, wait };
@@ -124,7 +124,7 @@ class SoakHost : public console::ScriptedHost {
     void present(const console::Page& page, const console::Palette& palette,
                  const console::PixelRect& changed) override {
         countCall();
-        ScriptedHost::present(page, palette, changed);
+        HeadlessHost::present(page, palette, changed);
     }
     std::optional<console::KeyEvent> pollKey() override { return nextKey(Asker::poll); }
     std::optional<console::KeyEvent> waitKey(int timeoutMs) override {
@@ -132,23 +132,23 @@ class SoakHost : public console::ScriptedHost {
         if (scriptEmpty() && refill_) {
             refill_(*this, Asker::wait);
         }
-        return delivered(ScriptedHost::waitKey(timeoutMs));
+        return delivered(HeadlessHost::waitKey(timeoutMs));
     }
     console::LocalTime localTime() override {
         countCall();
-        return ScriptedHost::localTime();
+        return HeadlessHost::localTime();
     }
     std::int64_t monotonicMs() override {
         countCall();
-        return ScriptedHost::monotonicMs();
+        return HeadlessHost::monotonicMs();
     }
     void sleepMs(int delayMs) override {
         countCall();
-        ScriptedHost::sleepMs(delayMs);
+        HeadlessHost::sleepMs(delayMs);
     }
     void beep() override {
         countCall();
-        ScriptedHost::beep();
+        HeadlessHost::beep();
     }
     // Printed lines are counted, not kept, so that a long run's printer does not grow the heap.
     bool printLine(std::string_view line) override {
@@ -164,7 +164,7 @@ class SoakHost : public console::ScriptedHost {
         if (scriptEmpty() && refill_) {
             refill_(*this, asker);
         }
-        return delivered(ScriptedHost::pollKey());
+        return delivered(HeadlessHost::pollKey());
     }
     std::optional<console::KeyEvent> delivered(std::optional<console::KeyEvent> key) {
         if (key) {

@@ -10,7 +10,7 @@
 
 #include "console/console.hpp"
 #include "console/number_text.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/moon_age.hpp"
@@ -158,9 +158,9 @@ TEST(Almanac, EclipseOnTwoDatesOnly) {
     EXPECT_FALSE(tidewell::isEclipseDate(1992, 11, 9));
 }
 
-// A console over a scripted host, with the current date set as date entry leaves it.
+// A console over a headless host, with the current date set as date entry leaves it.
 struct PanelFixture : testing::Test {
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     console::Console console{host};
     tidewell::TidewellState state;
 

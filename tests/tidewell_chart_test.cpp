@@ -11,7 +11,7 @@
 
 #include "console/console.hpp"
 #include "console/page.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/date_entry.hpp"
@@ -116,7 +116,7 @@ int countColour(const Page& page, int x1, int y1, int x2, int y2, int colour) {
 // A console that has been through start-up (moon icon captured) with colour 3 still black, as
 // the title page leaves it, and a date set the way date entry leaves it.
 struct ChartFixture : testing::Test {
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     console::Console console{host};
     tidewell::TidewellState state;
 

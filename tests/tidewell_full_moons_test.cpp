@@ -15,7 +15,7 @@
 #include "console/console.hpp"
 #include "console/page.hpp"
 #include "console/program_exit.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/enlarged_reader.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/screens.hpp"
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, FullMoonKey,
                          });
 
 TEST(FullMoonKey, RepeatedPressesNeverWrapIntoAPrintingRun) {
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     console::Console console{host};
     console.selectGraphicsMode();
     tidewell::TidewellState state;

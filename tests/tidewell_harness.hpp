@@ -7,7 +7,7 @@
 #include "console/console.hpp"
 #include "console/page.hpp"
 #include "console/program_exit.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/screens.hpp"
@@ -19,9 +19,9 @@ namespace tidewell_test {
 // The clock every scenario starts from: the computer's date is "12-22-2026".
 inline constexpr console::LocalTime scenarioTime{2026, 12, 22, 12, 0, 0, 0};
 
-// One Tidewell run on a scripted host.  Type the keys into `host`, run, then look at `state`
+// One Tidewell run on a headless host.  Type the keys into `host`, run, then look at `state`
 // and the pages.  It holds several screen pages (about a megabyte), so keep it on the heap.
-// HostType is the scripted host or a test's own host derived from it (one that looks at the
+// HostType is the headless host or a test's own host derived from it (one that looks at the
 // screen while the program waits for a key, say).
 template <class HostType>
 struct BasicTidewellRun {
@@ -65,6 +65,6 @@ struct BasicTidewellRun {
     }
 };
 
-using TidewellRun = BasicTidewellRun<console::ScriptedHost>;
+using TidewellRun = BasicTidewellRun<console::HeadlessHost>;
 
 }  // namespace tidewell_test

@@ -13,7 +13,7 @@
 #include "console/page.hpp"
 #include "console/palette.hpp"
 #include "console/program_exit.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/screens.hpp"
@@ -29,14 +29,14 @@ using tidewell_test::CivilDate;
 using tidewell_test::dateKeys;
 
 // Keeps what page 1 shows each time the program waits for a key while page 1 is on display.
-class PageKeepingHost : public console::ScriptedHost {
+class PageKeepingHost : public console::HeadlessHost {
   public:
     std::optional<console::KeyEvent> waitKey(int timeoutMs) override {
         if (console->visiblePageIndex() == 1) {
             EXPECT_EQ(console->activePageIndex(), 1);
             pagesShown.push_back(console->page(1));
         }
-        return ScriptedHost::waitKey(timeoutMs);
+        return HeadlessHost::waitKey(timeoutMs);
     }
 
     const console::Console* console = nullptr;
@@ -299,7 +299,7 @@ TEST(InformationPages, AfterAPrintingRunTheChartIsShownAgain) {
 }
 
 TEST(InformationPages, CalledDirectlyEndsOnPageZeroInCreditColour) {
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     console::Console console{host};
     console.selectGraphicsMode(1, 1);
     host.type("1234");

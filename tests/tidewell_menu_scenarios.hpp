@@ -15,7 +15,7 @@
 #include "console/page.hpp"
 #include "console/palette.hpp"
 #include "console/program_exit.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/enlarged_reader.hpp"
 #include "testkit/screen_reader.hpp"
 #include "testkit/test_names.hpp"
@@ -83,7 +83,7 @@ inline std::string clockOn(const console::Page& page) {
 
 // Looks at the screen whenever the key loop takes a key, whenever a picture is shown and
 // whenever a list line is printed.
-class WatchingHost : public console::ScriptedHost {
+class WatchingHost : public console::HeadlessHost {
   public:
     struct KeyTaken {
         CivilDate date;
@@ -91,7 +91,7 @@ class WatchingHost : public console::ScriptedHost {
     };
 
     std::optional<console::KeyEvent> pollKey() override {
-        std::optional<console::KeyEvent> key = ScriptedHost::pollKey();
+        std::optional<console::KeyEvent> key = HeadlessHost::pollKey();
         if (key) {
             keysTaken.push_back({currentDate(*state), moonDayLine(console->visiblePage())});
         }
@@ -100,7 +100,7 @@ class WatchingHost : public console::ScriptedHost {
 
     void present(const console::Page& page, const console::Palette& palette,
                  const console::PixelRect& changed) override {
-        ScriptedHost::present(page, palette, changed);
+        HeadlessHost::present(page, palette, changed);
         const std::string clock = clockOn(page);
         if (clocksShown.empty() || clocksShown.back() != clock) {
             clocksShown.push_back(clock);
@@ -110,7 +110,7 @@ class WatchingHost : public console::ScriptedHost {
 
     bool printLine(std::string_view line) override {
         shownWhilePrinting.push_back(moonDayLine(console->visiblePage()));
-        return ScriptedHost::printLine(line);
+        return HeadlessHost::printLine(line);
     }
 
     // The moon-day lines of the pictures that showed a chart.

@@ -10,7 +10,7 @@
 #include "console/page.hpp"
 #include "console/palette.hpp"
 #include "console/program_exit.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/screens.hpp"

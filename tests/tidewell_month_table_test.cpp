@@ -9,7 +9,7 @@
 
 #include "console/console.hpp"
 #include "console/page.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/state.hpp"
 
@@ -32,7 +32,7 @@ struct Table {
     const console::Page& page() const { return console.page(0); }
 
     tidewell::TidewellState state;
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     console::Console console{host};
 };
 

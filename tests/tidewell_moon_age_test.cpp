@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "support/day_serial.hpp"
+#include "calendar/day_serial.hpp"
 #include "tidewell/state.hpp"
 
 namespace {
@@ -61,7 +61,7 @@ TEST(MoonAge, MoonDayOfKnownDates) {
         tidewell::TidewellState state = stateOn(c.year, c.month, c.day);
         moonAgeStep(state);
         SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);
-        EXPECT_EQ(state.dayCount, support::dateToDaySerial(c.day, c.month, c.year));
+        EXPECT_EQ(state.dayCount, calendar::dateToDaySerial(c.day, c.month, c.year));
         EXPECT_EQ(state.daysSinceEpoch, c.daysSinceEpoch);
         EXPECT_NEAR(state.moonDay, c.moonDay, 5e-7);
         EXPECT_EQ(daysToFullMoonFor(state.moonDay), c.daysToFullMoon);
@@ -85,8 +85,8 @@ TEST(MoonAge, MoonDayIsContinuousFrom1800To2200) {
     moonAgeStep(state);
     double previous = state.moonDay;
     int newMoons = 0;
-    for (std::int64_t serial = state.dayCount + 1; serial <= support::dateToDaySerial(31, 12, 2200);
-         ++serial) {
+    for (std::int64_t serial = state.dayCount + 1;
+         serial <= calendar::dateToDaySerial(31, 12, 2200); ++serial) {
         // Stepping the day past the month's end is fine: only the serial matters here.
         state.day += 1;
         moonAgeStep(state);
@@ -123,7 +123,7 @@ TEST(MoonAge, DatePartsRoundHalfToEven) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dayCountOf(c.year, c.month, c.day),
-                  support::dateToDaySerial(c.roundedDay, c.roundedMonth, c.roundedYear))
+                  calendar::dateToDaySerial(c.roundedDay, c.roundedMonth, c.roundedYear))
             << c.year << " " << c.month << " " << c.day;
     }
     EXPECT_EQ(tidewell::julianDateOf(1999.5, 6, 1), dayCountOf(2000, 6, 1));

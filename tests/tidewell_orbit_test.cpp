@@ -11,7 +11,7 @@
 #include "console/console.hpp"
 #include "console/page.hpp"
 #include "console/palette.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/golden.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell/title.hpp"
@@ -53,7 +53,7 @@ InkBox inkBoxOf(const Page& page) {
 
 // A console that has been through start-up, so the moon icon is the one the program captured.
 struct OrbitFixture : testing::Test {
-    console::ScriptedHost host;
+    console::HeadlessHost host;
     console::Console console{host};
     tidewell::TidewellState state;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the full-moon list of the window prints, found by pressing P through the scripted host,
+// What the full-moon list of the window prints, found by pressing P through the headless host,
 // for the command line's list to be held against.
 
 #include <memory>

@@ -12,7 +12,7 @@
 #include "console/page.hpp"
 #include "console/palette.hpp"
 #include "console/program_exit.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/headless_host.hpp"
 #include "testkit/test_names.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
@@ -29,14 +29,14 @@ constexpr int white = 15;
 
 // Notes, at every pause, how far the boxes have eaten into the middle pixel row: the number of
 // black pixels from its left end.  Two sleeps of one pause see the same picture and count once.
-class PauseRecordingHost : public console::ScriptedHost {
+class PauseRecordingHost : public console::HeadlessHost {
   public:
     void sleepMs(int delayMs) override {
         const int depth = blackRunOnMiddleRow();
         if (pauseDepths.empty() || pauseDepths.back() != depth) {
             pauseDepths.push_back(depth);
         }
-        ScriptedHost::sleepMs(delayMs);
+        HeadlessHost::sleepMs(delayMs);
     }
 
     const console::Page* watched = nullptr;

@@ -1,4 +1,4 @@
-// The screenshot key in Tidewell, through the scripted host: the picture is saved, the screen
+// The screenshot key in Tidewell, through the headless host: the picture is saved, the screen
 // stays as it was and the program never sees the key.
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/keys.hpp"
-#include "console/screenshot.hpp"
+#include "hosts/files/screenshot.hpp"
 #include "testkit/scratch_dir.hpp"
 #include "testkit/screen_reader.hpp"
 #include "testkit/screenshots.hpp"

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "calendar/day_serial.hpp"
 #include "console/number_text.hpp"
-#include "support/day_serial.hpp"
 #include "tidewell/moon_age.hpp"
 
 namespace tidewell {
@@ -146,7 +146,7 @@ void printTilt(double tilt, console::Console& console) {
 
 int dayOfYearFor(double year, double month, double day) {
     return static_cast<int>(
-        support::daySerialDifference(dayCountOf(year, month, day), dayCountOf(year, 1, 0)));
+        calendar::daySerialDifference(dayCountOf(year, month, day), dayCountOf(year, 1, 0)));
 }
 
 std::string_view ordinalSuffixFor(std::string_view dayOfYearText) {
@@ -201,7 +201,7 @@ double tiltFor(int dayOfYear) {
 }
 
 int weekdayNumberFor(double year, double month, double day) {
-    return support::weekdayOfSerial(dayCountOf(year, month, day));
+    return calendar::weekdayOfSerial(dayCountOf(year, month, day));
 }
 
 std::string_view weekdayNameFor(int weekdayNumber) {

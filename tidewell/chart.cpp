@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "console/enlarged_text.hpp"
 #include "console/palette.hpp"
-#include "support/enlarged_text.hpp"
 #include "tidewell/almanac.hpp"
 #include "tidewell/chart_tables.hpp"
 #include "tidewell/chart_values.hpp"
@@ -66,7 +66,7 @@ void printMoonDayLine(double moonDay, console::Console& console) {
 
 void drawJulianDate(const TidewellState& state, console::Console& console) {
     if (showsJulianDate(state.year)) {
-        support::drawEnlargedText(console, 0, 336, state.julianText, colour::yellow, 1);
+        console::drawEnlargedText(console, 0, 336, state.julianText, colour::yellow, 1);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "console/clock.hpp"
-#include "console/first_key_picture.hpp"
+#include "hosts/headless/first_key_picture.hpp"
 #include "tidewell/state.hpp"
 
 namespace tidewell {

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "console/clock.hpp"
-#include "console/host_options.hpp"
+#include "hosts/host_options.hpp"
 #include "tidewell/state.hpp"
 
 namespace tidewell {

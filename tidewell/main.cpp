@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "console/clock.hpp"
-#include "console/file_replacement.hpp"
-#include "console/line_printer.hpp"
-#include "console/png_writer.hpp"
 #include "console/program_exit.hpp"
-#include "console/program_main.hpp"
-#include "console/window_picture.hpp"
+#include "hosts/files/file_replacement.hpp"
+#include "hosts/files/line_printer.hpp"
+#include "hosts/files/png_writer.hpp"
+#include "hosts/program_main.hpp"
+#include "hosts/window_picture.hpp"
 #include "tidewell/chart_picture.hpp"
 #include "tidewell/command_line.hpp"
 #include "tidewell/date_entry.hpp"

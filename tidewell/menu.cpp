@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "console/enlarged_text.hpp"
 #include "console/number_text.hpp"
 #include "console/strings.hpp"
-#include "support/enlarged_text.hpp"
 #include "tidewell/chart.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/info_pages.hpp"
@@ -122,7 +122,7 @@ Screen menuPanel(TidewellState& state, console::Console& console) {
         const int untilNextSecondMs = console.msUntilNextTimeString();
         state.clockText = console.timeString();
         if (state.clockText != drawnClock) {
-            support::drawEnlargedText(console, 230, 320, state.clockText, 6, 2);
+            console::drawEnlargedText(console, 230, 320, state.clockText, 6, 2);
             drawnClock = state.clockText;
         }
         state.lastKey = upperCasedKey(console.readKey());

@@ -37,7 +37,7 @@ std::int64_t wholeDatePart(double value) {
 }  // namespace
 
 std::int64_t dayCountOf(double year, double month, double day) {
-    return support::dateToDaySerial(wholeDatePart(day), wholeDatePart(month), wholeDatePart(year));
+    return calendar::dateToDaySerial(wholeDatePart(day), wholeDatePart(month), wholeDatePart(year));
 }
 
 void moonAgeStep(TidewellState& state) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "support/day_serial.hpp"
+#include "calendar/day_serial.hpp"
 #include "tidewell/state.hpp"
 
 namespace tidewell {
@@ -10,7 +10,7 @@ namespace tidewell {
 // The day count of the reference date 25 July 1995, on which the moon day is at its largest.
 // Date entry stores it in epochDayCount each time it starts.
 constexpr std::int64_t epochDayCountValue() noexcept {
-    return support::dateToDaySerial(25, 7, 1995);
+    return calendar::dateToDaySerial(25, 7, 1995);
 }
 static_assert(epochDayCountValue() == 2449924);
 

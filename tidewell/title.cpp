@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "support/enlarged_text.hpp"
+#include "console/enlarged_text.hpp"
 
 namespace tidewell {
 namespace {
@@ -66,8 +66,8 @@ Screen startUp(TidewellState& state, console::Console& console) {
 
 void drawTitlePage(console::Console& console) {
     // A high byte of 0 paints the cells' background black.
-    support::drawEnlargedText(console, 30, 0, "The Phases of the Moon", 4, 3);
-    support::drawEnlargedText(console, 100, 100, "The Moon Chart Will Show:", 9, 2);
+    console::drawEnlargedText(console, 30, 0, "The Phases of the Moon", 4, 3);
+    console::drawEnlargedText(console, 100, 100, "The Moon Chart Will Show:", 9, 2);
     // Colour 3 stays black until the menu panel restores the palette, so what the month table
     // draws in it during date entry cannot be seen.
     console.setPalette(3, 0);

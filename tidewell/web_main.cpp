@@ -1,6 +1,6 @@
 // Tidewell in a web page, which has no command line: the program starts on its title page.
 
-#include "console/program_main.hpp"
+#include "hosts/program_main.hpp"
 #include "tidewell/command_line.hpp"
 #include "tidewell/tidewell.hpp"
 

@@ -1,4 +1,4 @@
-// The page side of the web host (console/web_host.cpp): the screen canvas, the keyboard, the
+// The page side of the web host (hosts/web/web_host.cpp): the screen canvas, the keyboard, the
 // clock, the beep, the printer panel and the notice at the end of a run.  Linked into each
 // program with --js-library; the page's elements are in program.html.in.
 

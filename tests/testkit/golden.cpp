@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/png_writer.hpp"
+#include "hosts/files/png_writer.hpp"
 #include "testkit/png_reader.hpp"
 
 namespace testkit {

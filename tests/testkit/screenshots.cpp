@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "console/window_picture.hpp"
+#include "hosts/window_picture.hpp"
 #include "testkit/png_reader.hpp"
 
 namespace testkit {
 
 std::optional<console::KeyEvent> ScreenshotWatchingHost::pollKey() {
-    return watched([this] { return ScriptedHost::pollKey(); });
+    return watched([this] { return HeadlessHost::pollKey(); });
 }
 
 std::optional<console::KeyEvent> ScreenshotWatchingHost::waitKey(int timeoutMs) {
-    return watched([this, timeoutMs] { return ScriptedHost::waitKey(timeoutMs); });
+    return watched([this, timeoutMs] { return HeadlessHost::waitKey(timeoutMs); });
 }
 
 std::optional<console::KeyEvent> ScreenshotWatchingHost::watched(

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/first_key_picture.hpp"
 #include "console/keys.hpp"
 #include "console/page.hpp"
 #include "console/palette.hpp"
-#include "console/scripted_host.hpp"
+#include "hosts/headless/first_key_picture.hpp"
+#include "hosts/headless/headless_host.hpp"
 
 namespace testkit {
 
-// A scripted host that notes what the screen showed when the script pressed the screenshot key
+// A headless host that notes what the screen showed when the script pressed the screenshot key
 // and at the next key the program asked for after it.
-class ScreenshotWatchingHost : public console::ScriptedHost {
+class ScreenshotWatchingHost : public console::HeadlessHost {
   public:
     std::optional<console::KeyEvent> pollKey() override;
     std::optional<console::KeyEvent> waitKey(int timeoutMs) override;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "console/console.hpp"
+#include "hosts/files/line_printer.hpp"
+#include "hosts/host_options.hpp"
+
+namespace console {
+
+// The arguments that follow the program name.
+std::vector<std::string_view> commandArguments(int argc, char** argv);
+
+// Answers a command line that asks for no run: the help or the version on standard output
+// (exit code 0), or a refusal as one line on standard error (exit code 2).  nullopt when the
+// command line asks for a run.
+std::optional<int> answerCommandLine(const CommandLine& commandLine, const ProgramInfo& info);
+// Reports a refused command line, "<command>: <reason>", and returns exit code 2.
+int refuseCommandLine(const ProgramInfo& info, std::string_view reason);
+
+// The printer the options name; a --printer file that cannot be opened is reported on standard
+// error and gives nullopt.
+std::optional<LinePrinter> openPrinter(const HostOptions& options, const ProgramInfo& info);
+
+// Opens the window, runs the program on a console whose F12 saves the screen into the current
+// directory, and turns its end into the process exit code: 0 for a normal end or a closed
+// window, the error's code after a fatal console error, 2 for a printer file that cannot be
+// opened, 1 when the window cannot be opened.
+int runInWindow(const ProgramInfo& info, const HostOptions& options,
+                const std::function<void(Console&)>& program);
+
+// The whole command line of a program that has no options of its own: the host options
+// (--printer FILE, --fullscreen, --scale N, --help, --version), then runInWindow.
+int programMain(int argc, char** argv, const ProgramInfo& info,
+                const std::function<void(Console&)>& program);
+
+}  // namespace console

@@ -1,0 +1,122 @@
+#include "hosts/web/web_host.hpp"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "console/cp437_text.hpp"
+
+// The page side, in web/console_page.js.  The waits suspend the program until they return.
+extern "C" {
+void webPageOpen(console::WebHost* host);
+void webPagePresent(const std::uint32_t* rgba, int leftPx, int topPx, int widthPx, int heightPx);
+// Returns after timeoutMs, or sooner when a key arrives.
+void webPageWaitForKey(int timeoutMs);
+// Year, month, day, hour, minute, second and hundredths, in that order.
+void webPageLocalTime(int* fields);
+void webPageBeep(int toneHz, int durationMs);
+void webPagePrint(const char* utf8Line);
+// Shows the notice and its "Start again" button; returns when the button was pressed.
+void webPageWaitForStartAgain(const char* utf8Notice);
+}
+
+namespace console {
+
+namespace {
+
+// Modifier bits of a key press, as the page passes them.
+constexpr int ctrlBit = 1;
+constexpr int altBit = 2;
+constexpr int metaBit = 4;
+constexpr int numLockBit = 8;
+
+// RGBA in memory order, as the canvas takes it.
+std::uint32_t canvasPixel(const Rgb& rgb) {
+    return 0xFF000000u | (std::uint32_t{rgb.blue} << 16) | (std::uint32_t{rgb.green} << 8) |
+           std::uint32_t{rgb.red};
+}
+
+}  // namespace
+
+WebHost::WebHost() : pixels_(screenWidthPx * screenHeightPx) {
+    webPageOpen(this);
+}
+
+void WebHost::present(const Page& page, const Palette& palette, const PixelRect& changed) {
+    std::array<std::uint32_t, attributeCount> colours{};
+    for (int attribute = 0; attribute < attributeCount; ++attribute) {
+        colours[attribute] = canvasPixel(attributeRgb(palette, attribute));
+    }
+    // Only the changed rectangle is converted and drawn; the canvas keeps the rest.
+    for (int yPx = changed.y; yPx < changed.y + changed.height; ++yPx) {
+        for (int xPx = changed.x; xPx < changed.x + changed.width; ++xPx) {
+            pixels_[yPx * screenWidthPx + xPx] = colours[page.at(xPx, yPx) & 15];
+        }
+    }
+    webPagePresent(pixels_.data(), changed.x, changed.y, changed.width, changed.height);
+}
+
+std::optional<KeyEvent> WebHost::pollKey() {
+    return keys_.take();
+}
+
+std::optional<KeyEvent> WebHost::waitKey(int timeoutMs) {
+    const std::int64_t deadlineMs = monotonicMs() + timeoutMs;
+    for (std::int64_t leftMs = timeoutMs; keys_.empty() && leftMs > 0;
+         leftMs = deadlineMs - monotonicMs()) {
+        webPageWaitForKey(static_cast<int>(leftMs));
+    }
+    return keys_.take();
+}
+
+LocalTime WebHost::localTime() {
+    std::array<int, 7> fields{};
+    webPageLocalTime(fields.data());
+    return LocalTime{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+}
+
+std::int64_t WebHost::monotonicMs() {
+    return static_cast<std::int64_t>(std::floor(emscripten_get_now()));
+}
+
+void WebHost::sleepMs(int delayMs) {
+    emscripten_sleep(static_cast<unsigned>(delayMs > 0 ? delayMs : 0));
+}
+
+void WebHost::beep() {
+    webPageBeep(beepToneHz, beepDurationMs);
+}
+
+bool WebHost::printLine(std::string_view line) {
+    webPagePrint(utf8FromCp437(line).c_str());
+    return true;
+}
+
+BrowserKeyUse WebHost::keyDown(const BrowserKeyPress& press) {
+    BrowserKeyResult result = keysFromBrowser(press);
+    for (const KeyEvent key : result.keys) {
+        keys_.push(key);
+    }
+    return result.use;
+}
+
+void WebHost::waitForStartAgain(std::string_view notice) {
+    webPageWaitForStartAgain(std::string(notice).c_str());
+    keys_.clear();
+}
+
+// Called by the page for every key pressed while a program runs.
+extern "C" EMSCRIPTEN_KEEPALIVE int webHostKeyDown(WebHost* host, const char* key, const char* code,
+                                                   int modifiers) {
+    const BrowserKeyPress press{key,
+                                code,
+                                (modifiers & ctrlBit) != 0,
+                                (modifiers & altBit) != 0,
+                                (modifiers & metaBit) != 0,
+                                (modifiers & numLockBit) != 0};
+    return static_cast<int>(host->keyDown(press));
+}
+
+}  // namespace console

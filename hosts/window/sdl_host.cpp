@@ -1,0 +1,536 @@
+#include "hosts/window/sdl_host.hpp"
+
+#include <SDL.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "console/program_exit.hpp"
+#include "hosts/keys/host_key_buffer.hpp"
+#include "hosts/keys/key_mapping.hpp"
+#include "hosts/keys/text_keys.hpp"
+#include "hosts/window/x11_error_filter.hpp"
+#include "hosts/window_picture.hpp"
+
+namespace console {
+
+namespace {
+
+constexpr int beepRateHz = 44100;
+constexpr Sint16 beepAmplitude = 4000;
+
+// True for the video drivers that show nothing; SDL falls back to them when there is no
+// display, and a program in an invisible window would wait for keys forever.
+bool isHeadlessDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+constexpr const char* noDisplayMessage = "no display found (is DISPLAY or WAYLAND_DISPLAY set?)";
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// True when neither an X display nor a Wayland compositor can be reached.  Wayland finds its
+// socket in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY gives a full path; trying it without either
+// fails anyway, after the Wayland library has printed a line of its own to standard error.
+bool noDisplayToTry() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool waylandReachable =
+        isSet("XDG_RUNTIME_DIR") || (wayland != nullptr && *wayland == '/');
+    return !isSet("DISPLAY") && !waylandReachable && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+// The signal that a handler caught and the event pump has not yet taken, 0 for none; setting
+// it and writing a byte to a pipe are all a handler may safely do.
+volatile std::sig_atomic_t caughtSignal = 0;
+// The pipe's end the handler writes to, to wake the window's wait; -1 for none.
+volatile std::sig_atomic_t signalWakeFd = -1;
+
+constexpr char wakeByte = 1;
+constexpr char stopByte = 0;
+
+void noteSignal(int signal) {
+    // The interrupted code may be about to read errno, which a failed write would change.
+    const int interruptedErrno = errno;
+    caughtSignal = signal;
+    if (const int fd = signalWakeFd; fd >= 0) {
+        [[maybe_unused]] const ssize_t written = write(fd, &wakeByte, 1);
+    }
+    errno = interruptedErrno;
+}
+
+// SDL's wait for events goes on through a signal, and a handler may not push an event itself;
+// so a thread waits on the handler's pipe and pushes an event that ends the wait, and a caught
+// signal is taken at once however long the program meant to wait.
+class SignalWaker {
+  public:
+    SignalWaker() {
+        if (pipe2(fds_.data(), O_CLOEXEC) != 0) {
+            return;  // signals are then taken when a wait ends of itself
+        }
+        thread_ = std::thread([this] { pushAnEventPerWake(); });
+        signalWakeFd = fds_[1];
+    }
+    ~SignalWaker() {
+        if (thread_.joinable()) {
+            signalWakeFd = -1;
+            [[maybe_unused]] const ssize_t written = write(fds_[1], &stopByte, 1);
+            thread_.join();
+            close(fds_[0]);
+            close(fds_[1]);
+        }
+    }
+    SignalWaker(const SignalWaker&) = delete;
+    SignalWaker& operator=(const SignalWaker&) = delete;
+
+  private:
+    void pushAnEventPerWake() {
+        char byte = stopByte;
+        while (read(fds_[0], &byte, 1) == 1 && byte == wakeByte) {
+            SDL_Event event{};
+            event.type = SDL_USEREVENT;
+            SDL_PushEvent(&event);
+        }
+    }
+
+    std::array<int, 2> fds_{-1, -1};
+    std::thread thread_;
+};
+
+// Ctrl+C in the terminal (SIGINT) must end the program as the break key does, and SIGTERM as
+// closing the window does; SDL's own handlers would make both a quiet SDL_QUIT.  A signal
+// that the program was started with ignored stays ignored.
+class SignalHandlers {
+  public:
+    SignalHandlers() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        for (Handled& handled : handled_) {
+            struct sigaction current {};
+            sigaction(handled.signal, nullptr, &current);
+            if (current.sa_handler != SIG_DFL) {
+                continue;
+            }
+            struct sigaction action {};
+            action.sa_handler = noteSignal;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESTART;
+            handled.installed = sigaction(handled.signal, &action, &handled.previous) == 0;
+        }
+    }
+    ~SignalHandlers() {
+        for (const Handled& handled : handled_) {
+            if (handled.installed) {
+                sigaction(handled.signal, &handled.previous, nullptr);
+            }
+        }
+    }
+    SignalHandlers(const SignalHandlers&) = delete;
+    SignalHandlers& operator=(const SignalHandlers&) = delete;
+
+  private:
+    struct Handled {
+        int signal = 0;
+        bool installed = false;
+        struct sigaction previous {};
+    };
+    std::array<Handled, 2> handled_{{{SIGINT}, {SIGTERM}}};
+};
+
+bool usesX11() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::string_view(driver) == "x11";
+}
+
+struct SdlLibrary {
+    SdlLibrary() {
+        if (noDisplayToTry()) {
+            throw std::runtime_error(noDisplayMessage);
+        }
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(SDL_GetError());
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && driver != nullptr &&
+            isHeadlessDriver(driver)) {
+            SDL_Quit();
+            throw std::runtime_error(noDisplayMessage);
+        }
+        if (usesX11()) {
+            letLateWakeupsPass();
+        }
+    }
+    ~SdlLibrary() { SDL_Quit(); }
+    SdlLibrary(const SdlLibrary&) = delete;
+    SdlLibrary& operator=(const SdlLibrary&) = delete;
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+
+template <typename T>
+T* required(T* object) {
+    if (object == nullptr) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    return object;
+}
+
+// The largest scale not above the requested one whose window fits on the screen.
+int fittingScale(int requestedScale) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return requestedScale;
+    }
+    int scale = requestedScale;
+    while (scale > minWindowScale &&
+           (frameWidthPx * scale > usable.w || frameHeightPx * scale > usable.h)) {
+        --scale;
+    }
+    return scale;
+}
+
+// On X11 the window's surface goes straight to the display, a rectangle at a time; by default
+// SDL would send it through a renderer that redraws and presents the whole window for every
+// change.  The other video drivers have no such surface of their own and keep the renderer.
+void sendSurfaceStraightToX11() {
+    if (usesX11() && SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+}
+
+// The hardware colours in the pixel format of the window's surface.
+HardwarePixels hardwarePixels(SDL_Window* window) {
+    const SDL_PixelFormat* format = required(SDL_GetWindowSurface(window))->format;
+    if (format->BytesPerPixel != 4) {
+        throw std::runtime_error("the display does not have 32-bit pixels");
+    }
+    HardwarePixels pixels{};
+    for (int colour = 0; colour < hardwareColourCount; ++colour) {
+        const Rgb rgb = hardwareColourRgb(colour);
+        pixels[colour] = SDL_MapRGB(format, rgb.red, rgb.green, rgb.blue);
+    }
+    return pixels;
+}
+
+struct KeyName {
+    SDL_Keycode sym;
+    HostKey key;
+};
+
+constexpr KeyName keyNames[] = {
+    {SDLK_RETURN, HostKey::enter},
+    {SDLK_KP_ENTER, HostKey::keypadEnter},
+    {SDLK_BACKSPACE, HostKey::backspace},
+    {SDLK_TAB, HostKey::tab},
+    {SDLK_ESCAPE, HostKey::escape},
+    {SDLK_F1, HostKey::f1},
+    {SDLK_F2, HostKey::f2},
+    {SDLK_F3, HostKey::f3},
+    {SDLK_F4, HostKey::f4},
+    {SDLK_F5, HostKey::f5},
+    {SDLK_F6, HostKey::f6},
+    {SDLK_F7, HostKey::f7},
+    {SDLK_F8, HostKey::f8},
+    {SDLK_F9, HostKey::f9},
+    {SDLK_F10, HostKey::f10},
+    {SDLK_F11, HostKey::f11},
+    {SDLK_F12, HostKey::f12},
+    {SDLK_HOME, HostKey::home},
+    {SDLK_UP, HostKey::up},
+    {SDLK_PAGEUP, HostKey::pageUp},
+    {SDLK_LEFT, HostKey::left},
+    {SDLK_RIGHT, HostKey::right},
+    {SDLK_END, HostKey::end},
+    {SDLK_DOWN, HostKey::down},
+    {SDLK_PAGEDOWN, HostKey::pageDown},
+    {SDLK_INSERT, HostKey::insert},
+    {SDLK_DELETE, HostKey::del},
+    {SDLK_KP_0, HostKey::keypad0},
+    {SDLK_KP_1, HostKey::keypad1},
+    {SDLK_KP_2, HostKey::keypad2},
+    {SDLK_KP_3, HostKey::keypad3},
+    {SDLK_KP_4, HostKey::keypad4},
+    {SDLK_KP_6, HostKey::keypad6},
+    {SDLK_KP_7, HostKey::keypad7},
+    {SDLK_KP_8, HostKey::keypad8},
+    {SDLK_KP_9, HostKey::keypad9},
+    {SDLK_KP_PERIOD, HostKey::keypadPeriod},
+    {SDLK_c, HostKey::letterC},
+    {SDLK_PAUSE, HostKey::pause},
+};
+
+HostKeyPress hostKeyPress(const SDL_Keysym& keysym) {
+    HostKeyPress press;
+    for (const KeyName& name : keyNames) {
+        if (name.sym == keysym.sym) {
+            press.key = name.key;
+            break;
+        }
+    }
+    press.ctrl = (keysym.mod & KMOD_CTRL) != 0;
+    press.alt = (keysym.mod & KMOD_ALT) != 0;
+    press.numLock = (keysym.mod & KMOD_NUM) != 0;
+    return press;
+}
+
+std::vector<Sint16> beepSamples() {
+    constexpr int count = beepRateHz * beepDurationMs / 1000;
+    std::vector<Sint16> samples(count);
+    for (int i = 0; i < count; ++i) {
+        // Two half periods per cycle: the half period number's parity gives the level.
+        const bool high = (static_cast<long>(i) * beepToneHz * 2 / beepRateHz) % 2 == 0;
+        samples[i] = high ? beepAmplitude : static_cast<Sint16>(-beepAmplitude);
+    }
+    return samples;
+}
+
+}  // namespace
+
+struct SdlHost::Window {
+    enum class Sound { unopened, open, unavailable };
+
+    Window(std::string_view title, WindowMode mode, int windowScale);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Lets draw change the pixels of the window's surface, then shows the part it drew.
+    template <typename Draw>
+    void drawOnSurface(Draw draw);
+    void redraw();
+    void toggleFullscreen();
+    void handle(const SDL_Event& event);
+    void handleKeyDown(const SDL_Keysym& keysym);
+    void pumpEvents();
+    // A caught SIGINT becomes the break key, ahead of any key typed before it; SIGTERM ends
+    // the program as closing the window does.
+    void takeCaughtSignal();
+    // Waits up to timeoutMs for any event and handles it with all that follow it.
+    void waitForEvents(int timeoutMs);
+    void openSound();
+
+    SignalHandlers signalHandlers;
+    SdlLibrary library;
+    SignalWaker signalWaker;  // after the library: its thread ends before SDL does
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    std::optional<WindowPicture> picture;  // made once the window's pixel format is known
+    HostKeyBuffer keys;
+    Sound sound = Sound::unopened;
+    SDL_AudioDeviceID soundDevice = 0;
+    std::vector<Sint16> beep;
+};
+
+SdlHost::Window::Window(std::string_view title, WindowMode mode, int windowScale) {
+    const int scale = fittingScale(windowScale);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (mode == WindowMode::fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window.reset(required(SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, frameWidthPx * scale,
+                                           frameHeightPx * scale, flags)));
+    sendSurfaceStraightToX11();
+    picture.emplace(hardwarePixels(window.get()));
+    if (mode == WindowMode::fullscreen) {
+        SDL_ShowCursor(SDL_DISABLE);
+    }
+    SDL_StartTextInput();
+    redraw();
+}
+
+SdlHost::Window::~Window() {
+    if (soundDevice != 0) {
+        SDL_CloseAudioDevice(soundDevice);
+    }
+}
+
+// The page is scaled into the window's own surface, not drawn through a renderer, so that a
+// change of a few pixels sends only those few window pixels to the display: a blinking cursor
+// or a ticking clock then costs next to nothing.
+template <typename Draw>
+void SdlHost::Window::drawOnSurface(Draw draw) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    if (surface == nullptr || SDL_LockSurface(surface) != 0) {
+        return;
+    }
+    const PixelRect drawn =
+        draw(WindowPixels{surface->pixels, surface->pitch, surface->w, surface->h});
+    SDL_UnlockSurface(surface);
+    if (drawn.width > 0 && drawn.height > 0) {
+        const SDL_Rect area{drawn.x, drawn.y, drawn.width, drawn.height};
+        SDL_UpdateWindowSurfaceRects(window.get(), &area, 1);
+    }
+}
+
+void SdlHost::Window::redraw() {
+    drawOnSurface([this](const WindowPixels& pixels) { return picture->redraw(pixels); });
+}
+
+void SdlHost::Window::toggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
+    redraw();
+}
+
+void SdlHost::Window::handleKeyDown(const SDL_Keysym& keysym) {
+    const HostKeyPress press = hostKeyPress(keysym);
+    if (isFullscreenToggle(press)) {
+        toggleFullscreen();
+        return;
+    }
+    if (const auto key = keyFromPress(press)) {
+        keys.push(*key);
+    }
+}
+
+void SdlHost::Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            throw ProgramExit{ProgramExit::Reason::windowClosed, 0, {}};
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                redraw();
+            }
+            break;
+        case SDL_KEYDOWN:
+            handleKeyDown(event.key.keysym);
+            break;
+        case SDL_TEXTINPUT:
+            for (const KeyEvent key : keysFromText(event.text.text)) {
+                keys.push(key);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHost::Window::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handle(event);
+    }
+    takeCaughtSignal();
+}
+
+void SdlHost::Window::takeCaughtSignal() {
+    const int signal = caughtSignal;
+    caughtSignal = 0;
+    if (signal == SIGTERM) {
+        throw ProgramExit{ProgramExit::Reason::windowClosed, 0, {}};
+    }
+    if (signal == SIGINT) {
+        keys.pushFirst(KeyEvent::breakKey());
+    }
+}
+
+void SdlHost::Window::waitForEvents(int timeoutMs) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) {
+        handle(event);
+    }
+    // Also after a wait that timed out: a signal does not end SDL's wait, so it is taken here.
+    pumpEvents();
+}
+
+void SdlHost::Window::openSound() {
+    sound = Sound::unavailable;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = beepRateHz;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    soundDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (soundDevice == 0) {
+        return;
+    }
+    beep = beepSamples();
+    SDL_PauseAudioDevice(soundDevice, 0);
+    sound = Sound::open;
+}
+
+SdlHost::SdlHost(std::string_view title, WindowMode mode, int windowScale, LinePrinter printer)
+    : window_(std::make_unique<Window>(title, mode, windowScale)), printer_(std::move(printer)) {}
+
+SdlHost::~SdlHost() = default;
+
+void SdlHost::present(const Page& page, const Palette& palette, const PixelRect& changed) {
+    window_->picture->update(page, palette, changed);
+    window_->drawOnSurface(
+        [&](const WindowPixels& pixels) { return window_->picture->draw(changed, pixels); });
+    window_->pumpEvents();
+}
+
+std::optional<KeyEvent> SdlHost::pollKey() {
+    window_->pumpEvents();
+    return window_->keys.take();
+}
+
+std::optional<KeyEvent> SdlHost::waitKey(int timeoutMs) {
+    const std::int64_t deadlineMs = monotonicMs() + timeoutMs;
+    window_->pumpEvents();
+    while (window_->keys.empty()) {
+        const std::int64_t leftMs = deadlineMs - monotonicMs();
+        if (leftMs <= 0) {
+            break;
+        }
+        window_->waitForEvents(static_cast<int>(leftMs));
+    }
+    return window_->keys.take();
+}
+
+LocalTime SdlHost::localTime() {
+    return systemLocalTime();
+}
+
+std::int64_t SdlHost::monotonicMs() {
+    return static_cast<std::int64_t>(SDL_GetTicks64());
+}
+
+void SdlHost::sleepMs(int delayMs) {
+    const std::int64_t deadlineMs = monotonicMs() + delayMs;
+    window_->pumpEvents();
+    for (std::int64_t leftMs = delayMs; leftMs > 0; leftMs = deadlineMs - monotonicMs()) {
+        window_->waitForEvents(static_cast<int>(leftMs));
+    }
+}
+
+void SdlHost::beep() {
+    Window& window = *window_;
+    if (window.sound == Window::Sound::unopened) {
+        window.openSound();
+    }
+    // A beep still sounding is not lengthened: a run of refused keys gives one tone, not a
+    // queue of tones that goes on after the typing stopped.
+    if (window.sound != Window::Sound::open || SDL_GetQueuedAudioSize(window.soundDevice) > 0) {
+        return;
+    }
+    SDL_QueueAudio(window.soundDevice, window.beep.data(),
+                   static_cast<Uint32>(window.beep.size() * sizeof(Sint16)));
+}
+
+bool SdlHost::printLine(std::string_view line) {
+    return printer_.printLine(line);
+}
+
+}  // namespace console

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "console/host.hpp"
+#include "hosts/files/line_printer.hpp"
+#include "hosts/host_options.hpp"
+
+namespace console {
+
+// The host of a real run: a resizable window that shows the visible page in the largest
+// centred 4:3 rectangle (as the 640 x 350 picture filled a 4:3 monitor), the keyboard of that
+// window, the system clock, a beep on the sound device when there is one, and a line printer.
+// Closing the window ends the program (ProgramExit, Reason::windowClosed).
+class SdlHost : public Host {
+  public:
+    // Opens the window, windowScale times 640 x 480 (less when the screen is smaller); throws
+    // std::runtime_error when there is no display to open it on.
+    SdlHost(std::string_view title, WindowMode mode, int windowScale, LinePrinter printer);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    void present(const Page& page, const Palette& palette, const PixelRect& changed) override;
+    std::optional<KeyEvent> pollKey() override;
+    std::optional<KeyEvent> waitKey(int timeoutMs) override;
+    LocalTime localTime() override;
+    std::int64_t monotonicMs() override;
+    void sleepMs(int delayMs) override;
+    void beep() override;
+    bool printLine(std::string_view line) override;
+
+  private:
+    // The window, its keyboard queue and the sound device; only sdl_host.cpp sees inside.
+    struct Window;
+    std::unique_ptr<Window> window_;
+    LinePrinter printer_;
+};
+
+}  // namespace console

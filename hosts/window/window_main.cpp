@@ -1,0 +1,119 @@
+#include "hosts/program_main.hpp"
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "console/program_exit.hpp"
+#include "hosts/files/screenshot.hpp"
+#include "hosts/window/sdl_host.hpp"
+
+namespace console {
+
+namespace {
+
+// Long enough to read a one-line error report before the window goes.
+constexpr int errorShowMs = 1500;
+
+// Leaves the console's error report on screen for a moment; closing the window cuts it short.
+void showErrorReport(Console& console) {
+    try {
+        console.present();
+        console.host().sleepMs(errorShowMs);
+    } catch (const ProgramExit&) {
+    }
+}
+
+int exitCode(const ProgramExit& exit, Console& console) {
+    switch (exit.reason) {
+        case ProgramExit::Reason::normalEnd:
+        case ProgramExit::Reason::windowClosed:
+        case ProgramExit::Reason::scriptEnded:
+            return 0;
+        case ProgramExit::Reason::error:
+            showErrorReport(console);
+            return exit.exitCode;
+    }
+    return exit.exitCode;
+}
+
+}  // namespace
+
+std::vector<std::string_view> commandArguments(int argc, char** argv) {
+    return std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc);
+}
+
+std::optional<int> answerCommandLine(const CommandLine& commandLine, const ProgramInfo& info) {
+    switch (commandLine.action) {
+        case CommandLine::Action::showHelp:
+            std::cout << usageText(info);
+            return 0;
+        case CommandLine::Action::showVersion:
+            std::cout << versionText(info);
+            return 0;
+        case CommandLine::Action::refuse:
+            return refuseCommandLine(info, commandLine.error);
+        case CommandLine::Action::run:
+            break;
+    }
+    return std::nullopt;
+}
+
+int refuseCommandLine(const ProgramInfo& info, std::string_view reason) {
+    std::cerr << commandName(info) << ": " << reason << "\n";
+    return 2;
+}
+
+std::optional<LinePrinter> openPrinter(const HostOptions& options, const ProgramInfo& info) {
+    if (!options.printerPath) {
+        return LinePrinter();
+    }
+    try {
+        return LinePrinter::appendingTo(*options.printerPath);
+    } catch (const std::system_error& error) {
+        std::cerr << commandName(info) << ": cannot open the printer file '" << *options.printerPath
+                  << "': " << error.code().message() << "\n";
+        return std::nullopt;
+    }
+}
+
+int runInWindow(const ProgramInfo& info, const HostOptions& options,
+                const std::function<void(Console&)>& program) {
+    std::optional<LinePrinter> printer = openPrinter(options, info);
+    if (!printer) {
+        return 2;
+    }
+    std::unique_ptr<SdlHost> host;
+    try {
+        host = std::make_unique<SdlHost>(info.name, options.windowMode, options.windowScale,
+                                         std::move(*printer));
+    } catch (const std::runtime_error& error) {
+        std::cerr << commandName(info) << ": cannot open a window: " << error.what() << "\n";
+        return 1;
+    }
+    Console console(*host);
+    installScreenshotKey(console, ScreenshotSettings{commandName(info), options.windowScale, {}},
+                         std::cerr);
+    try {
+        program(console);
+    } catch (const ProgramExit& exit) {
+        return exitCode(exit, console);
+    }
+    return 0;
+}
+
+int programMain(int argc, char** argv, const ProgramInfo& info,
+                const std::function<void(Console&)>& program) {
+    const CommandLine commandLine = parseCommandLine(commandArguments(argc, argv), info);
+    if (const std::optional<int> answered = answerCommandLine(commandLine, info)) {
+        return *answered;
+    }
+    return runInWindow(info, commandLine.options, program);
+}
+
+}  // namespace console

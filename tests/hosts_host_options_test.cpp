@@ -1,0 +1,169 @@
+#include "hosts/host_options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using console::CommandLine;
+using console::WindowMode;
+using Action = CommandLine::Action;
+
+constexpr console::ProgramInfo info{"Tidewell", "1.0.0", "Shows the Moon.", "N  next day\nQ  quit"};
+
+CommandLine parse(std::vector<std::string_view> args) {
+    return console::parseCommandLine(args);
+}
+
+constexpr console::ProgramOption ownOptions[] = {
+    {"--date", "YYYY-MM-DD", "a date, as YYYY-MM-DD", "open on the chart of that date"},
+    {"--quiet", "", "", "print nothing\nat all"},
+};
+constexpr console::ProgramInfo optionsInfo{"Tidewell",
+                                           "1.0.0",
+                                           "Shows the Moon.",
+                                           "Q  quit",
+                                           ownOptions,
+                                           "[--date YYYY-MM-DD] [--scale N]\n--quiet",
+                                           "tidewell --date 2026-02-03"};
+constexpr console::ProgramInfo operandsInfo{
+    "Quillmark", "1.0.0", "Converts numbers.", "Q  quit", {}, {}, {}, true};
+
+TEST(HostOptions, NoOptionsRunWithTheDefaults) {
+    const CommandLine commandLine = parse({});
+    EXPECT_EQ(commandLine.action, Action::run);
+    EXPECT_EQ(commandLine.options.printerPath, std::nullopt);
+    EXPECT_EQ(commandLine.options.windowMode, WindowMode::windowed);
+    EXPECT_EQ(commandLine.options.windowScale, 2);
+}
+
+TEST(HostOptions, OptionsSetTheHost) {
+    const CommandLine commandLine =
+        parse({"--scale", "3", "--printer", "moons.txt", "--fullscreen"});
+    EXPECT_EQ(commandLine.action, Action::run);
+    EXPECT_EQ(commandLine.options.printerPath, "moons.txt");
+    EXPECT_EQ(commandLine.options.windowMode, WindowMode::fullscreen);
+    EXPECT_EQ(commandLine.options.windowScale, 3);
+}
+
+TEST(HostOptions, ScaleRange) {
+    struct Case {
+        std::string_view value;
+        std::optional<int> scale;  // none: refused
+    };
+    const Case cases[] = {{"1", 1},
+                          {"8", 8},
+                          {"0", std::nullopt},
+                          {"9", std::nullopt},
+                          {"-2", std::nullopt},
+                          {"2x", std::nullopt},
+                          {"", std::nullopt},
+                          {"2.5", std::nullopt},
+                          {"99999999999", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.value));
+        const CommandLine commandLine = parse({"--scale", c.value});
+        if (c.scale) {
+            EXPECT_EQ(commandLine.action, Action::run);
+            EXPECT_EQ(commandLine.options.windowScale, *c.scale);
+        } else {
+            EXPECT_EQ(commandLine.action, Action::refuse);
+            EXPECT_NE(commandLine.error.find("--scale"), std::string::npos);
+        }
+    }
+}
+
+TEST(HostOptions, RefusedCommandLines) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string_view errorMentions;
+    };
+    const Case cases[] = {{{"--colour"}, "'--colour'"}, {{"moons.txt"}, "'moons.txt'"},
+                          {{"--printer"}, "--printer"}, {{"--printer", ""}, "--printer"},
+                          {{"--scale"}, "--scale"},     {{"--fullscreen", "-x"}, "'-x'"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.errorMentions));
+        const CommandLine commandLine = parse(c.args);
+        EXPECT_EQ(commandLine.action, Action::refuse);
+        EXPECT_NE(commandLine.error.find(c.errorMentions), std::string::npos) << commandLine.error;
+    }
+}
+
+TEST(HostOptions, HelpAndVersionWinOverTheRest) {
+    EXPECT_EQ(parse({"--help"}).action, Action::showHelp);
+    EXPECT_EQ(parse({"-h"}).action, Action::showHelp);
+    EXPECT_EQ(parse({"--fullscreen", "--help", "--bogus"}).action, Action::showHelp);
+    EXPECT_EQ(parse({"--version"}).action, Action::showVersion);
+    EXPECT_EQ(parse({"--scale", "4", "--version"}).action, Action::showVersion);
+}
+
+TEST(HostOptions, ProgramOptionsAreTakenWithTheirValuesInOrder) {
+    const std::vector<std::string_view> args{"--date",  "-44-03-15", "--scale",   "3",
+                                             "--quiet", "--date",    "2026-01-01"};
+    const CommandLine commandLine = console::parseCommandLine(args, optionsInfo);
+    ASSERT_EQ(commandLine.action, Action::run);
+    ASSERT_EQ(commandLine.programOptions.size(), 3u);
+    EXPECT_EQ(commandLine.programOptions[0].name, "--date");
+    EXPECT_EQ(commandLine.programOptions[0].value, "-44-03-15");
+    EXPECT_EQ(commandLine.programOptions[1].name, "--quiet");
+    EXPECT_EQ(commandLine.programOptions[1].value, "");
+    EXPECT_EQ(commandLine.programOptions[2].value, "2026-01-01");
+    EXPECT_EQ(commandLine.options.windowScale, 3);
+    EXPECT_TRUE(commandLine.gave("--scale"));
+    EXPECT_TRUE(commandLine.gave("--quiet"));
+    EXPECT_FALSE(commandLine.gave("--printer"));
+    EXPECT_TRUE(commandLine.operands.empty());
+}
+
+TEST(HostOptions, AProgramOptionWithoutItsValueSaysWhatItNeeds) {
+    const std::vector<std::string_view> args{"--quiet", "--date"};
+    const CommandLine commandLine = console::parseCommandLine(args, optionsInfo);
+    EXPECT_EQ(commandLine.action, Action::refuse);
+    EXPECT_EQ(commandLine.error, "--date needs a date, as YYYY-MM-DD");
+}
+
+TEST(HostOptions, OperandsOnlyWhereTheProgramTakesThem) {
+    const std::vector<std::string_view> args{"1994", "--printer", "out.txt", "-", "-5", "48000"};
+    const CommandLine taken = console::parseCommandLine(args, operandsInfo);
+    ASSERT_EQ(taken.action, Action::run);
+    EXPECT_EQ(taken.operands, (std::vector<std::string>{"1994", "-", "-5", "48000"}));
+    EXPECT_EQ(taken.options.printerPath, "out.txt");
+    const CommandLine refused = console::parseCommandLine(args, optionsInfo);
+    EXPECT_EQ(refused.action, Action::refuse);
+    EXPECT_EQ(refused.error, "unknown option '1994' (--help lists the options)");
+    EXPECT_EQ(console::parseCommandLine(std::vector<std::string_view>{"--x"}, operandsInfo).action,
+              Action::refuse);
+}
+
+TEST(HostOptions, UsageListsTheProgramsWaysOptionsAndExamples) {
+    const std::string usage = console::usageText(optionsInfo);
+    for (std::string_view part : {
+             "Usage: tidewell [--date YYYY-MM-DD] [--scale N]\n       tidewell --quiet\n",
+             "  --date YYYY-MM-DD  open on the chart of that date\n",
+             "  --quiet            print nothing\n                     at all\n",
+             "  --printer FILE     print to FILE",
+             "Examples:\n  tidewell --date 2026-02-03\n",
+             "F12 saves the screen as tidewell-YYYYMMDD-HHMMSS.png",
+         }) {
+        EXPECT_NE(usage.find(part), std::string::npos) << part << "\nin\n" << usage;
+    }
+}
+
+TEST(HostOptions, VersionLine) {
+    EXPECT_EQ(console::versionText(info), "Tidewell 1.0.0\n");
+}
+
+TEST(HostOptions, UsageListsTheOptionsAndIndentsTheKeys) {
+    const std::string usage = console::usageText(info);
+    for (std::string_view part :
+         {"Tidewell 1.0.0: Shows the Moon.\n", "Usage: tidewell ", "--printer FILE", "--fullscreen",
+          "--scale N", "--help", "--version", "Keys:\n  N  next day\n  Q  quit\n"}) {
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "hosts/files/line_printer.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+namespace {
+
+using console::FdOwnership;
+using console::LinePrinter;
+
+class LinePrinterFile : public testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        path_ = std::filesystem::temp_directory_path() /
+                ("line_printer_" + std::to_string(::getpid()) + "_" + test->name() + ".txt");
+        std::filesystem::remove(path_);
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    std::string contents() const {
+        std::ifstream file(path_);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path path_;
+};
+
+TEST_F(LinePrinterFile, WritesEachLineWithItsLineEnd) {
+    LinePrinter printer = LinePrinter::appendingTo(path_);
+    EXPECT_TRUE(printer.printLine("12-25-2023  Full Moon"));
+    EXPECT_TRUE(printer.printLine(""));
+    EXPECT_TRUE(printer.printLine("MMXXIV"));
+    // Read while the printer is still open: nothing may wait in a buffer.
+    EXPECT_EQ(contents(), "12-25-2023  Full Moon\n\nMMXXIV\n");
+}
+
+TEST_F(LinePrinterFile, AppendsToWhatTheFileHeld) {
+    std::ofstream(path_) << "kept\n";
+    {
+        LinePrinter printer = LinePrinter::appendingTo(path_);
+        EXPECT_TRUE(printer.printLine("first run"));
+    }
+    LinePrinter printer = LinePrinter::appendingTo(path_);
+    EXPECT_TRUE(printer.printLine("second run"));
+    EXPECT_EQ(contents(), "kept\nfirst run\nsecond run\n");
+}
+
+TEST_F(LinePrinterFile, KeepsBytesAbove127) {
+    LinePrinter printer = LinePrinter::appendingTo(path_);
+    const std::string line = {'\xAB', '\xAC', '\xDB', '\xDC'};
+    EXPECT_TRUE(printer.printLine(line));
+    EXPECT_EQ(contents(), line + "\n");
+}
+
+TEST_F(LinePrinterFile, MovedPrinterKeepsTheFile) {
+    LinePrinter first = LinePrinter::appendingTo(path_);
+    EXPECT_TRUE(first.printLine("a"));
+    LinePrinter second = std::move(first);
+    EXPECT_TRUE(second.printLine("b"));
+    EXPECT_EQ(contents(), "a\nb\n");
+}
+
+// While it lives, no file of the process may grow beyond a size, as on a full disk: a write
+// takes what fits and the next one fails.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    void (*previousHandler_)(int);
+    rlimit previous_{};
+};
+
+TEST_F(LinePrinterFile, AFullFileKeepsOnlyWholeLines) {
+    std::ofstream(path_) << "kept\n";
+    LinePrinter printer = LinePrinter::appendingTo(path_);
+    {
+        // Room for one more line and for "5000" of the next.
+        const FileSizeLimit limit(5 + 9 + 4);
+        EXPECT_TRUE(printer.printLine("       _"));
+        EXPECT_FALSE(printer.printLine("5000 = V"));
+    }
+    EXPECT_EQ(contents(), "kept\n       _\n");
+}
+
+TEST(LinePrinter, FileThatCannotBeOpenedIsAnError) {
+    EXPECT_THROW(LinePrinter::appendingTo("/nonexistent-directory/printer.txt"), std::system_error);
+}
+
+TEST(LinePrinter, FullDeviceFails) {
+    LinePrinter printer = LinePrinter::appendingTo("/dev/full");
+    EXPECT_FALSE(printer.printLine("no room"));
+}
+
+struct Pipe {
+    Pipe() { EXPECT_EQ(::pipe(fds.data()), 0); }
+    ~Pipe() {
+        for (int fd : fds) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+    void closeReadEnd() {
+        ::close(fds[0]);
+        fds[0] = -1;
+    }
+    std::string read() {
+        std::array<char, 256> buffer{};
+        const ssize_t got = ::read(fds[0], buffer.data(), buffer.size());
+        return got > 0 ? std::string(buffer.data(), static_cast<std::size_t>(got)) : "";
+    }
+    std::array<int, 2> fds{-1, -1};
+};
+
+TEST(LinePrinter, PipeWithoutReaderFailsWithoutEndingTheProcess) {
+    Pipe pipe;
+    LinePrinter printer(pipe.fds[1], FdOwnership::borrowed);
+    EXPECT_TRUE(printer.printLine("before"));
+    EXPECT_EQ(pipe.read(), "before\n");
+    pipe.closeReadEnd();
+    EXPECT_FALSE(printer.printLine("after"));
+    EXPECT_FALSE(printer.printLine("again"));
+}
+
+TEST(LinePrinter, OwnedDescriptorIsClosedWithThePrinter) {
+    Pipe pipe;
+    {
+        LinePrinter printer(pipe.fds[1], FdOwnership::owned);
+        EXPECT_TRUE(printer.printLine("last"));
+    }
+    pipe.fds[1] = -1;
+    EXPECT_EQ(pipe.read(), "last\n");
+    // With the only write end closed the reader sees the end of the data.
+    EXPECT_EQ(pipe.read(), "");
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include "hosts/window_picture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "testkit/pages.hpp"
+
+namespace {
+
+using console::Page;
+using console::PixelRect;
+using testkit::blankPage;
+
+// Each hardware colour shows as its own number plus one, so black (0) stays apart from colour 0.
+console::HardwarePixels numberedColours() {
+    console::HardwarePixels colours{};
+    for (int colour = 0; colour < console::hardwareColourCount; ++colour) {
+        colours[colour] = static_cast<std::uint32_t>(colour + 1);
+    }
+    return colours;
+}
+
+// Window pixels in memory, with a pitch wider than a row, as window surfaces may have.
+struct Window {
+    static constexpr int spareColumns = 3;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    Window(int w, int h)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w + spareColumns) * h, 0xDEAD) {}
+    console::WindowPixels view() {
+        return {pixels.data(), static_cast<int>((width + spareColumns) * sizeof(std::uint32_t)),
+                width, height};
+    }
+    std::uint32_t at(int x, int y) const { return pixels[y * (width + spareColumns) + x]; }
+    bool sameAs(const Window& other) const {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (at(x, y) != other.at(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+};
+
+std::unique_ptr<Page> randomPage(std::mt19937& random) {
+    auto page = blankPage();
+    std::uniform_int_distribution<int> colour(0, 15);
+    for (std::uint8_t& pixel : page->pixels) {
+        pixel = static_cast<std::uint8_t>(colour(random));
+    }
+    return page;
+}
+
+std::uint32_t shownAs(const Page& page, int x, int y) {
+    return console::defaultPalette[page.at(x, y)] + 1U;
+}
+
+struct FrameCase {
+    int windowWidth;
+    int windowHeight;
+    PixelRect frame;
+};
+
+class FrameRect : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameRect, IsTheLargestCentredFourToThreeRectangle) {
+    EXPECT_EQ(console::frameRect(GetParam().windowWidth, GetParam().windowHeight),
+              GetParam().frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FrameRect,
+                         testing::Values(FrameCase{640, 480, {0, 0, 640, 480}},
+                                         FrameCase{1280, 960, {0, 0, 1280, 960}},
+                                         FrameCase{1920, 1080, {240, 0, 1440, 1080}},
+                                         FrameCase{1280, 1200, {0, 120, 1280, 960}},
+                                         FrameCase{901, 500, {117, 0, 666, 500}}),
+                         [](const testing::TestParamInfo<FrameCase>& info) {
+                             return std::to_string(info.param.windowWidth) + "x" +
+                                    std::to_string(info.param.windowHeight);
+                         });
+
+// At twice 640 x 480 each page column becomes two window columns, and each page row two or three
+// window rows, in order and with none left out.
+TEST(WindowPicture, AtTwiceTheSizeEachPagePixelIsABlock) {
+    std::mt19937 random(3);
+    const auto page = randomPage(random);
+    Window window(1280, 960);
+    console::WindowPicture picture(numberedColours());
+    picture.update(*page, console::defaultPalette, console::wholePage);
+    EXPECT_EQ(picture.draw(console::wholePage, window.view()), (PixelRect{0, 0, 1280, 960}));
+    int pageRow = 0;
+    int rowsOfThisPageRow = 0;
+    for (int y = 0; y < 960; ++y) {
+        auto showsPageRow = [&](int row) {
+            for (int x = 0; x < 1280; ++x) {
+                if (window.at(x, y) != shownAs(*page, x / 2, row)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (!showsPageRow(pageRow)) {
+            ASSERT_TRUE(rowsOfThisPageRow == 2 || rowsOfThisPageRow == 3) << "window row " << y;
+            ++pageRow;
+            rowsOfThisPageRow = 0;
+            ASSERT_TRUE(showsPageRow(pageRow)) << "window row " << y;
+        }
+        ++rowsOfThisPageRow;
+    }
+    EXPECT_EQ(pageRow, console::screenHeightPx - 1);
+}
+
+// Whatever the window's size, the page fills the frame corner to corner and the rest is black.
+TEST(WindowPicture, FillsTheFrameAndBlacksTheRest) {
+    std::mt19937 random(4);
+    const auto page = randomPage(random);
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{700, 900}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Window window(width, height);
+        console::WindowPicture picture(numberedColours());
+        picture.update(*page, console::defaultPalette, console::wholePage);
+        EXPECT_EQ(picture.redraw(window.view()), (PixelRect{0, 0, width, height}));
+        const PixelRect frame = console::frameRect(width, height);
+        const int right = frame.x + frame.width - 1;
+        const int bottom = frame.y + frame.height - 1;
+        EXPECT_EQ(window.at(frame.x, frame.y), shownAs(*page, 0, 0));
+        EXPECT_EQ(window.at(right, bottom), shownAs(*page, 639, 349));
+        int black = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                black += window.at(x, y) == 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(black, width * height - frame.width * frame.height);
+    }
+}
+
+// Drawing only what each present changed leaves the window as drawing the final page whole;
+// each present reports the window pixels it drew, and no pixel changes outside them.
+TEST(WindowPicture, PresentsOfChangedPartsAddUpToTheWholePicture) {
+    std::mt19937 random(6);
+    auto page = randomPage(random);
+    for (const auto& [width, height] : {std::pair{1280, 960}, std::pair{1001, 777}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Window window(width, height);
+        console::WindowPicture picture(numberedColours());
+        picture.update(*page, console::defaultPalette, console::wholePage);
+        picture.draw(console::wholePage, window.view());
+        std::uniform_int_distribution<int> xs(0, console::screenWidthPx - 1);
+        std::uniform_int_distribution<int> ys(0, console::screenHeightPx - 1);
+        std::uniform_int_distribution<int> colour(0, 15);
+        for (int change = 0; change < 50; ++change) {
+            const int x = xs(random);
+            const int y = ys(random);
+            const PixelRect changed{x, y, std::min(1 + change * 3, console::screenWidthPx - x),
+                                    std::min(1 + change, console::screenHeightPx - y)};
+            for (int row = changed.y; row < changed.y + changed.height; ++row) {
+                for (int col = changed.x; col < changed.x + changed.width; ++col) {
+                    page->at(col, row) = static_cast<std::uint8_t>(colour(random));
+                }
+            }
+            const Window before = window;
+            picture.update(*page, console::defaultPalette, changed);
+            const PixelRect drawn = picture.draw(changed, window.view());
+            for (int wy = 0; wy < height; ++wy) {
+                for (int wx = 0; wx < width; ++wx) {
+                    const bool inDrawn = wx >= drawn.x && wx < drawn.x + drawn.width &&
+                                         wy >= drawn.y && wy < drawn.y + drawn.height;
+                    ASSERT_TRUE(inDrawn || window.at(wx, wy) == before.at(wx, wy))
+                        << "change " << change << " at " << wx << "," << wy;
+                }
+            }
+        }
+        Window whole(width, height);
+        console::WindowPicture fresh(numberedColours());
+        fresh.update(*page, console::defaultPalette, console::wholePage);
+        fresh.redraw(whole.view());
+        EXPECT_TRUE(window.sameAs(whole));
+    }
+}
+
+// A palette change shows in every pixel of the colours it remaps.
+TEST(WindowPicture, ShowsThePaletteOfTheLatestPresent) {
+    auto page = blankPage();
+    page->at(0, 0) = 1;
+    Window window(640, 480);
+    console::WindowPicture picture(numberedColours());
+    console::Palette palette = console::defaultPalette;
+    palette[1] = 63;
+    picture.update(*page, palette, console::wholePage);
+    picture.draw(console::wholePage, window.view());
+    EXPECT_EQ(window.at(0, 0), 64U);
+    EXPECT_EQ(window.at(1, 1), 1U);
+}
+
+// A window that changed its size is drawn whole at the next present, however little changed.
+TEST(WindowPicture, AResizedWindowIsDrawnWhole) {
+    std::mt19937 random(8);
+    const auto page = randomPage(random);
+    console::WindowPicture picture(numberedColours());
+    Window small(640, 480);
+    picture.update(*page, console::defaultPalette, console::wholePage);
+    picture.draw(console::wholePage, small.view());
+    Window large(1600, 1000);
+    picture.update(*page, console::defaultPalette, PixelRect{5, 5, 1, 1});
+    EXPECT_EQ(picture.draw(PixelRect{5, 5, 1, 1}, large.view()), (PixelRect{0, 0, 1600, 1000}));
+    EXPECT_EQ(std::count(large.pixels.begin(), large.pixels.end(), 0xDEADU),
+              1000 * Window::spareColumns);
+}
+
+}  // namespace
+
+namespace {
+
+// The screenshot key's and --png's picture is the window's: at each whole scale it holds the
+// attribute of every pixel the window shows in a frame of that size.
+class FramePictureAtScale : public testing::TestWithParam<int> {};
+
+TEST_P(FramePictureAtScale, IsWhatAWindowOfThatSizeShows) {
+    const int scale = GetParam();
+    std::mt19937 random(static_cast<unsigned>(scale));
+    const std::unique_ptr<Page> page = randomPage(random);
+    console::WindowPicture shown(numberedColours());
+    shown.update(*page, console::defaultPalette, console::wholePage);
+    Window window(640 * scale, 480 * scale);
+    shown.redraw(window.view());
+
+    const console::FramePicture picture = console::framePicture(*page, scale);
+    ASSERT_EQ(picture.widthPx, window.width);
+    ASSERT_EQ(picture.heightPx, window.height);
+    ASSERT_EQ(picture.attributes.size(), static_cast<std::size_t>(window.width) * window.height);
+    for (int y = 0; y < window.height; ++y) {
+        for (int x = 0; x < window.width; ++x) {
+            const std::uint8_t attribute = picture.attributes[y * picture.widthPx + x];
+            ASSERT_EQ(console::defaultPalette[attribute] + 1U, window.at(x, y)) << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FramePictureAtScale, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "scale" + std::to_string(info.param);
+                         });
+
+}  // namespace
