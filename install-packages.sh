@@ -3,6 +3,7 @@
 # As root it runs apt-get itself; as anyone else it asks sudo, and only when something is missing.
 #   bash install-packages.sh        what the build and its tests need
 #   bash install-packages.sh web    what the web pages' build and browser tests need
+#   bash install-packages.sh deb    what building the Debian packages needs besides the build's
 #   bash install-packages.sh ci     all of these, and what the full check (.ci/run) needs besides
 set -euo pipefail
 
@@ -10,16 +11,25 @@ build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmo
                 libbenchmark-dev libpng-dev)
 # Emscripten with the acorn module its optimiser loads, and Chromium to test the pages in.
 web_packages=(emscripten node-acorn chromium)
-# Windows on a virtual display, the clang builds, the sanitizer and fuzzing runtimes and the
-# format check.
-ci_packages=(xvfb xdotool clang libclang-rt-14-dev clang-format)
+# Debian's build flags and shared-library dependencies for the packages, and the file type
+# check CPack finds the programs by.
+deb_packages=(dpkg-dev file)
+# Windows on a virtual display, the clang builds, the sanitizer and fuzzing runtimes, the
+# format check, and for the Debian packages their checker, the AppStream and desktop entry
+# validators and man, which finds their manual pages.
+ci_packages=(xvfb xdotool clang libclang-rt-14-dev clang-format lintian appstream
+             desktop-file-utils man-db)
 
 case "${1:-build}" in
     build) packages=("${build_packages[@]}") ;;
     web) packages=("${web_packages[@]}") ;;
-    ci) packages=("${build_packages[@]}" "${web_packages[@]}" "${ci_packages[@]}") ;;
+    deb) packages=("${build_packages[@]}" "${deb_packages[@]}") ;;
+    ci)
+        packages=("${build_packages[@]}" "${web_packages[@]}" "${deb_packages[@]}"
+                  "${ci_packages[@]}")
+        ;;
     *)
-        echo "usage: bash install-packages.sh [build|web|ci]" >&2
+        echo "usage: bash install-packages.sh [build|web|deb|ci]" >&2
         exit 2
         ;;
 esac
