@@ -8,7 +8,8 @@ foreach(file IN LISTS staged)
     execute_process(
       COMMAND ${CPACK_TIDEWELL_STRIP} --remove-section=.comment --remove-section=.note "${file}"
       COMMAND_ERROR_IS_FATAL ANY)
-  elseif(file MATCHES "/share/man/man[1-9]/[^/]+\\.[1-9]$" OR file MATCHES "/share/doc/[^/]+/changelog$")
+  elseif(file MATCHES "/share/man/man[1-9]/[^/]+\\.[1-9]$"
+         OR file MATCHES "/share/doc/[^/]+/changelog$")
     execute_process(COMMAND gzip -9nf "${file}" COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
