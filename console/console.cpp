@@ -1,7 +1,5 @@
 #include "console/console.hpp"
 
-#include <cstdio>
-
 #include "console/clock.hpp"
 #include "console/program_exit.hpp"
 #include "console/text.hpp"
@@ -127,7 +125,10 @@ int Console::msUntilNextTimeString() {
 
 void Console::printerLine(std::string_view line) {
     if (!host_.printLine(line)) {
-        fail("Device fault");
+        fail("Device fault", host_.printerFault().message());
+    }
+    if (host_.takeBreak()) {
+        fail("*Break*");
     }
 }
 
@@ -136,16 +137,14 @@ void Console::end() {
     throw ProgramExit{ProgramExit::Reason::normalEnd, 0, {}};
 }
 
-void Console::fail(std::string_view message) {
+void Console::fail(std::string_view message, std::string_view cause) {
     if (col_ != 1 || wrapPending_) {
         newLine();
     }
     print(message);
     visiblePage_ = activePage_;
     present();
-    // Standard error through stdio: a program needs no stream library of its own for one line.
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-    throw ProgramExit{ProgramExit::Reason::error, 1, std::string(message)};
+    throw ProgramExit{ProgramExit::Reason::error, 1, std::string(message), std::string(cause)};
 }
 
 bool Console::pictureChanged() const {

@@ -106,13 +106,16 @@ class Console {
     // How many ms until timeString() reads the next second.
     int msUntilNextTimeString();
 
-    // Printer: one line; a failing device ends the program with "Device fault".
+    // Printer: one line; a failing device ends the program with "Device fault".  A break key
+    // pressed while a run of lines goes out ends it after this whole line, with "*Break*";
+    // every other key waits for the program to read it.
     void printerLine(std::string_view line);
 
     // Ends the program normally (exit code 0).
     [[noreturn]] void end();
-    // Reports a fatal error on screen and on standard error and ends the program.
-    [[noreturn]] void fail(std::string_view message);
+    // Shows a fatal error on screen and ends the program; the ProgramExit carries the message
+    // and its cause, for the report on standard error (failureReport).
+    [[noreturn]] void fail(std::string_view message, std::string_view cause = {});
 
     // Shows the visible page now if it changed since it was last shown.
     void present();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "console/clock.hpp"
 #include "console/keys.hpp"
@@ -39,6 +40,11 @@ class Host {
     virtual void beep() = 0;
     // Sends one line (without its line end) to the printer; false when the device failed.
     virtual bool printLine(std::string_view line) = 0;
+    // Why the last failed printLine failed, when the host knows; empty otherwise.
+    virtual std::error_code printerFault() const { return {}; }
+    // Whether the break key was pressed since it was last taken, taking it; every other key
+    // stays where it waits.  Never blocks: a run of printed lines asks after each line.
+    virtual bool takeBreak() = 0;
 };
 
 }  // namespace console

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace console {
 
@@ -11,6 +12,14 @@ struct ProgramExit {
     Reason reason = Reason::normalEnd;
     int exitCode = 0;
     std::string message;
+    std::string cause{};  // what the system said of a device fault; empty when nothing did
 };
+
+// The line a program writes on standard error when a console error ends it, with its line end:
+// "<command>: <message>", and ": <cause>" when there is one, as in
+// "tidewell: Device fault: No space left on device".
+std::string failureReport(std::string_view command, std::string_view message,
+                          std::string_view cause = {});
+std::string failureReport(std::string_view command, const ProgramExit& exit);
 
 }  // namespace console

@@ -1,5 +1,6 @@
 #include "quillmark/command_line.hpp"
 
+#include "console/program_exit.hpp"
 #include "quillmark/conversion.hpp"
 #include "quillmark/screen.hpp"
 #include "quillmark/state.hpp"
@@ -84,8 +85,8 @@ int printConversions(std::span<const std::string> entries, const PrintLine& prin
             continue;
         }
         for (const std::string& line : conversionPrintout(convertedEntry(entry))) {
-            if (!printLine(line)) {
-                errors << command << ": Device fault\n";
+            if (const std::error_code fault = printLine(line)) {
+                errors << console::failureReport(command, "Device fault", fault.message());
                 return 1;
             }
         }

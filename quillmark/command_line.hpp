@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "hosts/host_options.hpp"
@@ -17,8 +18,8 @@ namespace quillmark {
 // as operands.
 const console::ProgramInfo& programInfo();
 
-// Sends one line to the printer; false when the device failed.
-using PrintLine = std::function<bool(std::string_view)>;
+// Sends one line to the printer; the device's error when it failed, empty when the line went out.
+using PrintLine = std::function<std::error_code(std::string_view)>;
 
 // Why a command line that gives numbers is refused: the window's own options make no sense
 // without a window.  nullopt when it is taken.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "hosts/files/line_printer.hpp"
+#include "hosts/process_signals.hpp"
 #include "hosts/program_main.hpp"
 #include "quillmark/command_line.hpp"
 #include "quillmark/screen.hpp"
@@ -23,13 +24,22 @@ int convertWithoutWindow(const console::CommandLine& commandLine) {
     }
     const std::vector<std::string> entries =
         quillmark::commandLineEntries(commandLine.operands, std::cin);
-    return quillmark::printConversions(
-        entries, [&printer](std::string_view line) { return printer->printLine(line); }, std::cerr);
+    const int code = quillmark::printConversions(
+        entries,
+        [&printer](std::string_view line) {
+            return printer->printLine(line) ? std::error_code{} : printer->fault();
+        },
+        std::cerr);
+    if (code != 0) {
+        printer->removeFileIfUnused();
+    }
+    return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    console::setProcessSignalDispositions();
     const console::CommandLine commandLine =
         console::parseCommandLine(console::commandArguments(argc, argv), info);
     if (const std::optional<int> answered = console::answerCommandLine(commandLine, info)) {

@@ -1,4 +1,5 @@
 #include "hosts/files/line_printer.hpp"
+#include "hosts/process_signals.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -72,6 +73,33 @@ TEST_F(LinePrinterFile, MovedPrinterKeepsTheFile) {
     EXPECT_EQ(contents(), "a\nb\n");
 }
 
+// Only a file that the printer made itself and never printed to goes when a run fails.
+TEST_F(LinePrinterFile, AFileOfItsOwnWithNothingPrintedIsRemovedOnRequest) {
+    struct Case {
+        const char* name;
+        bool existedBefore;
+        bool printed;
+        bool kept;
+    };
+    const Case cases[] = {{"made and unused", false, false, false},
+                          {"made and printed to", false, true, true},
+                          {"found empty", true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path_);
+        if (c.existedBefore) {
+            std::ofstream{path_};
+        }
+        LinePrinter printer = LinePrinter::appendingTo(path_);
+        if (c.printed) {
+            EXPECT_TRUE(printer.printLine("1 = I"));
+        }
+        LinePrinter moved = std::move(printer);
+        moved.removeFileIfUnused();
+        EXPECT_EQ(std::filesystem::exists(path_), c.kept);
+    }
+}
+
 // While it lives, no file of the process may grow beyond a size, as on a full disk: a write
 // takes what fits and the next one fails.
 class FileSizeLimit {
@@ -113,6 +141,7 @@ TEST(LinePrinter, FileThatCannotBeOpenedIsAnError) {
 TEST(LinePrinter, FullDeviceFails) {
     LinePrinter printer = LinePrinter::appendingTo("/dev/full");
     EXPECT_FALSE(printer.printLine("no room"));
+    EXPECT_EQ(printer.fault(), std::errc::no_space_on_device);
 }
 
 struct Pipe {
@@ -137,12 +166,15 @@ struct Pipe {
 };
 
 TEST(LinePrinter, PipeWithoutReaderFailsWithoutEndingTheProcess) {
+    // As each program's main sets them.
+    console::setProcessSignalDispositions();
     Pipe pipe;
     LinePrinter printer(pipe.fds[1], FdOwnership::borrowed);
     EXPECT_TRUE(printer.printLine("before"));
     EXPECT_EQ(pipe.read(), "before\n");
     pipe.closeReadEnd();
     EXPECT_FALSE(printer.printLine("after"));
+    EXPECT_EQ(printer.fault(), std::errc::broken_pipe);
     EXPECT_FALSE(printer.printLine("again"));
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "hosts/host_options.hpp"
@@ -25,10 +26,10 @@ Printout printConversions(const std::vector<std::string>& entries, int failAfter
         entries,
         [&](std::string_view line) {
             if (static_cast<int>(printout.lines.size()) == failAfterLines) {
-                return false;
+                return std::make_error_code(std::errc::no_space_on_device);
             }
             printout.lines.emplace_back(line);
-            return true;
+            return std::error_code{};
         },
         errors);
     printout.errors = errors.str();
@@ -69,7 +70,7 @@ TEST(QuillmarkCommandLine, APrinterFaultEndsThePrinting) {
     const Printout printout = printConversions({"1", "2", "3"}, 3);
     EXPECT_EQ(printout.exitCode, 1);
     EXPECT_EQ(printout.lines, (std::vector<std::string>{"", "1 = I", ""}));
-    EXPECT_EQ(printout.errors, "quillmark: Device fault\n");
+    EXPECT_EQ(printout.errors, "quillmark: Device fault: No space left on device\n");
 }
 
 TEST(QuillmarkCommandLine, ADashStandsForTheLinesOfStandardInput) {

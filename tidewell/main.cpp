@@ -9,6 +9,7 @@
 #include "hosts/files/file_replacement.hpp"
 #include "hosts/files/line_printer.hpp"
 #include "hosts/files/png_writer.hpp"
+#include "hosts/process_signals.hpp"
 #include "hosts/program_main.hpp"
 #include "hosts/window_picture.hpp"
 #include "tidewell/chart_picture.hpp"
@@ -50,7 +51,7 @@ int writeChartPicture(const tidewell::Request& request, const console::HostOptio
         reportFailure("cannot write '" + request.picturePath + "': " + error.code().message());
         return 1;
     } catch (const console::ProgramExit& exit) {
-        reportFailure(exit.message);
+        std::cerr << console::failureReport(console::commandName(info), exit);
         return 1;
     }
     return 0;
@@ -74,7 +75,9 @@ int printFullMoons(const tidewell::Request& request, const console::HostOptions&
         state, request.fullMoonCount,
         [&printer](const std::string& line) { return printer->printLine(line); });
     if (!printed) {
-        reportFailure("Device fault");
+        std::cerr << console::failureReport(console::commandName(info), "Device fault",
+                                            printer->fault().message());
+        printer->removeFileIfUnused();
         return 1;
     }
     return 0;
@@ -93,6 +96,7 @@ int openWindow(const tidewell::Request& request, const console::HostOptions& opt
 }  // namespace
 
 int main(int argc, char** argv) {
+    console::setProcessSignalDispositions();
     const tidewell::TidewellCommandLine parsed =
         tidewell::parseTidewellCommandLine(console::commandArguments(argc, argv));
     if (const std::optional<int> answered = console::answerCommandLine(parsed.commandLine, info)) {

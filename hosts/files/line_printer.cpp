@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "hosts/files/write_all.hpp"
@@ -15,12 +13,6 @@
 namespace console {
 
 namespace {
-
-// A reader that went away must show as a failed write (EPIPE), not kill the program before it
-// can report the device fault.
-void ignoreBrokenPipe() {
-    std::signal(SIGPIPE, SIG_IGN);
-}
 
 // A file that took only the first part of a line (a full disk) loses that part again, so that
 // it ends with its last whole line.  The part went onto the end of the file.  A pipe or a
@@ -34,23 +26,29 @@ void cutBackPartLine(int fd, std::size_t partBytes) {
     }
 }
 
+constexpr int appendFlags = O_WRONLY | O_APPEND | O_CLOEXEC;
+
 }  // namespace
 
 LinePrinter::LinePrinter() : LinePrinter(STDOUT_FILENO, FdOwnership::borrowed) {}
 
-LinePrinter::LinePrinter(int fd, FdOwnership ownership) : fd_(fd), ownership_(ownership) {
-    ignoreBrokenPipe();
-}
+LinePrinter::LinePrinter(int fd, FdOwnership ownership) : fd_(fd), ownership_(ownership) {}
 
 LinePrinter::LinePrinter(LinePrinter&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
-      ownership_(std::exchange(other.ownership_, FdOwnership::borrowed)) {}
+      ownership_(std::exchange(other.ownership_, FdOwnership::borrowed)),
+      createdPath_(std::move(other.createdPath_)),
+      printedLine_(other.printedLine_),
+      fault_(other.fault_) {}
 
 LinePrinter& LinePrinter::operator=(LinePrinter&& other) noexcept {
     if (this != &other) {
         release();
         fd_ = std::exchange(other.fd_, -1);
         ownership_ = std::exchange(other.ownership_, FdOwnership::borrowed);
+        createdPath_ = std::move(other.createdPath_);
+        printedLine_ = other.printedLine_;
+        fault_ = other.fault_;
     }
     return *this;
 }
@@ -67,15 +65,26 @@ void LinePrinter::release() {
 }
 
 LinePrinter LinePrinter::appendingTo(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Made new only when it is not there yet, so that the printer knows the file is its own.
+    int fd = ::open(path.c_str(), appendFlags | O_CREAT | O_EXCL, 0666);
+    const bool created = fd >= 0;
+    if (!created && errno == EEXIST) {
+        // Also a symbolic link whose file is missing, which the next open makes.
+        fd = ::open(path.c_str(), appendFlags | O_CREAT, 0666);
+    }
     if (fd < 0) {
         throw std::system_error(errno, std::generic_category(), path);
     }
-    return LinePrinter(fd, FdOwnership::owned);
+    LinePrinter printer(fd, FdOwnership::owned);
+    if (created) {
+        printer.createdPath_ = path;
+    }
+    return printer;
 }
 
 bool LinePrinter::printLine(std::string_view line) {
     if (fd_ < 0) {
+        fault_ = std::make_error_code(std::errc::bad_file_descriptor);
         return false;
     }
     // The line and its end go out in one write, so a reader never sees half a line.
@@ -83,10 +92,19 @@ bool LinePrinter::printLine(std::string_view line) {
     text += '\n';
     const std::size_t written = writeAll(fd_, text.data(), text.size());
     if (written == text.size()) {
+        printedLine_ = true;
         return true;
     }
+    fault_ = std::error_code(errno, std::generic_category());
     cutBackPartLine(fd_, written);
     return false;
+}
+
+void LinePrinter::removeFileIfUnused() {
+    if (!createdPath_.empty() && !printedLine_) {
+        ::unlink(createdPath_.c_str());
+        createdPath_.clear();
+    }
 }
 
 }  // namespace console

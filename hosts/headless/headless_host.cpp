@@ -135,11 +135,28 @@ void HeadlessHost::advance(int elapsedMs) {
     }
 }
 
+bool HeadlessHost::printerFailing() const {
+    return printerFailsAfter_ >= 0 && static_cast<int>(printed_.size()) >= printerFailsAfter_;
+}
+
 bool HeadlessHost::printLine(std::string_view line) {
-    if (printerFailsAfter_ >= 0 && static_cast<int>(printed_.size()) >= printerFailsAfter_) {
+    if (printerFailing()) {
         return false;
     }
     printed_.emplace_back(line);
+    return true;
+}
+
+std::error_code HeadlessHost::printerFault() const {
+    return printerFailing() ? std::make_error_code(std::errc::io_error) : std::error_code{};
+}
+
+bool HeadlessHost::takeBreak() {
+    if (script_.empty() || script_.front().kind != Step::Kind::key ||
+        script_.front().key.kind != KeyEvent::Kind::breakKey) {
+        return false;
+    }
+    script_.pop_front();
     return true;
 }
 

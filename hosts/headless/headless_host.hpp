@@ -32,7 +32,7 @@ class HeadlessHost : public Host {
 
     // The clock reads this time now and moves on from it as the program sleeps or idles.
     void setLocalTime(const LocalTime& time);
-    // The printer fails from the (n+1)th line on.
+    // The printer fails from the (n+1)th line on, with an input/output error.
     void failPrinterAfter(int lines) { printerFailsAfter_ = lines; }
 
     const std::vector<std::string>& printedLines() const { return printed_; }
@@ -56,8 +56,13 @@ class HeadlessHost : public Host {
     void sleepMs(int delayMs) override;
     void beep() override { ++beeps_; }
     bool printLine(std::string_view line) override;
+    std::error_code printerFault() const override;
+    // True when the script's next step is the break key, which it takes.
+    bool takeBreak() override;
 
   private:
+    bool printerFailing() const;
+
     struct Step {
         enum class Kind { key, idle, still };
         Kind kind = Kind::key;

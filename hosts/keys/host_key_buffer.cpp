@@ -3,13 +3,24 @@
 namespace console {
 
 void HostKeyBuffer::push(KeyEvent key) {
-    if (keys_.size() < limit) {
+    if (key.kind == KeyEvent::Kind::breakKey) {
+        pushFirst(key);
+    } else if (keys_.size() < limit) {
         keys_.push_back(key);
     }
 }
 
 void HostKeyBuffer::pushFirst(KeyEvent key) {
     keys_.push_front(key);
+}
+
+bool HostKeyBuffer::takeBreak() {
+    // A break key always goes first, so it can wait nowhere else.
+    if (keys_.empty() || keys_.front().kind != KeyEvent::Kind::breakKey) {
+        return false;
+    }
+    keys_.pop_front();
+    return true;
 }
 
 std::optional<KeyEvent> HostKeyBuffer::take() {

@@ -15,11 +15,14 @@ class HostKeyBuffer {
   public:
     static constexpr std::size_t limit = 64;
 
-    // Adds a key at the end; nothing when the buffer is full.
+    // Adds a key at the end; nothing when the buffer is full.  The break key goes first instead,
+    // full or not: it must not wait its turn.
     void push(KeyEvent key);
-    // Puts a key before all that wait, full or not: the break key, which must not wait its turn.
+    // Puts a key before all that wait, full or not.
     void pushFirst(KeyEvent key);
     std::optional<KeyEvent> take();
+    // Takes a waiting break key and leaves every other key; false when none waits.
+    bool takeBreak();
     bool empty() const { return keys_.empty(); }
     void clear() { keys_.clear(); }
 

@@ -94,6 +94,10 @@ bool WebHost::printLine(std::string_view line) {
     return true;
 }
 
+bool WebHost::takeBreak() {
+    return keys_.takeBreak();
+}
+
 BrowserKeyUse WebHost::keyDown(const BrowserKeyPress& press) {
     BrowserKeyResult result = keysFromBrowser(press);
     for (const KeyEvent key : result.keys) {

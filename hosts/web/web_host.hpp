@@ -30,6 +30,7 @@ class WebHost : public Host {
     void sleepMs(int delayMs) override;
     void beep() override;
     bool printLine(std::string_view line) override;
+    bool takeBreak() override;
 
     // A key press on the page, as it happens; what it meant tells the page whether to keep it
     // from the browser.

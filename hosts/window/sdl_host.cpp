@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -29,6 +31,8 @@ namespace console {
 namespace {
 
 constexpr int beepRateHz = 44100;
+// How soon a picture that could not be drawn is tried again while the program waits.
+constexpr int redrawRetryMs = 100;
 constexpr Sint16 beepAmplitude = 4000;
 
 // True for the video drivers that show nothing; SDL falls back to them when there is no
@@ -44,21 +48,50 @@ bool isSet(const char* variable) {
     return value != nullptr && *value != '\0';
 }
 
-// True when neither an X display nor a Wayland compositor can be reached.  Wayland finds its
-// socket in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY gives a full path; trying it without either
-// fails anyway, after the Wayland library has printed a line of its own to standard error.
-bool noDisplayToTry() {
+// Wayland finds its socket in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY gives a full path.
+bool waylandReachable() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const bool waylandReachable =
-        isSet("XDG_RUNTIME_DIR") || (wayland != nullptr && *wayland == '/');
-    return !isSet("DISPLAY") && !waylandReachable && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+    return isSet("XDG_RUNTIME_DIR") || (wayland != nullptr && *wayland == '/');
 }
 
-// The signal that a handler caught and the event pump has not yet taken, 0 for none; setting
-// it and writing a byte to a pipe are all a handler may safely do.
-volatile std::sig_atomic_t caughtSignal = 0;
+bool videoDriverChosen() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+}
+
+// True when neither an X display nor a Wayland compositor can be reached.
+bool noDisplayToTry() {
+    return !isSet("DISPLAY") && !waylandReachable() && !videoDriverChosen();
+}
+
+// Trying Wayland where it cannot be reached fails anyway, after the Wayland library has printed
+// a line of its own to standard error; so then only X is tried, and its failure is the one told.
+void tryOnlyX11WithoutWayland() {
+    if (!videoDriverChosen() && !waylandReachable()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+}
+
+bool triesOnlyX11() {
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return driver != nullptr && std::string_view(driver) == "x11";
+}
+
+// Why SDL could not start its video: with X as the only driver to try, the one thing that
+// fails is the connection to the display.
+std::string videoFailure() {
+    if (triesOnlyX11() && isSet("DISPLAY")) {
+        return std::string("cannot connect to the X display '") + std::getenv("DISPLAY") + "'";
+    }
+    return SDL_GetError();
+}
+
+// The signal that a handler caught and the event pump has not yet taken, 0 for none; storing
+// it and writing a byte to a pipe are all a handler may safely do.  The waker thread and the
+// main thread share both, so they are atomics, which a handler may use only when lock-free.
+std::atomic<int> caughtSignal{0};
 // The pipe's end the handler writes to, to wake the window's wait; -1 for none.
-volatile std::sig_atomic_t signalWakeFd = -1;
+std::atomic<int> signalWakeFd{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 constexpr char wakeByte = 1;
 constexpr char stopByte = 0;
@@ -66,8 +99,9 @@ constexpr char stopByte = 0;
 void noteSignal(int signal) {
     // The interrupted code may be about to read errno, which a failed write would change.
     const int interruptedErrno = errno;
-    caughtSignal = signal;
-    if (const int fd = signalWakeFd; fd >= 0) {
+    caughtSignal.store(signal);
+    if (const int fd = signalWakeFd.load(); fd >= 0) {
+        // Non-blocking: a pipe full of wakes that the thread has not read yet needs no more.
         [[maybe_unused]] const ssize_t written = write(fd, &wakeByte, 1);
     }
     errno = interruptedErrno;
@@ -82,12 +116,15 @@ class SignalWaker {
         if (pipe2(fds_.data(), O_CLOEXEC) != 0) {
             return;  // signals are then taken when a wait ends of itself
         }
+        fcntl(fds_[1], F_SETFL, fcntl(fds_[1], F_GETFL) | O_NONBLOCK);
         thread_ = std::thread([this] { pushAnEventPerWake(); });
-        signalWakeFd = fds_[1];
+        signalWakeFd.store(fds_[1]);
     }
     ~SignalWaker() {
         if (thread_.joinable()) {
-            signalWakeFd = -1;
+            signalWakeFd.store(-1);
+            // The stop byte must get through, so it waits for room.
+            fcntl(fds_[1], F_SETFL, fcntl(fds_[1], F_GETFL) & ~O_NONBLOCK);
             [[maybe_unused]] const ssize_t written = write(fds_[1], &stopByte, 1);
             thread_.join();
             close(fds_[0]);
@@ -117,7 +154,6 @@ class SignalWaker {
 class SignalHandlers {
   public:
     SignalHandlers() {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         for (Handled& handled : handled_) {
             struct sigaction current {};
             sigaction(handled.signal, nullptr, &current);
@@ -160,8 +196,11 @@ struct SdlLibrary {
         if (noDisplayToTry()) {
             throw std::runtime_error(noDisplayMessage);
         }
+        tryOnlyX11WithoutWayland();
+        // The program's own handlers take SIGINT and SIGTERM (SignalHandlers).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            throw std::runtime_error(SDL_GetError());
+            throw std::runtime_error(videoFailure());
         }
         const char* driver = SDL_GetCurrentVideoDriver();
         if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && driver != nullptr &&
@@ -324,11 +363,13 @@ struct SdlHost::Window {
     void waitForEvents(int timeoutMs);
     void openSound();
 
-    SignalHandlers signalHandlers;
     SdlLibrary library;
     SignalWaker signalWaker;  // after the library: its thread ends before SDL does
+    // After the waker: the handlers are restored before the pipe they write to is closed.
+    SignalHandlers signalHandlers;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::optional<WindowPicture> picture;  // made once the window's pixel format is known
+    bool wholeRedrawDue = false;           // a draw found the surface unavailable
     HostKeyBuffer keys;
     Sound sound = Sound::unopened;
     SDL_AudioDeviceID soundDevice = 0;
@@ -366,10 +407,13 @@ template <typename Draw>
 void SdlHost::Window::drawOnSurface(Draw draw) {
     SDL_Surface* surface = SDL_GetWindowSurface(window.get());
     if (surface == nullptr || SDL_LockSurface(surface) != 0) {
+        // Nothing of the picture is lost: it is drawn whole once the surface can be had again.
+        wholeRedrawDue = true;
         return;
     }
-    const PixelRect drawn =
-        draw(WindowPixels{surface->pixels, surface->pitch, surface->w, surface->h});
+    const WindowPixels pixels{surface->pixels, surface->pitch, surface->w, surface->h};
+    const PixelRect drawn = wholeRedrawDue ? picture->redraw(pixels) : draw(pixels);
+    wholeRedrawDue = false;
     SDL_UnlockSurface(surface);
     if (drawn.width > 0 && drawn.height > 0) {
         const SDL_Rect area{drawn.x, drawn.y, drawn.width, drawn.height};
@@ -423,6 +467,9 @@ void SdlHost::Window::handle(const SDL_Event& event) {
 }
 
 void SdlHost::Window::pumpEvents() {
+    if (wholeRedrawDue) {
+        redraw();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
@@ -431,8 +478,8 @@ void SdlHost::Window::pumpEvents() {
 }
 
 void SdlHost::Window::takeCaughtSignal() {
-    const int signal = caughtSignal;
-    caughtSignal = 0;
+    // Read and cleared in one step, so that a signal that comes in between is not lost.
+    const int signal = caughtSignal.exchange(0);
     if (signal == SIGTERM) {
         throw ProgramExit{ProgramExit::Reason::windowClosed, 0, {}};
     }
@@ -443,7 +490,8 @@ void SdlHost::Window::takeCaughtSignal() {
 
 void SdlHost::Window::waitForEvents(int timeoutMs) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) {
+    if (SDL_WaitEventTimeout(&event, wholeRedrawDue ? std::min(timeoutMs, redrawRetryMs)
+                                                    : timeoutMs) != 0) {
         handle(event);
     }
     // Also after a wait that timed out: a signal does not end SDL's wait, so it is taken here.
@@ -469,8 +517,8 @@ void SdlHost::Window::openSound() {
     sound = Sound::open;
 }
 
-SdlHost::SdlHost(std::string_view title, WindowMode mode, int windowScale, LinePrinter printer)
-    : window_(std::make_unique<Window>(title, mode, windowScale)), printer_(std::move(printer)) {}
+SdlHost::SdlHost(std::string_view title, WindowMode mode, int windowScale, LinePrinter& printer)
+    : window_(std::make_unique<Window>(title, mode, windowScale)), printer_(printer) {}
 
 SdlHost::~SdlHost() = default;
 
@@ -531,6 +579,15 @@ void SdlHost::beep() {
 
 bool SdlHost::printLine(std::string_view line) {
     return printer_.printLine(line);
+}
+
+std::error_code SdlHost::printerFault() const {
+    return printer_.fault();
+}
+
+bool SdlHost::takeBreak() {
+    window_->pumpEvents();
+    return window_->keys.takeBreak();
 }
 
 }  // namespace console

@@ -16,8 +16,9 @@ namespace console {
 class SdlHost : public Host {
   public:
     // Opens the window, windowScale times 640 x 480 (less when the screen is smaller); throws
-    // std::runtime_error when there is no display to open it on.
-    SdlHost(std::string_view title, WindowMode mode, int windowScale, LinePrinter printer);
+    // std::runtime_error, saying what failed, when there is no display to open it on.  The
+    // printer must outlast the host.
+    SdlHost(std::string_view title, WindowMode mode, int windowScale, LinePrinter& printer);
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -30,12 +31,15 @@ class SdlHost : public Host {
     void sleepMs(int delayMs) override;
     void beep() override;
     bool printLine(std::string_view line) override;
+    std::error_code printerFault() const override;
+    // Takes a break key from the window or a SIGINT from the terminal.
+    bool takeBreak() override;
 
   private:
     // The window, its keyboard queue and the sound device; only sdl_host.cpp sees inside.
     struct Window;
     std::unique_ptr<Window> window_;
-    LinePrinter printer_;
+    LinePrinter& printer_;
 };
 
 }  // namespace console

@@ -11,6 +11,7 @@
 
 #include "console/program_exit.hpp"
 #include "hosts/files/screenshot.hpp"
+#include "hosts/process_signals.hpp"
 #include "hosts/window/sdl_host.hpp"
 
 namespace console {
@@ -29,17 +30,46 @@ void showErrorReport(Console& console) {
     }
 }
 
-int exitCode(const ProgramExit& exit, Console& console) {
+// The error goes to standard error at once, before the window shows it for a moment.
+int exitCode(const ProgramExit& exit, const ProgramInfo& info, Console& console) {
     switch (exit.reason) {
         case ProgramExit::Reason::normalEnd:
         case ProgramExit::Reason::windowClosed:
         case ProgramExit::Reason::scriptEnded:
             return 0;
         case ProgramExit::Reason::error:
+            std::cerr << failureReport(commandName(info), exit) << std::flush;
             showErrorReport(console);
             return exit.exitCode;
     }
     return exit.exitCode;
+}
+
+// Runs the program in its window; the exit code, and 1 for a failure that is no console error
+// (a library's exception), which is reported too.
+int runProgram(const ProgramInfo& info, const HostOptions& options, LinePrinter& printer,
+               const std::function<void(Console&)>& program) {
+    std::unique_ptr<SdlHost> host;
+    try {
+        host = std::make_unique<SdlHost>(info.name, options.windowMode, options.windowScale,
+                                         printer);
+    } catch (const std::runtime_error& error) {
+        std::cerr << commandName(info) << ": cannot open a window: " << error.what() << "\n";
+        return 1;
+    }
+    // On the heap: a console holds its pages, more than a small stack may have.
+    const auto console = std::make_unique<Console>(*host);
+    installScreenshotKey(*console,
+                         ScreenshotSettings{commandName(info), options.windowScale, {}}, std::cerr);
+    try {
+        program(*console);
+    } catch (const ProgramExit& exit) {
+        return exitCode(exit, info, *console);
+    } catch (const std::exception& error) {
+        std::cerr << commandName(info) << ": " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -88,27 +118,16 @@ int runInWindow(const ProgramInfo& info, const HostOptions& options,
     if (!printer) {
         return 2;
     }
-    std::unique_ptr<SdlHost> host;
-    try {
-        host = std::make_unique<SdlHost>(info.name, options.windowMode, options.windowScale,
-                                         std::move(*printer));
-    } catch (const std::runtime_error& error) {
-        std::cerr << commandName(info) << ": cannot open a window: " << error.what() << "\n";
-        return 1;
+    const int code = runProgram(info, options, *printer, program);
+    if (code != 0) {
+        printer->removeFileIfUnused();
     }
-    Console console(*host);
-    installScreenshotKey(console, ScreenshotSettings{commandName(info), options.windowScale, {}},
-                         std::cerr);
-    try {
-        program(console);
-    } catch (const ProgramExit& exit) {
-        return exitCode(exit, console);
-    }
-    return 0;
+    return code;
 }
 
 int programMain(int argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Console&)>& program) {
+    setProcessSignalDispositions();
     const CommandLine commandLine = parseCommandLine(commandArguments(argc, argv), info);
     if (const std::optional<int> answered = answerCommandLine(commandLine, info)) {
         return *answered;
