@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -119,6 +120,32 @@ TEST(Screenshot, SavesTheFramePictureAndSaysWhere) {
     ASSERT_GE(image->colours.size(), 5u);
     EXPECT_EQ(image->colours[4], console::hardwareColourRgb(36));
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"tidewell-20261222-120005.png"});
+}
+
+// Pictures of one second, as when F12 is pressed twice in it, each get a name of their own;
+// a name that anything has, a dangling link too, is passed over.
+TEST(Screenshot, ALaterPictureOfTheSameSecondKeepsTheEarlierOnes) {
+    testkit::ScratchDir dir;
+    std::filesystem::create_symlink("nowhere.png", dir / "tidewell-20261222-120005-3.png");
+    std::ostringstream messages;
+    std::vector<std::string> saved;
+    for (int colour : {1, 2, 4}) {
+        Page page;
+        page.at(0, 0) = static_cast<std::uint8_t>(colour);
+        const auto path =
+            console::saveScreenshot({"tidewell", 1, dir.path()}, noonOfTheTwentySecond, page,
+                                    console::defaultPalette, messages);
+        ASSERT_TRUE(path);
+        saved.push_back(path->filename().string());
+        const std::optional<testkit::IndexedImage> image = testkit::readIndexedPng(*path);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->indices[0], colour);
+    }
+    EXPECT_EQ(saved, (std::vector<std::string>{"tidewell-20261222-120005.png",
+                                               "tidewell-20261222-120005-2.png",
+                                               "tidewell-20261222-120005-4.png"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "nowhere.png"));
+    EXPECT_NE(messages.str().find("saved as " + (dir / saved[2]).string()), std::string::npos);
 }
 
 TEST(Screenshot, AFolderThatCannotBeWrittenGetsAMessageOnly) {

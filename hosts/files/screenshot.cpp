@@ -13,17 +13,38 @@ namespace console {
 
 namespace {
 
+// More pictures in one second than anyone takes with a key.
+constexpr int maxPicturesPerSecond = 1000;
+
 std::filesystem::path folderOf(const ScreenshotSettings& settings) {
     return settings.folder.empty() ? std::filesystem::current_path() : settings.folder;
 }
 
+// The first picture name of the time that nothing in the folder has, a link included: a
+// second picture in the same second keeps the first.
+std::filesystem::path freePicturePath(const ScreenshotSettings& settings, const LocalTime& time) {
+    const std::filesystem::path folder = folderOf(settings);
+    for (int number = 1; number <= maxPicturesPerSecond; ++number) {
+        std::filesystem::path path = folder / screenshotFileName(settings.command, time, number);
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+            return path;
+        }
+    }
+    throw std::system_error(std::make_error_code(std::errc::file_exists));
+}
+
 }  // namespace
 
-std::string screenshotFileName(std::string_view command, const LocalTime& time) {
+std::string screenshotFileName(std::string_view command, const LocalTime& time, int number) {
     char stamp[32] = {};
-    std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d.png", time.year, time.month,
+    std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d", time.year, time.month,
                   time.day, time.hour, time.minute, time.second);
-    return std::string(command) + stamp;
+    std::string name = std::string(command) + stamp;
+    if (number > 1) {
+        name.append("-").append(std::to_string(number));
+    }
+    return name + ".png";
 }
 
 std::optional<std::filesystem::path> saveScreenshot(const ScreenshotSettings& settings,
@@ -32,7 +53,7 @@ std::optional<std::filesystem::path> saveScreenshot(const ScreenshotSettings& se
                                                     std::ostream& messages) {
     std::filesystem::path path = screenshotFileName(settings.command, time);
     try {
-        path = folderOf(settings) / path;
+        path = freePicturePath(settings, time);
         FileReplacement file(path.string());
         const std::optional<std::vector<std::uint8_t>> bytes =
             encodeFramePng(framePicture(page, settings.scale), palette);

@@ -20,12 +20,13 @@ struct ScreenshotSettings {
     std::filesystem::path folder;  // empty: the current directory when the key is pressed
 };
 
-// "<command>-YYYYMMDD-HHMMSS.png".
-std::string screenshotFileName(std::string_view command, const LocalTime& time);
+// "<command>-YYYYMMDD-HHMMSS.png"; for a later picture of the same second, its number before
+// the ".png": "<command>-YYYYMMDD-HHMMSS-2.png" and so on.
+std::string screenshotFileName(std::string_view command, const LocalTime& time, int number = 1);
 
-// Saves the page, as the window shows it, into the settings' folder under the file name of the
-// time, and says where on `messages`.  A folder that cannot be written gets a message there and
-// nothing else.  Returns the path written.
+// Saves the page, as the window shows it, into the settings' folder under the first file name
+// of the time that no file there has yet, and says where on `messages`.  A folder that cannot be
+// written gets a message there and nothing else.  Returns the path written.
 std::optional<std::filesystem::path> saveScreenshot(const ScreenshotSettings& settings,
                                                     const LocalTime& time, const Page& page,
                                                     const Palette& palette, std::ostream& messages);

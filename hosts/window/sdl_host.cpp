@@ -490,8 +490,8 @@ void SdlHost::Window::takeCaughtSignal() {
 
 void SdlHost::Window::waitForEvents(int timeoutMs) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, wholeRedrawDue ? std::min(timeoutMs, redrawRetryMs)
-                                                    : timeoutMs) != 0) {
+    if (SDL_WaitEventTimeout(
+            &event, wholeRedrawDue ? std::min(timeoutMs, redrawRetryMs) : timeoutMs) != 0) {
         handle(event);
     }
     // Also after a wait that timed out: a signal does not end SDL's wait, so it is taken here.

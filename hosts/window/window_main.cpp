@@ -51,16 +51,16 @@ int runProgram(const ProgramInfo& info, const HostOptions& options, LinePrinter&
                const std::function<void(Console&)>& program) {
     std::unique_ptr<SdlHost> host;
     try {
-        host = std::make_unique<SdlHost>(info.name, options.windowMode, options.windowScale,
-                                         printer);
+        host =
+            std::make_unique<SdlHost>(info.name, options.windowMode, options.windowScale, printer);
     } catch (const std::runtime_error& error) {
         std::cerr << commandName(info) << ": cannot open a window: " << error.what() << "\n";
         return 1;
     }
     // On the heap: a console holds its pages, more than a small stack may have.
     const auto console = std::make_unique<Console>(*host);
-    installScreenshotKey(*console,
-                         ScreenshotSettings{commandName(info), options.windowScale, {}}, std::cerr);
+    installScreenshotKey(*console, ScreenshotSettings{commandName(info), options.windowScale, {}},
+                         std::cerr);
     try {
         program(*console);
     } catch (const ProgramExit& exit) {

@@ -51,8 +51,29 @@ ProgramResult BuiltProgramTest::run(std::vector<std::string> args, const std::st
     args.insert(args.begin(), binary_);
     const std::filesystem::path inputPath = inputDir_ / "standard-input.txt";
     std::ofstream(inputPath, std::ios::binary) << input;
-    Process process(Process::Command{
+    return runToEnd(Process::Command{
         args, {}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string(), inputPath.string()});
+}
+
+ProgramResult BuiltProgramTest::runWithFileSizeLimit(std::vector<std::string> args,
+                                                     long long limitBytes) {
+    args.insert(args.begin(), binary_);
+    Process::Command command{args, {}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string()};
+    command.fileSizeLimitBytes = limitBytes;
+    return runToEnd(command);
+}
+
+ProgramResult BuiltProgramTest::runOnDisplay(std::vector<std::string> args,
+                                             const std::string& display) {
+    args.insert(args.begin(), binary_);
+    return runToEnd(Process::Command{args,
+                                     {"DISPLAY=" + display},
+                                     {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
+                                     dir.path().string()});
+}
+
+ProgramResult BuiltProgramTest::runToEnd(Process::Command command) {
+    Process process(command);
     ProgramResult result;
     const std::optional<int> status = process.waitForEnd(runTime);
     result.ended = status.has_value();

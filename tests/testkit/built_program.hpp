@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "testkit/real_program.hpp"
 #include "testkit/scratch_dir.hpp"
 
 namespace testkit {
@@ -44,6 +45,10 @@ class BuiltProgramTest : public testing::Test {
 
     // Runs the program with the arguments and `input` on its standard input.
     ProgramResult run(std::vector<std::string> args, const std::string& input = "");
+    // Runs it so that no file it writes may grow beyond the limit, as `ulimit -f` does.
+    ProgramResult runWithFileSizeLimit(std::vector<std::string> args, long long limitBytes);
+    // Runs it with DISPLAY set to a display that may not be there, and no Wayland to try.
+    ProgramResult runOnDisplay(std::vector<std::string> args, const std::string& display);
     // Runs the program and expects it to refuse the command line: exit code 2, the message
     // after the program's name as the only line on standard error, nothing on standard output
     // and no file written.
@@ -52,6 +57,8 @@ class BuiltProgramTest : public testing::Test {
     ScratchDir dir;
 
   private:
+    ProgramResult runToEnd(Process::Command command);
+
     std::string name_;
     std::string binary_;
     ScratchDir inputDir_{"input"};

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,6 +161,12 @@ Process::Process(const Command& command) {
         ::setpgid(0, 0);
         if (!command.folder.empty() && ::chdir(command.folder.c_str()) != 0) {
             ::_exit(126);
+        }
+        if (command.fileSizeLimitBytes >= 0) {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(command.fileSizeLimitBytes);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
         }
         ::dup2(input, STDIN_FILENO);
         ::dup2(out[1], STDOUT_FILENO);

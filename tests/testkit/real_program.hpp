@@ -30,11 +30,12 @@ std::optional<std::string> builtProgram(const std::string& name);
 class Process {
   public:
     struct Command {
-        std::vector<std::string> args;     // args[0] is the path of the program
-        std::vector<std::string> env;      // NAME=value settings added to the environment
-        std::vector<std::string> unset{};  // names taken out of the environment
-        std::string folder{};              // the working directory; empty: the test's own
-        std::string inputPath{};           // standard input; empty: /dev/null
+        std::vector<std::string> args;      // args[0] is the path of the program
+        std::vector<std::string> env;       // NAME=value settings added to the environment
+        std::vector<std::string> unset{};   // names taken out of the environment
+        std::string folder{};               // the working directory; empty: the test's own
+        std::string inputPath{};            // standard input; empty: /dev/null
+        long long fileSizeLimitBytes = -1;  // as `ulimit -f` sets it for the process; -1: none
     };
 
     explicit Process(const Command& command);

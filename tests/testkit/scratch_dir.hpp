@@ -21,6 +21,8 @@ class ScratchDir {
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
     // The names of the files in the folder, sorted.
     std::vector<std::string> fileNames() const;
+    // The names of the files in any folder, sorted.
+    static std::vector<std::string> namesIn(const std::filesystem::path& folder);
 
   private:
     std::filesystem::path path_;
