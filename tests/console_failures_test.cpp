@@ -48,11 +48,44 @@ TEST_F(ConsoleFailures, APrinterFaultEndsTheProgramWithDeviceFault) {
     EXPECT_EQ(exit.reason, ProgramExit::Reason::error);
     EXPECT_EQ(exit.exitCode, 1);
     EXPECT_EQ(exit.message, "Device fault");
+    EXPECT_EQ(exit.cause, "Input/output error");
     EXPECT_EQ(host.printedLines(), (std::vector<std::string>{"Full Moon -  15  March  1990 "}));
     // The message shows on a fresh line of the page being drawn, which is made visible.
     EXPECT_EQ(console.visiblePageIndex(), 1);
     EXPECT_EQ(readRowTrimmed(console.page(1), 13), "Device fault");
     EXPECT_EQ(readRowTrimmed(host.presentedPage(), 13), "Device fault");
+}
+
+// A break pressed while lines go out ends the run after the line being printed; the keys typed
+// meanwhile are not the break and wait.
+TEST_F(ConsoleFailures, ABreakEndsARunOfPrinterLinesAfterAWholeLine) {
+    host.type("n").pressBreak().type("q");
+    const ProgramExit exit = run([](Console& c) {
+        for (int line = 0; line < 3; ++line) {
+            c.printerLine("Full Moon -  15  March  1990 ");
+        }
+    });
+    EXPECT_EQ(exit.reason, ProgramExit::Reason::error);
+    EXPECT_EQ(exit.message, "*Break*");
+    EXPECT_EQ(exit.cause, "");
+    EXPECT_EQ(host.printedLines().size(), 1u);
+}
+
+TEST_F(ConsoleFailures, OtherKeysWaitForTheEndOfTheRun) {
+    host.type("nq");
+    console.printerLine("one");
+    console.printerLine("two");
+    EXPECT_EQ(host.printedLines().size(), 2u);
+    EXPECT_EQ(console.readKey(), "n");
+    EXPECT_EQ(console.readKey(), "q");
+}
+
+TEST(FailureReport, NamesTheProgramTheMessageAndAKnownCause) {
+    EXPECT_EQ(console::failureReport("tidewell", "Device fault", "No space left on device"),
+              "tidewell: Device fault: No space left on device\n");
+    EXPECT_EQ(
+        console::failureReport("quillmark", ProgramExit{ProgramExit::Reason::error, 1, "*Break*"}),
+        "quillmark: *Break*\n");
 }
 
 TEST_F(ConsoleFailures, AMessageAtTheStartOfARowStaysOnThatRow) {

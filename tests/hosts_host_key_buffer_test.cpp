@@ -47,4 +47,20 @@ TEST(HostKeyBuffer, TheBreakKeyGoesFirstEvenWhenItIsFull) {
     EXPECT_EQ(buffer.take(), KeyEvent::character('n'));
 }
 
+// Ctrl+C in the window is never dropped and never waits behind keys typed before it, and a
+// look for it leaves those keys where they were.
+TEST(HostKeyBuffer, APushedBreakKeyGoesFirstAndIsTakenAlone) {
+    HostKeyBuffer buffer;
+    EXPECT_FALSE(buffer.takeBreak());
+    for (std::size_t i = 0; i < HostKeyBuffer::limit; ++i) {
+        buffer.push(KeyEvent::character('n'));
+    }
+    EXPECT_FALSE(buffer.takeBreak());
+    buffer.push(KeyEvent::breakKey());
+    EXPECT_TRUE(buffer.takeBreak());
+    EXPECT_FALSE(buffer.takeBreak());
+    EXPECT_EQ(takeAll(buffer),
+              std::vector<KeyEvent>(HostKeyBuffer::limit, KeyEvent::character('n')));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,67 @@ TEST_F(TidewellWindow, PrinterFileGetsTheListAppended) {
     EXPECT_EQ(exitCode(), 0) << standardError();
     EXPECT_EQ(window.process().standardOutput(), "");
 }
+
+// A printer that cannot take the list: the screen says "Device fault", and standard error says
+// which program and why.
+TEST_F(TidewellWindow, APrinterFaultIsReportedWithItsCause) {
+    ProgramWindow& window = start({"--printer", "/dev/full"});
+    ASSERT_TRUE(window.isReady()) << standardError();
+    window.type("1990\n3\n1\np3\n");
+    EXPECT_EQ(exitCode(), 1);
+    EXPECT_EQ(standardError(), "tidewell: Device fault: No space left on device\n");
+}
+
+struct RunBreak {
+    std::string name;
+    std::function<void(ProgramWindow&)> press;
+};
+
+void PrintTo(const RunBreak& runBreak, std::ostream* out) {
+    *out << runBreak.name;
+}
+
+class TidewellRunBreak : public TidewellWindow, public testing::WithParamInterface<RunBreak> {};
+
+// A long printing run ends at the break, after a whole line, and standard error has "*Break*"
+// while the window still shows it, not only once the program has ended.
+TEST_P(TidewellRunBreak, EndsTheRunAfterAWholeLine) {
+    const std::filesystem::path printerFile = scratch_ / "list.txt";
+    ProgramWindow& window = start({"--printer", printerFile.string()});
+    ASSERT_TRUE(window.isReady()) << standardError();
+    window.type("1990\n3\n1\np30000\n");
+    auto linesPrinted = [&] {
+        const std::string list = fileText(printerFile);
+        return std::count(list.begin(), list.end(), '\n');
+    };
+    ASSERT_TRUE(testkit::waitUntil([&] { return linesPrinted() >= 20; }, 20s));
+    GetParam().press(window);
+    bool reportedWhileRunning = false;
+    EXPECT_TRUE(testkit::waitUntil(
+        [&] {
+            if (standardError().find("*Break*") == std::string::npos) {
+                return false;
+            }
+            reportedWhileRunning = !window.process().hasEnded();
+            return true;
+        },
+        5s));
+    EXPECT_TRUE(reportedWhileRunning);
+    EXPECT_EQ(exitCode(), 1);
+    EXPECT_EQ(standardError(), "tidewell: *Break*\n");
+    const std::string list = fileText(printerFile);
+    EXPECT_LT(linesPrinted(), 30000);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, TidewellRunBreak,
+    testing::Values(RunBreak{"CtrlCInTheWindow",
+                             [](ProgramWindow& window) { window.press("ctrl+c"); }},
+                    RunBreak{"InterruptFromTheTerminal",
+                             [](ProgramWindow& window) { window.process().sendSignal(SIGINT); }}),
+    [](const testing::TestParamInfo<RunBreak>& info) { return info.param.name; });
 
 struct WaitingPoint {
     std::string name;

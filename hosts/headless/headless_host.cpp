@@ -152,12 +152,15 @@ std::error_code HeadlessHost::printerFault() const {
 }
 
 bool HeadlessHost::takeBreak() {
-    if (script_.empty() || script_.front().kind != Step::Kind::key ||
-        script_.front().key.kind != KeyEvent::Kind::breakKey) {
-        return false;
+    // The keys before the script's first pause are the ones typed so far.
+    for (auto step = script_.begin(); step != script_.end() && step->kind == Step::Kind::key;
+         ++step) {
+        if (step->key.kind == KeyEvent::Kind::breakKey) {
+            script_.erase(step);
+            return true;
+        }
     }
-    script_.pop_front();
-    return true;
+    return false;
 }
 
 }  // namespace console

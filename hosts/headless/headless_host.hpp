@@ -57,7 +57,8 @@ class HeadlessHost : public Host {
     void beep() override { ++beeps_; }
     bool printLine(std::string_view line) override;
     std::error_code printerFault() const override;
-    // True when the script's next step is the break key, which it takes.
+    // True when the break key is among the keys that the script types before its next pause;
+    // takes it and leaves the others.
     bool takeBreak() override;
 
   private:
