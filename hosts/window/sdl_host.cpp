@@ -31,9 +31,9 @@ namespace console {
 namespace {
 
 constexpr int beepRateHz = 44100;
+constexpr Sint16 beepAmplitude = 4000;
 // How soon a picture that could not be drawn is tried again while the program waits.
 constexpr int redrawRetryMs = 100;
-constexpr Sint16 beepAmplitude = 4000;
 
 // True for the video drivers that show nothing; SDL falls back to them when there is no
 // display, and a program in an invisible window would wait for keys forever.
