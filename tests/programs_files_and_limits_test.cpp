@@ -57,12 +57,15 @@ class TidewellFiles : public testkit::BuiltProgramTest {
     }
 };
 
-TEST_F(TidewellFiles, DashWritesThePictureToStandardOutput) {
+// Standard output is a pipe here, as in `--png - | display`.
+TEST_F(TidewellFiles, DashAndDevStdoutWriteThePictureToStandardOutput) {
     const std::string expected = pictureBytes();
-    const ProgramResult result = run(pngTo("-"));
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, expected);
+    for (const std::string path : {"-", "/dev/stdout"}) {
+        const ProgramResult result = run(pngTo(path));
+        EXPECT_EQ(result.exitCode, 0) << path << ": " << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, expected) << path;
+    }
     EXPECT_TRUE(dir.fileNames().empty());
 }
 
