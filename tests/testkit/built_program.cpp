@@ -66,8 +66,9 @@ ProgramResult BuiltProgramTest::runWithFileSizeLimit(std::vector<std::string> ar
 ProgramResult BuiltProgramTest::runOnDisplay(std::vector<std::string> args,
                                              const std::string& display) {
     args.insert(args.begin(), binary_);
+    // The window system's libraries keep memory that SDL gives them to the end, as in a window.
     return runToEnd(Process::Command{args,
-                                     {"DISPLAY=" + display},
+                                     {"DISPLAY=" + display, "ASAN_OPTIONS=detect_leaks=0"},
                                      {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
                                      dir.path().string()});
 }
