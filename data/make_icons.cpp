@@ -2,6 +2,7 @@
 // Quillmark's result panel for 5000 (a barred V).  Usage: make_icons OUTPUT_DIR
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,24 +46,24 @@ std::vector<std::uint8_t> iconFrom(const console::Page& page, const Crop& crop) 
 }
 
 console::Page tidewellMoon() {
-    console::HeadlessHost host;
-    console::Console console(host);
+    auto host = std::make_unique<console::HeadlessHost>();
+    const auto console = std::make_unique<console::Console>(*host);
     tidewell::TidewellState state;
-    tidewell::startUp(state, console);
-    console.placeImage(0, 0, state.moonIcon, console::PlaceMode::copy);
-    return console.page(0);
+    tidewell::startUp(state, *console);
+    console->placeImage(0, 0, state.moonIcon, console::PlaceMode::copy);
+    return console->page(0);
 }
 
 console::Page quillmarkResult() {
-    console::HeadlessHost host;
-    host.type("5000\r");
-    console::Console console(host);
+    auto host = std::make_unique<console::HeadlessHost>();
+    host->type("5000\r");
+    const auto console = std::make_unique<console::Console>(*host);
     try {
-        quillmark::runQuillmark(console);
+        quillmark::runQuillmark(*console);
     } catch (const console::ProgramExit&) {
         // The script ran dry at the next prompt, with the result on screen.
     }
-    return console.page(0);
+    return console->page(0);
 }
 
 bool writeIcon(const std::string& path, const console::Page& page, const Crop& crop) {

@@ -1,6 +1,7 @@
 // programMain for a web page: the program runs on the page's host, and each time it ends the
 // page says so and offers to start it again.  There is no command line and no exit code.
 
+#include <memory>
 #include <string>
 
 #include "console/program_exit.hpp"
@@ -12,9 +13,10 @@ namespace console {
 namespace {
 
 ProgramExit runOnce(Host& host, const std::function<void(Console&)>& program) {
-    Console console(host);
+    // On the heap: the console's pages are far larger than a web page's stack.
+    const auto console = std::make_unique<Console>(host);
     try {
-        program(console);
+        program(*console);
     } catch (const ProgramExit& exit) {
         return exit;
     }
