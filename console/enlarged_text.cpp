@@ -64,7 +64,8 @@ void drawEnlargedText(console::Console& console, std::int16_t x, std::int16_t y,
     const int topPx = std::max(0, static_cast<int>(y));
     const int bottomPx = std::min(console::screenHeightPx - 1, y + cellHeightPx - 1);
 
-    console::Page& page = console.activePage();
+    // Every pixel goes through the console's own pixel path, so the clip rectangle and the
+    // colour check hold for this text as for every other drawing.
     for (int yPx = topPx; yPx <= bottomPx; ++yPx) {
         const int fontRow = (yPx - y) / s;
         for (int xPx = leftPx; xPx <= rightPx; ++xPx) {
@@ -73,9 +74,9 @@ void drawEnlargedText(console::Console& console, std::int16_t x, std::int16_t y,
             const int bit = offsetPx % cellWidthPx / s;
             const bool ink = (console::glyph(code)[fontRow] & (0x80 >> bit)) != 0;
             if (ink) {
-                page.at(xPx, yPx) = colours.ink;
+                console.setPixel(xPx, yPx, colours.ink);
             } else if (colours.background) {
-                page.at(xPx, yPx) = *colours.background;
+                console.setPixel(xPx, yPx, *colours.background);
             }
         }
     }

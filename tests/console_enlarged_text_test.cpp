@@ -199,6 +199,38 @@ TEST(EnlargedText, CellsPastTheEdgesAreClipped) {
     }
 }
 
+// The clip rectangle holds for enlarged text as for every drawing: inside it the text is
+// exactly as drawn without a clip, outside it nothing changes.
+TEST(EnlargedText, LeavesEverythingOutsideTheClipAlone) {
+    const auto whole = drawn(30, 0, title, 4, 3);
+    auto clipped = std::make_unique<Screen>();
+    clipped->console.setClip(100, 10, 300, 30);
+    drawEnlargedText(clipped->console, 30, 0, title, 4, 3);
+    const console::ClipRect& clip = clipped->console.clip();
+    for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
+        for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
+            ASSERT_EQ(clipped->page().at(xPx, yPx),
+                      clip.contains(xPx, yPx) ? whole->page().at(xPx, yPx) : backdrop)
+                << xPx << "," << yPx;
+        }
+    }
+}
+
+// Every colour word names colours the console accepts, so no word can end the program or put
+// a colour number outside 0-15 on the page.
+TEST(EnlargedText, EveryColourWordDrawsInTheSixteenColours) {
+    auto screen = std::make_unique<Screen>();
+    for (int word = INT16_MIN; word <= INT16_MAX; ++word) {
+        drawEnlargedText(screen->console, 0, 0, "#", static_cast<std::int16_t>(word), 1);
+        for (int yPx = 0; yPx < console::cellHeightPx; ++yPx) {
+            for (int xPx = 0; xPx < console::cellWidthPx; ++xPx) {
+                ASSERT_LT(screen->page().at(xPx, yPx), console::attributeCount)
+                    << "colour word " << word;
+            }
+        }
+    }
+}
+
 TEST(EnlargedText, TextWhollyOffTheScreenDrawsNothing) {
     const std::string longText(63, 'W');
     const std::int16_t extremes[] = {-32768, -4033, 640, 32767};
