@@ -90,13 +90,15 @@ TEST_F(ConsoleKeys, IdleUntilKeyLeavesAKeyThatCameForReadKey) {
     EXPECT_EQ(console.readKey(), "x");
 }
 
-// A change made just after a frame went out is shown a frame later, not after the whole wait.
+// Pictures go out at most 60 times a second: a change made just after a frame went out is
+// shown one 60 Hz frame (16 2/3 ms) later, not after the whole wait and not at once.
 TEST_F(ConsoleKeys, IdleUntilKeyWakesForAPendingFrame) {
     host.stillFor(5000);
     console.present();
     console.printLineAt(1, 1, "soon");
     console.idleUntilKey(1000);
-    EXPECT_EQ(host.elapsedMs(), console::FramePacer::frameMs);
+    EXPECT_GE(host.elapsedMs(), 16);
+    EXPECT_LE(host.elapsedMs(), 17);
     console.idleUntilKey(1000);
     EXPECT_EQ(testkit::readRowTrimmed(host.presentedPage(), 1), "soon");
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -230,6 +231,51 @@ void Process::end() {
         ::waitpid(pid_, &status, 0);
         status_ = status;
     }
+}
+
+bool Process::waitUntilIdle(milliseconds quiet, milliseconds limit) {
+    std::optional<long long> ticks = cpuTicks();
+    auto quietSince = Clock::now();
+    return waitUntil(
+               [&] {
+                   const std::optional<long long> now = cpuTicks();
+                   if (!now) {
+                       return false;
+                   }
+                   if (now != ticks) {
+                       ticks = now;
+                       quietSince = Clock::now();
+                   }
+                   return Clock::now() - quietSince >= quiet;
+               },
+               limit) &&
+           !hasEnded();
+}
+
+// Fields 14 and 15 of /proc/PID/stat, user and system time; the name in field 2 may hold
+// blanks, so the fields are counted from the ")" that ends it.
+std::optional<long long> Process::cpuTicks() {
+    if (pid_ <= 0 || hasEnded()) {
+        return std::nullopt;
+    }
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return std::nullopt;
+    }
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string skipped;
+    for (int field = 3; field < 14; ++field) {
+        fields >> skipped;
+    }
+    long long userTicks = 0;
+    long long systemTicks = 0;
+    if (!(fields >> userTicks >> systemTicks)) {
+        return std::nullopt;
+    }
+    return userTicks + systemTicks;
 }
 
 const std::string& Process::standardOutput() {

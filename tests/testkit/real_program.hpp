@@ -47,6 +47,9 @@ class Process {
     // The wait status once the process has ended within the limit, nullopt while it runs.
     std::optional<int> waitForEnd(std::chrono::milliseconds limit);
     bool hasEnded() { return waitForEnd(std::chrono::milliseconds(0)).has_value(); }
+    // Waits until it has used no CPU time for the quiet time, so that it sleeps in a wait of
+    // its own; false when it did not settle within the limit or has ended.
+    bool waitUntilIdle(std::chrono::milliseconds quiet, std::chrono::milliseconds limit);
     // Asks it to end (SIGTERM), and makes it end (SIGKILL) if it has not within two seconds.
     void end();
 
@@ -56,6 +59,8 @@ class Process {
 
   private:
     void collectOutput(int waitMs);
+    // The CPU time all its threads have used, in clock ticks; nullopt once it has ended.
+    std::optional<long long> cpuTicks();
 
     pid_t pid_ = -1;
     int outFd_ = -1;
