@@ -13,7 +13,7 @@
 
 namespace {
 
-const console::ClipRect wholeScreen{};
+const console::PixelBox wholeScreen = console::wholePageBox;
 
 // A whole-screen fill must stay well under a millisecond or two; the filler is kept from one fill
 // to the next, as the console keeps it.

@@ -24,7 +24,7 @@ void Console::selectGraphicsMode(int activePage, int visiblePage) {
         page.pixels.fill(0);
     }
     palette_ = defaultPalette;
-    clip_ = ClipRect{};
+    clip_ = wholePageBox;
     locate(1, 1);
 }
 

@@ -131,7 +131,7 @@ class Console {
     int activePageIndex() const { return activePage_; }
     int visiblePageIndex() const { return visiblePage_; }
     const Palette& palette() const { return palette_; }
-    const ClipRect& clip() const { return clip_; }
+    const PixelBox& clip() const { return clip_; }
     int cursorRow() const { return row_; }
     int cursorCol() const { return col_; }
     int colour() const { return colour_; }
@@ -165,7 +165,7 @@ class Console {
     int activePage_ = 0;
     int visiblePage_ = 0;
     Palette palette_ = defaultPalette;
-    ClipRect clip_{};
+    PixelBox clip_ = wholePageBox;
     FloodFiller floodFiller_;
     int row_ = 1;
     int col_ = 1;

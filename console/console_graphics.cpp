@@ -80,7 +80,7 @@ void Console::setClip(double x1, double y1, double x2, double y2) {
     const int right = toPixel(x2);
     const int bottom = toPixel(y2);
     requireLegal(left != right && top != bottom && onScreen(left, top) && onScreen(right, bottom));
-    clip_ = ClipRect{std::min(left, right), std::min(top, bottom), std::max(left, right),
+    clip_ = PixelBox{std::min(left, right), std::min(top, bottom), std::max(left, right),
                      std::max(top, bottom)};
 }
 

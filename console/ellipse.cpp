@@ -86,14 +86,14 @@ EllipseRadii circleRadii(int radius, std::optional<double> aspect) {
     return {radius, scaleRadius(radius, toFixed(held * fixedOne))};
 }
 
-bool drawEllipse(Page& page, const ClipRect& clip, int centreX, int centreY, EllipseRadii radii,
+bool drawEllipse(Page& page, const PixelBox& clip, int centreX, int centreY, EllipseRadii radii,
                  int colour) {
     const int rx = radii.horizontal;
     const int ry = radii.vertical;
     if (rx < 0 || ry < 0 || rx > maxEllipseRadius || ry > maxEllipseRadius) {
         return false;
     }
-    const ClipRect area = visibleArea(clip);
+    const PixelBox area = visibleArea(clip);
     if (isEmpty(area) || std::int64_t{centreX} + rx < area.left ||
         std::int64_t{centreX} - rx > area.right || std::int64_t{centreY} + ry < area.top ||
         std::int64_t{centreY} - ry > area.bottom) {

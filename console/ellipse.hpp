@@ -25,7 +25,7 @@ EllipseRadii circleRadii(int radius, std::optional<double> aspect);
 // a 4-connected flood fill cannot slip through it.  Radius 0 on both axes is one pixel; a
 // vertical radius of 0 is a horizontal line.  Returns false, drawing nothing, when a radius is
 // negative or above maxEllipseRadius (an impossible call).
-bool drawEllipse(Page& page, const ClipRect& clip, int centreX, int centreY, EllipseRadii radii,
+bool drawEllipse(Page& page, const PixelBox& clip, int centreX, int centreY, EllipseRadii radii,
                  int colour);
 
 }  // namespace console

@@ -17,9 +17,9 @@ void FloodFiller::startMask() {
     }
 }
 
-void FloodFiller::fill(Page& page, const ClipRect& clip, int x, int y, int fillColour,
+void FloodFiller::fill(Page& page, const PixelBox& clip, int x, int y, int fillColour,
                        int borderColour) {
-    const ClipRect area = visibleArea(clip);
+    const PixelBox area = visibleArea(clip);
     const std::uint8_t border = colourAttribute(borderColour);
     if (!area.contains(x, y) || page.at(x, y) == border) {
         return;

@@ -15,7 +15,7 @@ class FloodFiller {
   public:
     FloodFiller();
 
-    void fill(Page& page, const ClipRect& clip, int x, int y, int fillColour, int borderColour);
+    void fill(Page& page, const PixelBox& clip, int x, int y, int fillColour, int borderColour);
 
   private:
     struct Seed {

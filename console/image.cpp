@@ -99,7 +99,7 @@ bool captureImage(const Page& page, int x1, int y1, int x2, int y2,
     return true;
 }
 
-bool placeImage(Page& page, const ClipRect& clip, int x, int y,
+bool placeImage(Page& page, const PixelBox& clip, int x, int y,
                 std::span<const std::uint16_t> buffer, PlaceMode mode) {
     if (buffer.size() < headerWords) {
         return false;
@@ -110,7 +110,7 @@ bool placeImage(Page& page, const ClipRect& clip, int x, int y,
         return false;
     }
     // Worked out in 64 bits: the image may be placed anywhere an int reaches.
-    const ClipRect area = visibleArea(clip);
+    const PixelBox area = visibleArea(clip);
     const std::int64_t firstCol = std::max<std::int64_t>(0, std::int64_t{area.left} - x);
     const std::int64_t lastCol = std::min<std::int64_t>(widthPx - 1, std::int64_t{area.right} - x);
     const std::int64_t firstRow = std::max<std::int64_t>(0, std::int64_t{area.top} - y);

@@ -28,7 +28,7 @@ std::size_t imageWords(int widthPx, int heightPx);
 // top-left pixel at (x, y) and silently leaves out what falls outside the clip rectangle.
 bool captureImage(const Page& page, int x1, int y1, int x2, int y2,
                   std::span<std::uint16_t> buffer);
-bool placeImage(Page& page, const ClipRect& clip, int x, int y,
+bool placeImage(Page& page, const PixelBox& clip, int x, int y,
                 std::span<const std::uint16_t> buffer, PlaceMode mode);
 
 }  // namespace console

@@ -27,7 +27,7 @@ std::ptrdiff_t pixelIndex(std::int64_t xPx, std::int64_t yPx) {
     return static_cast<std::ptrdiff_t>(yPx * screenWidthPx + xPx);
 }
 
-void drawHorizontalSpan(Page& page, const ClipRect& area, std::int64_t xa, std::int64_t xb,
+void drawHorizontalSpan(Page& page, const PixelBox& area, std::int64_t xa, std::int64_t xb,
                         std::int64_t yPx, std::uint8_t colour) {
     if (yPx < area.top || yPx > area.bottom) {
         return;
@@ -39,7 +39,7 @@ void drawHorizontalSpan(Page& page, const ClipRect& area, std::int64_t xa, std::
     }
 }
 
-void drawVerticalSpan(Page& page, const ClipRect& area, std::int64_t xPx, std::int64_t ya,
+void drawVerticalSpan(Page& page, const PixelBox& area, std::int64_t xPx, std::int64_t ya,
                       std::int64_t yb, std::uint8_t colour) {
     if (xPx < area.left || xPx > area.right) {
         return;
@@ -99,18 +99,18 @@ void drawSlopedLine(Page& page, const Axis& major, const Axis& minor, std::uint8
 
 }  // namespace
 
-ClipRect visibleArea(const ClipRect& clip) {
-    return ClipRect{std::max(clip.left, 0), std::max(clip.top, 0),
+PixelBox visibleArea(const PixelBox& clip) {
+    return PixelBox{std::max(clip.left, 0), std::max(clip.top, 0),
                     std::min(clip.right, screenWidthPx - 1),
                     std::min(clip.bottom, screenHeightPx - 1)};
 }
 
-bool isEmpty(const ClipRect& area) {
+bool isEmpty(const PixelBox& area) {
     return area.left > area.right || area.top > area.bottom;
 }
 
-void drawLine(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2, int colour) {
-    const ClipRect area = visibleArea(clip);
+void drawLine(Page& page, const PixelBox& clip, int x1, int y1, int x2, int y2, int colour) {
+    const PixelBox area = visibleArea(clip);
     if (isEmpty(area)) {
         return;
     }
@@ -144,8 +144,8 @@ void drawLine(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2, 
     }
 }
 
-void drawBox(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2, int colour) {
-    const ClipRect area = visibleArea(clip);
+void drawBox(Page& page, const PixelBox& clip, int x1, int y1, int x2, int y2, int colour) {
+    const PixelBox area = visibleArea(clip);
     if (isEmpty(area)) {
         return;
     }
@@ -156,8 +156,8 @@ void drawBox(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2, i
     drawVerticalSpan(page, area, x2, y1, y2, attribute);
 }
 
-void fillBox(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2, int colour) {
-    const ClipRect area = visibleArea(clip);
+void fillBox(Page& page, const PixelBox& clip, int x1, int y1, int x2, int y2, int colour) {
+    const PixelBox area = visibleArea(clip);
     const int first = std::max(std::min(y1, y2), area.top);
     const int last = std::min(std::max(y1, y2), area.bottom);
     for (int yPx = first; yPx <= last; ++yPx) {
@@ -165,7 +165,7 @@ void fillBox(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2, i
     }
 }
 
-void setPixel(Page& page, const ClipRect& clip, int x, int y, int colour) {
+void setPixel(Page& page, const PixelBox& clip, int x, int y, int colour) {
     if (visibleArea(clip).contains(x, y)) {
         page.at(x, y) = colourAttribute(colour);
     }

@@ -44,17 +44,20 @@ inline bool onScreen(int xPx, int yPx) {
     return xPx >= 0 && xPx < screenWidthPx && yPx >= 0 && yPx < screenHeightPx;
 }
 
-// The rectangle graphics may touch, both corners included.  Primitives clip to it once at the
-// top and then loop without checks.
-struct ClipRect {
+// A rectangle of pixels by its corners, both included: the clip rectangle graphics may touch
+// (primitives clip to it once at the top and then loop without checks), or a box on a screen.
+struct PixelBox {
     int left = 0;
     int top = 0;
-    int right = screenWidthPx - 1;
-    int bottom = screenHeightPx - 1;
+    int right = 0;
+    int bottom = 0;
 
     bool contains(int xPx, int yPx) const {
         return xPx >= left && xPx <= right && yPx >= top && yPx <= bottom;
     }
+    bool operator==(const PixelBox&) const = default;
 };
+
+inline constexpr PixelBox wholePageBox{0, 0, screenWidthPx - 1, screenHeightPx - 1};
 
 }  // namespace console

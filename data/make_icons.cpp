@@ -19,26 +19,19 @@ constexpr int iconSizePx = 64;
 // A pixel of the 640 x 350 screen shows 350/480 as wide as it is tall on a 4:3 display.
 constexpr double pixelHeightToWidth = (480.0 / 350.0);
 
-struct Crop {
-    int left = 0;
-    int top = 0;
-    int widthPx = 0;
-    int heightPx = 0;
-};
-
 // The crop scaled to fit a square icon as it looks on the display, centred on black.
-std::vector<std::uint8_t> iconFrom(const console::Page& page, const Crop& crop) {
-    const double shownHeight = crop.heightPx * pixelHeightToWidth;
-    const double scale = iconSizePx / std::max<double>(crop.widthPx, shownHeight);
-    const double offsetX = (iconSizePx - crop.widthPx * scale) / 2;
+std::vector<std::uint8_t> iconFrom(const console::Page& page, const console::PixelRect& crop) {
+    const double shownHeight = crop.height * pixelHeightToWidth;
+    const double scale = iconSizePx / std::max<double>(crop.width, shownHeight);
+    const double offsetX = (iconSizePx - crop.width * scale) / 2;
     const double offsetY = (iconSizePx - shownHeight * scale) / 2;
     std::vector<std::uint8_t> icon(iconSizePx * iconSizePx, 0);
     for (int y = 0; y < iconSizePx; ++y) {
         for (int x = 0; x < iconSizePx; ++x) {
             const int sourceX = static_cast<int>((x - offsetX) / scale);
             const int sourceY = static_cast<int>((y - offsetY) / scale / pixelHeightToWidth);
-            if (x >= offsetX && y >= offsetY && sourceX < crop.widthPx && sourceY < crop.heightPx) {
-                icon[y * iconSizePx + x] = page.at(crop.left + sourceX, crop.top + sourceY);
+            if (x >= offsetX && y >= offsetY && sourceX < crop.width && sourceY < crop.height) {
+                icon[y * iconSizePx + x] = page.at(crop.x + sourceX, crop.y + sourceY);
             }
         }
     }
@@ -66,7 +59,7 @@ console::Page quillmarkResult() {
     return console->page(0);
 }
 
-bool writeIcon(const std::string& path, const console::Page& page, const Crop& crop) {
+bool writeIcon(const std::string& path, const console::Page& page, const console::PixelRect& crop) {
     const std::vector<std::uint8_t> icon = iconFrom(page, crop);
     if (console::writeIndexedPng(path, iconSizePx, iconSizePx, icon, console::defaultPalette)) {
         return true;

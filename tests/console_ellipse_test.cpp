@@ -18,9 +18,9 @@
 
 namespace {
 
-using console::ClipRect;
 using console::EllipseRadii;
 using console::Page;
+using console::PixelBox;
 using console::screenHeightPx;
 using console::screenWidthPx;
 using testkit::blankPage;
@@ -29,7 +29,7 @@ using testkit::countInk;
 constexpr int ink = 11;
 constexpr int centreX = 320;
 constexpr int centreY = 175;
-const ClipRect wholeScreen{};
+const PixelBox wholeScreen = console::wholePageBox;
 
 std::unique_ptr<Page> ellipseAtCentre(EllipseRadii radii) {
     auto page = blankPage();
@@ -75,15 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                (aspect ? testkit::testName(*aspect) : std::string("Default"));
     });
 
-struct Bounds {
-    int left = screenWidthPx;
-    int top = screenHeightPx;
-    int right = -1;
-    int bottom = -1;
-};
-
-Bounds inkBounds(const Page& page, const ClipRect& window = wholeScreen) {
-    Bounds bounds;
+// The smallest box that holds every ink pixel inside the window; an empty box (left beyond
+// right) when there is none.
+PixelBox inkBounds(const Page& page, const PixelBox& window = wholeScreen) {
+    PixelBox bounds{screenWidthPx, screenHeightPx, -1, -1};
     for (int yPx = window.top; yPx <= window.bottom; ++yPx) {
         for (int xPx = window.left; xPx <= window.right; ++xPx) {
             if (page.at(xPx, yPx) != 0) {
@@ -98,7 +93,7 @@ Bounds inkBounds(const Page& page, const ClipRect& window = wholeScreen) {
 // Every pair of radii up to 40 by 40, with the flat and thin ones among them, and the part of
 // the screen they can reach when centred.
 constexpr int sweepRadius = 40;
-const ClipRect sweepWindow{centreX - sweepRadius - 1, centreY - sweepRadius - 1,
+const PixelBox sweepWindow{centreX - sweepRadius - 1, centreY - sweepRadius - 1,
                            centreX + sweepRadius + 1, centreY + sweepRadius + 1};
 
 std::vector<EllipseRadii> radiiSweep() {
@@ -114,7 +109,7 @@ std::vector<EllipseRadii> radiiSweep() {
 TEST(Ellipse, IsSymmetricAboutItsCentreAndSpansExactlyItsRadii) {
     for (const EllipseRadii radii : radiiSweep()) {
         const auto page = ellipseAtCentre(radii);
-        const Bounds bounds = inkBounds(*page, sweepWindow);
+        const PixelBox bounds = inkBounds(*page, sweepWindow);
         ASSERT_EQ(bounds.left, centreX - radii.horizontal)
             << radii.horizontal << " " << radii.vertical;
         ASSERT_EQ(bounds.right, centreX + radii.horizontal);
@@ -294,7 +289,7 @@ TEST(Ellipse, RefusesNegativeAndOversizedRadiiWithoutDrawing) {
 }
 
 TEST(Ellipse, ClippedEllipseIsTheWholeOneInsideTheClipAndNothingOutside) {
-    const ClipRect clip{300, 160, 420, 260};
+    const PixelBox clip{300, 160, 420, 260};
     for (const EllipseRadii radii :
          {EllipseRadii{60, 44}, EllipseRadii{200, 100}, EllipseRadii{5, 5}}) {
         auto clipped = blankPage();

@@ -206,7 +206,7 @@ TEST(EnlargedText, LeavesEverythingOutsideTheClipAlone) {
     auto clipped = std::make_unique<Screen>();
     clipped->console.setClip(100, 10, 300, 30);
     drawEnlargedText(clipped->console, 30, 0, title, 4, 3);
-    const console::ClipRect& clip = clipped->console.clip();
+    const console::PixelBox& clip = clipped->console.clip();
     for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
         for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
             ASSERT_EQ(clipped->page().at(xPx, yPx),

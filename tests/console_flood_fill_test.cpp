@@ -21,14 +21,14 @@
 
 namespace {
 
-using console::ClipRect;
 using console::Page;
+using console::PixelBox;
 using console::screenHeightPx;
 using console::screenWidthPx;
 using testkit::blankPage;
 
 constexpr int ink = 11;
-const ClipRect wholeScreen{};
+const PixelBox wholeScreen = console::wholePageBox;
 
 void drawCircle(Page& page, int centreX, int centreY, int radius, int colour) {
     console::drawEllipse(page, wholeScreen, centreX, centreY,
@@ -36,9 +36,9 @@ void drawCircle(Page& page, int centreX, int centreY, int radius, int colour) {
 }
 
 // A plain breadth-first fill over 4-neighbours, one pixel at a time.
-void referenceFill(Page& page, const ClipRect& clip, int x, int y, int fillColour,
+void referenceFill(Page& page, const PixelBox& clip, int x, int y, int fillColour,
                    int borderColour) {
-    const ClipRect area = console::visibleArea(clip);
+    const PixelBox area = console::visibleArea(clip);
     if (!area.contains(x, y) || page.at(x, y) == borderColour) {
         return;
     }
@@ -77,8 +77,8 @@ TEST(FloodFill, MatchesAPlainBreadthFirstFillOnRandomPages) {
         const int xb = xs(random);
         const int ya = ys(random);
         const int yb = ys(random);
-        const ClipRect clip = trial % 4 == 0 ? wholeScreen
-                                             : ClipRect{std::min(xa, xb), std::min(ya, yb),
+        const PixelBox clip = trial % 4 == 0 ? wholeScreen
+                                             : PixelBox{std::min(xa, xb), std::min(ya, yb),
                                                         std::max(xa, xb), std::max(ya, yb)};
         const int startX = xs(random);
         const int startY = ys(random);
@@ -96,11 +96,11 @@ TEST(FloodFill, MatchesAPlainBreadthFirstFillOnRandomPages) {
 // Square A is filled only by fills 0, 255 and 510, which are given the same mark.
 TEST(FloodFill, AKeptFillerFillsEveryTimeAcrossTheWrapOfItsMarks) {
     auto page = blankPage();
-    const ClipRect squareA{100, 100, 163, 163};
-    const ClipRect squareB{300, 100, 363, 163};
+    const PixelBox squareA{100, 100, 163, 163};
+    const PixelBox squareB{300, 100, 363, 163};
     console::FloodFiller filler;
     for (int fill = 0; fill < 600; ++fill) {
-        const ClipRect& square = fill % 255 == 0 ? squareA : squareB;
+        const PixelBox& square = fill % 255 == 0 ? squareA : squareB;
         const int fillColour = 2 + fill % 2;
         filler.fill(*page, square, square.left + 30, square.top + 30, fillColour, ink);
         int filled = 0;
@@ -151,7 +151,7 @@ TEST(FloodFill, StopsAtADiagonalBorder) {
 
 TEST(FloodFill, IsBoundedByTheClipRectangle) {
     auto page = blankPage();
-    const ClipRect clip{100, 100, 200, 150};
+    const PixelBox clip{100, 100, 200, 150};
     console::FloodFiller().fill(*page, clip, 150, 120, 6, 15);
     for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
         for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
@@ -164,7 +164,7 @@ struct NoFillCase {
     const char* name = "";
     int x = 0;
     int y = 0;
-    ClipRect clip;
+    PixelBox clip;
 };
 
 class FillThatDoesNothing : public ::testing::TestWithParam<NoFillCase> {};
@@ -180,12 +180,12 @@ TEST_P(FillThatDoesNothing, LeavesThePageAlone) {
 INSTANTIATE_TEST_SUITE_P(
     FloodFill, FillThatDoesNothing,
     ::testing::Values(NoFillCase{"OnTheBorderColour", 10, 30, wholeScreen},
-                      NoFillCase{"OutsideTheClip", 30, 30, ClipRect{100, 100, 200, 200}},
+                      NoFillCase{"OutsideTheClip", 30, 30, PixelBox{100, 100, 200, 200}},
                       NoFillCase{"LeftOfTheScreen", -1, 30, wholeScreen},
                       NoFillCase{"RightOfTheScreen", 640, 30, wholeScreen},
                       NoFillCase{"BelowTheScreen", 30, 350, wholeScreen},
                       NoFillCase{"AtTheEndsOfTheIntRange", INT_MIN, INT_MAX, wholeScreen},
-                      NoFillCase{"ClipOffTheScreen", 30, 30, ClipRect{700, 0, 800, 10}}),
+                      NoFillCase{"ClipOffTheScreen", 30, 30, PixelBox{700, 0, 800, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The interior of a closed outline drawn alone: the pixels a fill from the corner cannot reach.

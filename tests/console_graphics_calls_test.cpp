@@ -175,7 +175,7 @@ TEST_F(ConsoleGraphics, PlacedImageCornerRoundsHalfToEven) {
     console.captureImage(0, 0, 24, 20, icon);
     console.fillBox(200, 100, 300, 150, 3);
     console::Page expected = console.activePage();
-    ASSERT_TRUE(console::placeImage(expected, console::ClipRect{}, 210, 120, icon,
+    ASSERT_TRUE(console::placeImage(expected, console::wholePageBox, 210, 120, icon,
                                     console::PlaceMode::exclusiveOr));
     console.placeImage(210.5, 120.5, icon, console::PlaceMode::exclusiveOr);
     EXPECT_EQ(console.activePage(), expected);

@@ -18,14 +18,14 @@
 
 namespace {
 
-using console::ClipRect;
 using console::Page;
+using console::PixelBox;
 using console::PlaceMode;
 using console::screenHeightPx;
 using console::screenWidthPx;
 using testkit::blankPage;
 
-const ClipRect wholeScreen{};
+const PixelBox wholeScreen = console::wholePageBox;
 
 std::unique_ptr<Page> randomPage(unsigned seed) {
     auto page = blankPage();
@@ -203,7 +203,7 @@ TEST(Image, PlacingTwiceByExclusiveOrRestoresThePage) {
         auto page = randomPage(100 + trial);
         const Page before = *page;
         const std::vector<std::uint16_t> image = capture(*source, trial, trial, 25 + 2 * trial, 30);
-        const ClipRect clip = trial % 2 == 0 ? wholeScreen : ClipRect{50, 40, 400, 300};
+        const PixelBox clip = trial % 2 == 0 ? wholeScreen : PixelBox{50, 40, 400, 300};
         const int x = xs(random);
         const int y = ys(random);
         ASSERT_TRUE(console::placeImage(*page, clip, x, y, image, PlaceMode::exclusiveOr));
@@ -218,12 +218,12 @@ TEST(Image, PlacingIsClippedSilentlyToTheClipAndTheScreen) {
     struct Placement {
         int x = 0;
         int y = 0;
-        ClipRect clip;
+        PixelBox clip;
     };
     for (const Placement placement :
          {Placement{630, 340, wholeScreen}, Placement{-10, -5, wholeScreen},
-          Placement{90, 90, ClipRect{100, 95, 105, 200}}, Placement{INT_MIN, INT_MAX, wholeScreen},
-          Placement{INT_MAX, INT_MIN, wholeScreen}, Placement{10, 10, ClipRect{700, 0, 900, 10}}}) {
+          Placement{90, 90, PixelBox{100, 95, 105, 200}}, Placement{INT_MIN, INT_MAX, wholeScreen},
+          Placement{INT_MAX, INT_MIN, wholeScreen}, Placement{10, 10, PixelBox{700, 0, 900, 10}}}) {
         auto page = blankPage();
         ASSERT_TRUE(console::placeImage(*page, placement.clip, placement.x, placement.y, image,
                                         PlaceMode::copy));

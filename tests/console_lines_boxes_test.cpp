@@ -16,21 +16,21 @@
 
 namespace {
 
-using console::ClipRect;
 using console::Page;
+using console::PixelBox;
 using console::screenHeightPx;
 using console::screenWidthPx;
 using testkit::blankPage;
 using testkit::countInk;
 
 constexpr int ink = 11;
-const ClipRect wholeScreen{};
+const PixelBox wholeScreen = console::wholePageBox;
 
 // The pixel nearest to the ideal line in every visible column (or row, for a steep line), worked
 // out column by column in 128 bits.  Ties go away from the end point with the smaller major
 // coordinate, so the line is the same both ways round.
-void drawReferenceLine(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2) {
-    const ClipRect area = console::visibleArea(clip);
+void drawReferenceLine(Page& page, const PixelBox& clip, int x1, int y1, int x2, int y2) {
+    const PixelBox area = console::visibleArea(clip);
     const __int128 dx = std::int64_t{x2} - x1;
     const __int128 dy = std::int64_t{y2} - y1;
     const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
@@ -77,7 +77,7 @@ Segment randomSegment(std::mt19937& random, int spreadPx) {
     return {x(random), y(random), x(random), y(random)};
 }
 
-ClipRect randomClip(std::mt19937& random) {
+PixelBox randomClip(std::mt19937& random) {
     std::uniform_int_distribution<int> x(-50, screenWidthPx + 50);
     std::uniform_int_distribution<int> y(-50, screenHeightPx + 50);
     const int xa = x(random);
@@ -88,7 +88,7 @@ ClipRect randomClip(std::mt19937& random) {
 }
 
 // Keeps only the pixels inside the clip rectangle.
-void maskToClip(Page& page, const ClipRect& clip) {
+void maskToClip(Page& page, const PixelBox& clip) {
     for (int yPx = 0; yPx < screenHeightPx; ++yPx) {
         for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
             if (!clip.contains(xPx, yPx)) {
@@ -102,7 +102,7 @@ TEST(Lines, MatchTheNearestPixelInEveryColumnUnderAnyClip) {
     std::mt19937 random(7);
     for (int trial = 0; trial < 2000; ++trial) {
         const Segment line = randomSegment(random, trial % 2 == 0 ? 40 : 3000);
-        const ClipRect clip = trial % 3 == 0 ? wholeScreen : randomClip(random);
+        const PixelBox clip = trial % 3 == 0 ? wholeScreen : randomClip(random);
         auto drawn = blankPage();
         auto expected = blankPage();
         console::drawLine(*drawn, clip, line.x1, line.y1, line.x2, line.y2, ink);
@@ -249,14 +249,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, Boxes,
 TEST(Lines, ClippedDrawingEqualsTheWholeDrawingInsideTheClipAndNothingOutside) {
     std::mt19937 random(5);
     for (int trial = 0; trial < 300; ++trial) {
-        const ClipRect clip = randomClip(random);
+        const PixelBox clip = randomClip(random);
         auto clipped = blankPage();
         auto whole = blankPage();
         for (int item = 0; item < 6; ++item) {
             const Segment shape = randomSegment(random, 100);
             const int colour = item + 1;
             for (Page* page : {clipped.get(), whole.get()}) {
-                const ClipRect& usedClip = page == clipped.get() ? clip : wholeScreen;
+                const PixelBox& usedClip = page == clipped.get() ? clip : wholeScreen;
                 console::drawLine(*page, usedClip, shape.x1, shape.y1, shape.x2, shape.y2, colour);
                 console::drawBox(*page, usedClip, shape.x2, shape.y1, shape.x1, shape.y2, colour);
                 console::fillBox(*page, usedClip, shape.x1 / 3, shape.y1 / 3, shape.x1 / 3 + 9,
@@ -287,7 +287,7 @@ TEST(Lines, ColourNumbersKeepTheirFourPlaneBits) {
 }
 
 TEST(Lines, VisibleAreaIsTheClipCutToTheScreen) {
-    const ClipRect area = console::visibleArea({-10, -20, 700, 400});
+    const PixelBox area = console::visibleArea({-10, -20, 700, 400});
     EXPECT_EQ(area.left, 0);
     EXPECT_EQ(area.top, 0);
     EXPECT_EQ(area.right, screenWidthPx - 1);

@@ -209,7 +209,7 @@ TEST_F(QuillmarkScreen, StartUpEndsAtThePromptWithTheRuleAndNoHint) {
     EXPECT_EQ(readRowTrimmed(page(), 20), "Enter a number:");
     EXPECT_EQ(cellColour(page(), 20, 1), yellow);
     EXPECT_EQ(readRowTrimmed(page(), 23), "");
-    const console::ClipRect clip = console.clip();
+    const console::PixelBox clip = console.clip();
     EXPECT_EQ(clip.left, 0);
     EXPECT_EQ(clip.top, 235);
     EXPECT_EQ(clip.right, 639);

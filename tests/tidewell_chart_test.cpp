@@ -90,13 +90,13 @@ std::string readTitleRow(const Page& page) {
 }
 
 bool boxOutlineIs(const Page& page, const PixelBox& box, int colour) {
-    for (int xPx = box.x1; xPx <= box.x2; ++xPx) {
-        if (page.at(xPx, box.y1) != colour || page.at(xPx, box.y2) != colour) {
+    for (int xPx = box.left; xPx <= box.right; ++xPx) {
+        if (page.at(xPx, box.top) != colour || page.at(xPx, box.bottom) != colour) {
             return false;
         }
     }
-    for (int yPx = box.y1; yPx <= box.y2; ++yPx) {
-        if (page.at(box.x1, yPx) != colour || page.at(box.x2, yPx) != colour) {
+    for (int yPx = box.top; yPx <= box.bottom; ++yPx) {
+        if (page.at(box.left, yPx) != colour || page.at(box.right, yPx) != colour) {
             return false;
         }
     }
@@ -263,7 +263,7 @@ TEST_F(ChartFixture, TextsReadBackForEachDate) {
         EXPECT_EQ(testkit::cellColour(page(), 17, 2), 14);
         // Exactly one highlight box, in colour 14, above the text of row 8.
         EXPECT_TRUE(boxOutlineIs(page(), c.highlight, 14));
-        const int boxPixelsAboveRow8 = (c.highlight.x2 - c.highlight.x1 + 1) + 2 * 45;
+        const int boxPixelsAboveRow8 = (c.highlight.right - c.highlight.left + 1) + 2 * 45;
         EXPECT_EQ(countColour(page(), 0, 42, 639, 97, 14), boxPixelsAboveRow8);
         // The date is left as it was.
         EXPECT_EQ(state.year, c.year);

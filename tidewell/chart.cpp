@@ -122,7 +122,7 @@ void printPictureLabels(console::Console& console) {
 void drawHighlightBox(double moonDay, console::Console& console) {
     console.setColour(colour::yellow);
     const PixelBox box = highlightBoxFor(moonDay);
-    console.box(box.x1, box.y1, box.x2, box.y2, colour::yellow);
+    console.box(box.left, box.top, box.right, box.bottom, colour::yellow);
 }
 
 }  // namespace

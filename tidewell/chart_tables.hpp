@@ -8,14 +8,7 @@
 
 namespace tidewell {
 
-// Corners of an outline box in pixels, both included.
-struct PixelBox {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-    bool operator==(const PixelBox&) const = default;
-};
+using console::PixelBox;
 
 }  // namespace tidewell
 
