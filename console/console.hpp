@@ -123,9 +123,10 @@ class Console {
     void pause(int delayMs);
     void beep();
 
-    // State, for the programs' own routines and for tests.
-    Page& page(int index) { return pages_[index]; }
-    const Page& page(int index) const { return pages_[index]; }
+    // State, for the programs' own routines and for tests.  A page that does not exist throws
+    // std::out_of_range.
+    Page& page(int index) { return pages_.at(index); }
+    const Page& page(int index) const { return pages_.at(index); }
     Page& activePage() { return pages_[activePage_]; }
     const Page& visiblePage() const { return pages_[visiblePage_]; }
     int activePageIndex() const { return activePage_; }

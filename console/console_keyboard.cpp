@@ -44,7 +44,7 @@ std::uint8_t Console::waitKey() {
         queueKey(host_.waitKey(cutShortForFrame(keyWaitMs, frameWaitMs)));
         frameWaitMs = presentIfDue();
     }
-    return keys_.takeCode();
+    return keys_.takeCode().value();
 }
 
 void Console::idleUntilKey(int timeoutMs) {

@@ -1,5 +1,6 @@
 #include "console/decimal_conversion.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -13,7 +14,9 @@ namespace c_library {
 
 namespace {
 
+// printf takes a negative precision as none at all, which means 6 decimals.
 std::string printed(const char* format, double value, int decimals) {
+    decimals = std::max(decimals, 0);
     const int length = std::snprintf(nullptr, 0, format, decimals, value);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     std::snprintf(text.data(), text.size(), format, decimals, value);
@@ -49,6 +52,7 @@ std::optional<double> decimalValue(std::string_view number) {
 namespace {
 
 std::string charsText(double value, std::chars_format format, int decimals) {
+    decimals = std::max(decimals, 0);
     // The largest double has 309 integer digits.
     std::string text(330 + static_cast<std::size_t>(decimals), '\0');
     const auto result =

@@ -12,7 +12,10 @@ void KeyQueue::push(KeyEvent key) {
     }
 }
 
-std::uint8_t KeyQueue::takeCode() {
+std::optional<std::uint8_t> KeyQueue::takeCode() {
+    if (codes_.empty()) {
+        return std::nullopt;
+    }
     const std::uint8_t code = codes_.front();
     codes_.pop_front();
     return code;
@@ -20,25 +23,27 @@ std::uint8_t KeyQueue::takeCode() {
 
 std::string KeyQueue::takeKeyText() {
     std::string key;
-    if (empty()) {
+    const std::optional<KeyEvent> taken = takeKey();
+    if (!taken) {
         return key;
     }
-    key += static_cast<char>(takeCode());
-    if (key.front() == '\0' && !empty()) {
-        key += static_cast<char>(takeCode());
+    if (taken->kind == KeyEvent::Kind::extended) {
+        key += '\0';
     }
+    key += static_cast<char>(taken->code);
     return key;
 }
 
 std::optional<KeyEvent> KeyQueue::takeKey() {
-    if (empty()) {
+    const std::optional<std::uint8_t> first = takeCode();
+    if (!first) {
         return std::nullopt;
     }
-    const std::uint8_t first = takeCode();
-    if (first != 0 || empty()) {
-        return KeyEvent::character(first);
+    if (*first != 0) {
+        return KeyEvent::character(*first);
     }
-    return KeyEvent::extended(takeCode());
+    const std::optional<std::uint8_t> scanCode = takeCode();
+    return scanCode ? KeyEvent::extended(*scanCode) : KeyEvent::character(0);
 }
 
 }  // namespace console

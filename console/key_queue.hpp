@@ -16,8 +16,9 @@ class KeyQueue {
     bool empty() const { return codes_.empty(); }
     // An ordinary or extended key; the break key never reaches the queue.
     void push(KeyEvent key);
-    // The next code: a character, or the 0 or the scan code of an extended key.
-    std::uint8_t takeCode();
+    // The next code: a character, or the 0 or the scan code of an extended key; none when the
+    // queue is empty.
+    std::optional<std::uint8_t> takeCode();
     // "" when empty, one character, or the 0 and the scan code of an extended key together.
     std::string takeKeyText();
     // The next whole key, as the host delivered it.

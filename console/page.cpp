@@ -51,9 +51,16 @@ std::optional<PixelRect> differingRect(const Page& before, const Page& after) {
 }
 
 void copyRect(const Page& from, Page& to, const PixelRect& rect) {
-    for (int yPx = rect.y; yPx < rect.y + rect.height; ++yPx) {
-        const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(yPx) * screenWidthPx + rect.x;
-        std::copy_n(from.pixels.begin() + start, rect.width, to.pixels.begin() + start);
+    const int left = std::max(rect.x, 0);
+    const int top = std::max(rect.y, 0);
+    const auto right = std::min<std::int64_t>(std::int64_t{rect.x} + rect.width, screenWidthPx);
+    const auto bottom = std::min<std::int64_t>(std::int64_t{rect.y} + rect.height, screenHeightPx);
+    if (right <= left) {
+        return;
+    }
+    for (int yPx = top; yPx < bottom; ++yPx) {
+        const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(yPx) * screenWidthPx + left;
+        std::copy_n(from.pixels.begin() + start, right - left, to.pixels.begin() + start);
     }
 }
 

@@ -37,7 +37,8 @@ inline constexpr PixelRect wholePage{0, 0, screenWidthPx, screenHeightPx};
 // The smallest rectangle that holds every pixel in which the two pages differ; nullopt when
 // they are equal.
 std::optional<PixelRect> differingRect(const Page& before, const Page& after);
-// Copies the pixels of the rectangle from one page to the other.
+// Copies the pixels of the rectangle from one page to the other; what of it lies off the page is
+// left out.
 void copyRect(const Page& from, Page& to, const PixelRect& rect);
 
 inline bool onScreen(int xPx, int yPx) {

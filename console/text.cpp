@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/font.hpp"
+#include "console/lines_boxes.hpp"
 
 namespace console {
 
@@ -11,7 +12,7 @@ void drawCharacterCell(Page& page, int row, int col, std::uint8_t code, int colo
         return;
     }
     const auto ink = glyph(code);
-    const auto colourIndex = static_cast<std::uint8_t>(colour);
+    const std::uint8_t colourIndex = colourAttribute(colour);
     const int leftPx = (col - 1) * cellWidthPx;
     const int topPx = (row - 1) * cellHeightPx;
     for (int y = 0; y < cellHeightPx; ++y) {

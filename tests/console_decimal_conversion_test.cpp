@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -44,6 +45,19 @@ TEST(DecimalConversion, CLibraryScientificTextMatchesToChars) {
             ASSERT_EQ(console::c_library::scientificText(value, decimals),
                       console::scientificText(value, decimals))
                 << value << " with " << decimals << " decimals";
+        }
+    }
+}
+
+// Fewer than 0 decimals count as 0, in both ways of making the text.
+TEST(DecimalConversion, NegativeDecimalsCountAsNone) {
+    for (const double value : {0.0, 2.5, 29.53059959411621, 1e23}) {
+        for (const int decimals : {-1, -6, -1000, INT_MIN}) {
+            EXPECT_EQ(console::fixedText(value, decimals), console::fixedText(value, 0));
+            EXPECT_EQ(console::scientificText(value, decimals), console::scientificText(value, 0));
+            EXPECT_EQ(console::c_library::fixedText(value, decimals), console::fixedText(value, 0));
+            EXPECT_EQ(console::c_library::scientificText(value, decimals),
+                      console::scientificText(value, 0));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <random>
@@ -70,6 +71,41 @@ TEST(DifferingRectOfRandomChanges, CopiedAcrossMakesThePagesEqual) {
         ASSERT_TRUE(changed.has_value()) << "trial " << trial;
         console::copyRect(*drawn, *shown, *changed);
         ASSERT_EQ(*shown, *drawn) << "trial " << trial;
+    }
+}
+
+// A rectangle reaching off the page copies only its part on the page; one wholly off it, or
+// without area, copies nothing.
+TEST(CopyRect, LeavesOutWhatLiesOffThePage) {
+    struct Case {
+        PixelRect rect;
+        PixelRect onPage;  // width 0: nothing
+    };
+    const Case cases[] = {
+        {{-5, -3, 20, 10}, {0, 0, 15, 7}},
+        {{630, 340, 50, 50}, {630, 340, 10, 10}},
+        {{-10, 100, 700, 1}, {0, 100, 640, 1}},
+        {{640, 0, 5, 5}, {0, 0, 0, 0}},
+        {{0, 350, 5, 5}, {0, 0, 0, 0}},
+        {{-20, -20, 10, 10}, {0, 0, 0, 0}},
+        {{10, 10, -5, 5}, {0, 0, 0, 0}},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 0, 0}},
+        {{INT_MAX, INT_MAX, INT_MAX, INT_MAX}, {0, 0, 0, 0}},
+    };
+    Page from;
+    from.pixels.fill(7);
+    for (const Case& c : cases) {
+        Page to;
+        console::copyRect(from, to, c.rect);
+        for (int yPx = 0; yPx < console::screenHeightPx; ++yPx) {
+            for (int xPx = 0; xPx < console::screenWidthPx; ++xPx) {
+                const bool copied = xPx >= c.onPage.x && xPx < c.onPage.x + c.onPage.width &&
+                                    yPx >= c.onPage.y && yPx < c.onPage.y + c.onPage.height;
+                ASSERT_EQ(to.at(xPx, yPx), copied ? 7 : 0)
+                    << "rect " << c.rect.x << "," << c.rect.y << " " << c.rect.width << "x"
+                    << c.rect.height << ", pixel " << xPx << "," << yPx;
+            }
+        }
     }
 }
 

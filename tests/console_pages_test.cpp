@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "console/console.hpp"
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/program_run.hpp"
@@ -48,6 +50,14 @@ TEST_F(ConsolePages, SelectingTheModeClearsBothPagesAndResetsTheState) {
     EXPECT_EQ(console.visiblePageIndex(), 0);
     EXPECT_EQ(console.cursorRow(), 1);
     EXPECT_EQ(console.cursorCol(), 1);
+}
+
+TEST_F(ConsolePages, APageThatDoesNotExistIsRefused) {
+    const Console& shown = console;
+    for (const int index : {-1, 2, 1000}) {
+        EXPECT_THROW(console.page(index), std::out_of_range) << index;
+        EXPECT_THROW(shown.page(index), std::out_of_range) << index;
+    }
 }
 
 TEST_F(ConsolePages, ClearScreenClearsOnlyTheActivePage) {

@@ -62,6 +62,15 @@ TEST(DrawCharacterCell, ReachesTheCornerCells) {
     EXPECT_EQ(testkit::cellColour(page, 24, 80), 0);
 }
 
+// As in every drawing, a colour number's bits above the four planes are dropped.
+TEST(DrawCharacterCell, KeepsOnlyTheFourColourPlanes) {
+    for (const int colour : {16, 20, 255, 0x1234, -1}) {
+        Page page;
+        console::drawCharacterCell(page, 1, 1, 219, colour);
+        EXPECT_EQ(page.at(0, 0), colour & 15) << "colour " << colour;
+    }
+}
+
 TEST(DrawCharacterCell, IgnoresPositionsOffTheGrid) {
     const Page before = patternPage();
     const int positions[][2] = {{0, 1}, {26, 1}, {1, 0}, {1, 81}, {-3, -3}, {100, 100}};
