@@ -12,6 +12,10 @@ constexpr int cellsPerPage = textRows * textCols;
 
 }  // namespace
 
+int ScreenLine::cellAt(int row, int col) {
+    return (std::clamp(row, 1, textRows) - 1) * textCols + std::clamp(col, 1, textCols) - 1;
+}
+
 int ScreenLine::lastRow() const {
     return rowOf(startCell_ + std::max<int>(drawnLength_, 1) - 1);
 }
@@ -35,7 +39,9 @@ void ScreenLine::draw(const std::string& text) {
 
 void ScreenLine::showCursor(std::size_t index, bool inserting) {
     hideCursor();
-    cursorCell_ = startCell_ + static_cast<int>(index);
+    const std::int64_t cell =
+        startCell_ + static_cast<std::int64_t>(std::min<std::size_t>(index, cellsPerPage));
+    cursorCell_ = static_cast<int>(std::clamp<std::int64_t>(cell, 0, cellsPerPage - 1));
     markRows_ = inserting ? insertMarkRows : overwriteMarkRows;
     const int left = (colOf(cursorCell_) - 1) * cellWidthPx;
     const int top = rowOf(cursorCell_) * cellHeightPx - markRows_;

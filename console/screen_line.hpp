@@ -10,11 +10,12 @@
 namespace console {
 
 // The line being edited, drawn from its start cell over as many rows as it needs.  It keeps
-// the pixels under the blinking cursor mark so that the mark never stays behind.
+// the pixels under the blinking cursor mark so that the mark never stays behind.  A start or a
+// cursor off the text grid is taken to the nearest cell on it.
 class ScreenLine {
   public:
     ScreenLine(Page& page, int startRow, int startCol, int colour)
-        : page_(page), startCell_((startRow - 1) * textCols + startCol - 1), colour_(colour) {}
+        : page_(page), startCell_(cellAt(startRow, startCol)), colour_(colour) {}
     ScreenLine(const ScreenLine&) = delete;
     ScreenLine& operator=(const ScreenLine&) = delete;
     ~ScreenLine() { hideCursor(); }
@@ -31,6 +32,7 @@ class ScreenLine {
     static constexpr int overwriteMarkRows = 2;
     static constexpr int insertMarkRows = cellHeightPx / 2;
 
+    static int cellAt(int row, int col);
     static int rowOf(int cell) { return cell / textCols + 1; }
     static int colOf(int cell) { return cell % textCols + 1; }
 
