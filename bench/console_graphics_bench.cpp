@@ -5,11 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "console/console.hpp"
 #include "console/ellipse.hpp"
+#include "console/enlarged_text.hpp"
 #include "console/flood_fill.hpp"
 #include "console/image.hpp"
 #include "console/lines_boxes.hpp"
 #include "console/page.hpp"
+#include "hosts/headless/headless_host.hpp"
 
 namespace {
 
@@ -60,5 +63,17 @@ void placeMoonIcon(benchmark::State& state) {
     }
 }
 BENCHMARK(placeMoonIcon);
+
+// The title page's big title, 528 x 42 pixels, each through the console's clip and colour
+// checks; the menu clock redraws a smaller text of this kind every second.
+void enlargedTitle(benchmark::State& state) {
+    console::HeadlessHost host;
+    auto console = std::make_unique<console::Console>(host);
+    for (auto _ : state) {
+        console::drawEnlargedText(*console, 30, 0, "The Phases of the Moon", 4, 3);
+        benchmark::DoNotOptimize(console->page(0).pixels.data());
+    }
+}
+BENCHMARK(enlargedTitle);
 
 }  // namespace
