@@ -3,8 +3,6 @@
 #include "console/console.hpp"
 #include "hosts/headless/headless_host.hpp"
 #include "tidewell/date_entry.hpp"
-#include "tidewell/month_table.hpp"
-#include "tidewell/moon_age.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell/title.hpp"
 
@@ -19,12 +17,11 @@ struct TidewellOn9December1992 {
 
     TidewellOn9December1992() {
         tidewell::startUp(state, console);
-        state.epochDayCount = tidewell::epochDayCountValue();
         state.year = 1992;
         state.month = 12;
         state.day = 9;
         state.yearText = "1992";
-        tidewell::runMonthTable(state, console);
+        tidewell::nameTheMonth(state);
         tidewell::daysInMonthStep(state);
     }
 };

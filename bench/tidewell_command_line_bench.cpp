@@ -28,7 +28,7 @@ void fullMoonList(benchmark::State& run) {
     for (auto _ : run) {
         tidewell::TidewellState state;
         tidewell::resetDate(state);
-        tidewell::enterTypedDate(state, {"2026", "3", "1"}, tidewell::lookUpMonthTable);
+        tidewell::enterTypedDate(state, {"2026", "3", "1"});
         tidewell::printFullMoonList(state, count, [&characters](const std::string& line) {
             characters += line.size();
             return true;

@@ -34,11 +34,10 @@ BENCHMARK(keyToNewChart)->Unit(benchmark::kMicrosecond);
 void printHundredFullMoons(benchmark::State& run) {
     auto screen = std::make_unique<ChartOnScreen>();
     tidewell::TidewellState start = screen->state;
-    start.lastKey.assign(1, 'P');
     for (auto _ : run) {
         screen->state = start;
         screen->host.type("100\n");
-        tidewell::Screen next = tidewell::Screen::fullMoonStep;
+        tidewell::Screen next = tidewell::Screen::printFullMoons;
         while (next != tidewell::Screen::menu) {
             next = tidewell::runScreen(next, screen->state, screen->console);
         }

@@ -12,9 +12,8 @@
 #include "console/number_text.hpp"
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/screen_reader.hpp"
-#include "tidewell/date_entry.hpp"
+#include "tidewell/chart_facts.hpp"
 #include "tidewell/moon_age.hpp"
-#include "tidewell/state.hpp"
 
 namespace {
 
@@ -162,15 +161,10 @@ TEST(Almanac, EclipseOnTwoDatesOnly) {
 struct PanelFixture : testing::Test {
     console::HeadlessHost host;
     console::Console console{host};
-    tidewell::TidewellState state;
+    tidewell::ChartFacts facts;
 
     void setDate(double year, double month, double day) {
-        state.year = year;
-        state.month = month;
-        state.day = day;
-        tidewell::daysInMonthStep(state);
-        state.epochDayCount = tidewell::epochDayCountValue();
-        tidewell::moonAgeStep(state);
+        facts = tidewell::chartFactsFor({year, month, day}, tidewell::meanMoon());
     }
     std::string row(int number) { return testkit::readRowTrimmed(console.activePage(), number); }
 };
@@ -178,46 +172,43 @@ struct PanelFixture : testing::Test {
 TEST_F(PanelFixture, CalendarFactsOf9December1992) {
     setDate(1992, 12, 9);
     console.setColour(14);
-    tidewell::calendarFacts(state, console);
-    EXPECT_EQ(state.dayOfYear, 344);
-    EXPECT_EQ(state.dayOfYearText, " 344");
-    EXPECT_EQ(state.ordinalSuffix, "th");
-    EXPECT_EQ(state.dayLengthNote, nightsLonger);
-    EXPECT_NEAR(state.tilt, -20.345202, 1e-6);
-    EXPECT_EQ(state.weekdayNumber, 3);
-    EXPECT_EQ(state.weekdayName, "Wednesday");
+    tidewell::drawCalendarFacts(facts, console);
+    EXPECT_EQ(facts.dayOfYear, 344);
+    EXPECT_EQ(facts.ordinalSuffix, "th");
+    EXPECT_EQ(facts.dayLengthNote, nightsLonger);
+    EXPECT_NEAR(facts.tiltDeg, -20.345202, 1e-6);
+    EXPECT_EQ(facts.weekdayNumber, 3);
+    EXPECT_EQ(facts.weekdayName, "Wednesday");
     EXPECT_EQ(row(14), " 344th day, 22 left.  (Nights are longer than days)   -20.3 degrees tilt");
     EXPECT_EQ(row(15), "");
     EXPECT_EQ(testkit::cellColour(console.activePage(), 14, 2), 14);
-    EXPECT_EQ(state.year, 1992);
-    EXPECT_EQ(state.month, 12);
-    EXPECT_EQ(state.day, 9);
 }
 
 TEST_F(PanelFixture, LastDayOf1900LeavesNoDays) {
     setDate(1900, 12, 31);
-    tidewell::calendarFacts(state, console);
+    tidewell::drawCalendarFacts(facts, console);
     EXPECT_EQ(row(14), " 365th day, 0 left.  (Nights are longer than days)    -21.2 degrees tilt");
-    EXPECT_EQ(state.weekdayName, "Monday");
+    EXPECT_EQ(facts.weekdayName, "Monday");
 }
 
 TEST_F(PanelFixture, SolsticeLabelAndSingleDigitDay) {
     setDate(2000, 6, 20);
-    tidewell::calendarFacts(state, console);
-    EXPECT_EQ(state.dayOfYear, 172);
+    tidewell::drawCalendarFacts(facts, console);
+    EXPECT_EQ(facts.dayOfYear, 172);
     EXPECT_EQ(row(15).substr(27), "Summer Solstice");
     EXPECT_EQ(row(14), " 172nd day, 194 left.  (Longest day of the year)       23.5 degrees tilt");
 
     setDate(2001, 1, 1);
     console.clearScreen();
-    tidewell::calendarFacts(state, console);
+    tidewell::drawCalendarFacts(facts, console);
     EXPECT_EQ(row(14), " 1st day, 364 left.  (Nights are longer than days)    -20.9 degrees tilt");
-    EXPECT_EQ(state.weekdayName, "Monday");
+    EXPECT_EQ(facts.weekdayName, "Monday");
 }
 
 TEST_F(PanelFixture, WaxingLineCoversTheNewMoonWarning) {
-    state.moonDay = 1.5;
-    tidewell::moonDayMessages(state, console);
+    facts.moonDay = 1.5;
+    facts.phaseMessage = moonDayMessageFor(facts.moonDay);
+    tidewell::drawMoonDayMessages(facts, console);
     EXPECT_EQ(row(16), " Waxing Moon");
     EXPECT_EQ(row(23), "");
 }
@@ -233,7 +224,7 @@ TEST_F(PanelFixture, EclipseLinesWithTheWaningLine) {
         console.clearScreen();
         setDate(c.year, c.month, c.day);
         console.setColour(11);
-        tidewell::moonDayMessages(state, console);
+        tidewell::drawMoonDayMessages(facts, console);
         EXPECT_EQ(row(16), " Waning Moon");
         EXPECT_EQ(testkit::readRowTrimmed(console.activePage(), 23, 45),
                   "Total eclipse of the Moon!");

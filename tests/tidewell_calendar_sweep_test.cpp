@@ -80,14 +80,17 @@ SweepResult sweepYears(int from, int to) {
             state.month = m;
             daysInMonthStep(state);
             mismatches.note(state.monthLength == length, "month length", 0, m, y);
-            mismatches.note(state.leapFlag == (yearLength == 366 ? 1 : 0), "leap flag", 0, m, y);
+            mismatches.note(tidewell::isLeapYear(y) == (yearLength == 366), "leap year", 0, m, y);
             // Day 0 is the day before the first.
             mismatches.note(tidewell::dayCountOf(y, m, 0) == firstSerial - 1 - shift, "day 0", 0, m,
                             y);
             for (int d = 1; d <= length; ++d) {
                 ++expectedDayOfYear;
-                const int dayOfYear = tidewell::dayOfYearFor(y, m, d);
-                const double daysLeft = (365 + state.leapFlag) - dayOfYear;
+                const tidewell::ChartFacts facts = tidewell::chartFactsFor(
+                    {static_cast<double>(y), static_cast<double>(m), static_cast<double>(d)},
+                    tidewell::meanMoon());
+                const int dayOfYear = facts.dayOfYear;
+                const int daysLeft = facts.daysLeftInYear;
                 mismatches.note(tidewell::dayCountOf(y, m, d) == firstSerial + d - 1 - shift,
                                 "day count", d, m, y);
                 mismatches.note(dayOfYear == expectedDayOfYear, "day of year", d, m, y);

@@ -123,18 +123,15 @@ struct ChartFixture : testing::Test {
     void SetUp() override {
         tidewell::startUp(state, console);
         console.setPalette(3, 0);
-        state.epochDayCount = tidewell::epochDayCountValue();
     }
 
-    // Date entry runs the month table once the month is accepted, while the day still holds
-    // its starting 24, then the days-in-month step with the typed day.
+    // The date as date entry leaves it: the month named, the month's length known.
     void enterDate(double year, double month, double day, std::string_view yearText) {
         state.year = year;
         state.month = month;
-        state.day = 24;
-        state.yearText = yearText;
-        tidewell::runMonthTable(state, console);
         state.day = day;
+        state.yearText = yearText;
+        tidewell::nameTheMonth(state);
         tidewell::daysInMonthStep(state);
     }
 
@@ -272,23 +269,19 @@ TEST_F(ChartFixture, TextsReadBackForEachDate) {
     }
 }
 
-TEST_F(ChartFixture, ValuesAreLeftForTheMenuAndTheFullMoonStep) {
+TEST_F(ChartFixture, LeavesTheDateAndTheColourForTheMenu) {
     enterDate(2026, 12, 22, "2026");
-    tidewell::drawChart(state, console);
-    EXPECT_EQ(state.daysToFullMoon, 0);
-    EXPECT_EQ(state.julianDate, 2461397);
-    EXPECT_EQ(state.julianText, "Julian Date =  2461397");
-    EXPECT_EQ(state.dayOfYear, 356);
-    EXPECT_EQ(state.weekdayName, "Tuesday");
+    EXPECT_EQ(tidewell::drawChart(state, console), tidewell::Screen::menu);
+    EXPECT_EQ(state.date(), (tidewell::ChartDate{2026, 12, 22}));
     EXPECT_EQ(state.monthName, "December");
-    EXPECT_EQ(state.zodiacText, "Capricorn, The Goat (OK to plant)");
+    EXPECT_EQ(row(25, 1, 40), "Julian Date =  2461397");
     EXPECT_EQ(console.colour(), 14);
 }
 
-TEST_F(ChartFixture, PrintingRunGoesOnToTheFullMoonStep) {
+TEST_F(ChartFixture, PrintingRunGoesOnToTheNextListLine) {
     enterDate(1992, 12, 9, "1992");
     state.fullMoonsLeft = 2;
-    EXPECT_EQ(tidewell::drawChart(state, console), tidewell::Screen::fullMoonStep);
+    EXPECT_EQ(tidewell::drawChart(state, console), tidewell::Screen::printFullMoons);
     EXPECT_EQ(state.fullMoonsLeft, 2);
 }
 
@@ -310,7 +303,6 @@ TEST_F(ChartFixture, NoJulianDateBefore1900) {
     enterDate(1899, 12, 31, "1899");
     tidewell::drawChart(state, console);
     EXPECT_EQ(countColour(page(), 0, 336, 639, 349, 14), 0);
-    EXPECT_EQ(state.julianText, "Julian Date =  2415020");
 
     enterDate(1900, 1, 1, "1900");
     tidewell::drawChart(state, console);

@@ -179,10 +179,7 @@ TEST(PresetDate, OpensOnTheChartAsIfTyped) {
     EXPECT_EQ(b.day, a.day);
     EXPECT_EQ(b.yearText, a.yearText);
     EXPECT_EQ(b.monthName, a.monthName);
-    EXPECT_EQ(b.zodiacText, a.zodiacText);
     EXPECT_EQ(b.monthLength, a.monthLength);
-    EXPECT_EQ(b.dayCount, a.dayCount);
-    EXPECT_EQ(b.clockText, a.clockText);
     EXPECT_EQ(preset->console.visiblePageIndex(), 0);
     EXPECT_EQ(preset->console.page(0), typed->console.page(0));
     EXPECT_EQ(preset->console.palette(), typed->console.palette());

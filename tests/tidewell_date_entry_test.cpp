@@ -25,7 +25,6 @@ using tidewell::Screen;
 using tidewell_test::TidewellRun;
 
 constexpr std::string_view yearPrompt = "Enter the year or just press Enter for computer's date: ";
-constexpr std::int64_t epochDayCount = 2449924;  // 25 July 1995
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 // A test name for answers typed at the prompts, one per line: "1995\n2\n29\n" is "1995_2_29".
@@ -82,17 +81,22 @@ TEST_F(DateEntryTest, TypedDateIsHandedToTheChart) {
     EXPECT_EQ(state.yearText, "1995");
     EXPECT_EQ(state.monthName, "July");
     EXPECT_EQ(state.monthLength, 31);
-    EXPECT_EQ(state.leapFlag, 0);
-    EXPECT_EQ(state.epochDayCount, epochDayCount);
+    EXPECT_FALSE(tidewell::isLeapYear(state.year));
 }
 
-// The month table runs before the day is asked, while day still holds 24, and does not run
-// again for the typed day: 20 July would be Cancer, 24 July is Leo.
-TEST_F(DateEntryTest, MonthTableRunsWithTheResetDay) {
-    enter("1995\n7\n20\n");
-    ASSERT_TRUE(reachedChart());
-    EXPECT_EQ(run->state.day, 20);
-    EXPECT_EQ(run->state.zodiacText, "Leo, The Lion (Don't plant)");
+// Once the month is taken, the month table's picture of the starting day 24 goes on the title
+// page in colour 3, which is black there: its season lines cover 12 cells of row 22 from
+// column 30, so that "ign, Weekday" disappears.
+TEST_F(DateEntryTest, MonthTablePictureBlanksTheTitlePageUnderItsSeasonLines) {
+    enter("1995\n");
+    ASSERT_TRUE(waitingAtAPrompt());
+    ASSERT_EQ(run->text(22, 30, 12), "ign, Weekday");
+    run = std::make_unique<TidewellRun>();
+    enter("1995\n7\n");
+    ASSERT_TRUE(waitingAtAPrompt());
+    EXPECT_EQ(run->text(22, 30, 12), "Summer began");
+    EXPECT_EQ(cellColour(22, 30), 3);
+    EXPECT_EQ(run->console.palette()[3], 0);
 }
 
 TEST_F(DateEntryTest, EnterAloneTakesTheComputersDate) {
@@ -105,9 +109,7 @@ TEST_F(DateEntryTest, EnterAloneTakesTheComputersDate) {
     EXPECT_EQ(state.yearText, " 2026");
     EXPECT_EQ(state.monthName, "December");
     EXPECT_EQ(state.monthLength, 31);
-    EXPECT_EQ(state.leapFlag, 0);
-    EXPECT_EQ(state.zodiacText, "Capricorn, The Goat (OK to plant)");
-    EXPECT_EQ(state.epochDayCount, epochDayCount);
+    EXPECT_FALSE(tidewell::isLeapYear(state.year));
 }
 
 TEST_F(DateEntryTest, ComputersLeapDayGivesALeapYear) {
@@ -117,21 +119,19 @@ TEST_F(DateEntryTest, ComputersLeapDayGivesALeapYear) {
     EXPECT_EQ(run->state.day, 29);
     EXPECT_EQ(run->state.monthName, "February");
     EXPECT_EQ(run->state.monthLength, 29);
-    EXPECT_EQ(run->state.leapFlag, 1);
+    EXPECT_TRUE(tidewell::isLeapYear(run->state.year));
 }
 
-// Each start of date entry resets the date and fixes the epoch, whatever was there before.
-TEST_F(DateEntryTest, StartResetsTheDateAndTheEpoch) {
+// Each start of date entry resets the date, whatever was there before.
+TEST_F(DateEntryTest, StartResetsTheDate) {
     run->state.year = 2001;
     run->state.month = 3;
     run->state.day = 3;
-    run->state.epochDayCount = 0;
     enter("");
     ASSERT_TRUE(waitingAtAPrompt());
     EXPECT_EQ(run->state.year, 1895);
     EXPECT_EQ(run->state.month, 7);
     EXPECT_EQ(run->state.day, 24);
-    EXPECT_EQ(run->state.epochDayCount, epochDayCount);
     EXPECT_EQ(run->console.colour(), 10);
 }
 
@@ -221,7 +221,6 @@ TEST_P(RefusedMonthTest, AsksTheMonthAgainOnABlankedRow) {
     EXPECT_EQ(run->row(24), "");
     EXPECT_EQ(run->state.monthName, GetParam().answer);
     EXPECT_EQ(run->state.month, GetParam().month);
-    EXPECT_EQ(run->state.zodiacText, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, RefusedMonthTest,
@@ -254,7 +253,7 @@ struct DateCase {
     std::string_view keys;
     double day = 0;
     double monthLength = 0;
-    float leapFlag = 0;
+    bool leapYear = false;
 };
 
 class RefusedDayTest : public DateEntryTest, public ::testing::WithParamInterface<DateCase> {};
@@ -267,7 +266,7 @@ TEST_P(RefusedDayTest, AsksTheDayAgainOnABlankedRow) {
     EXPECT_EQ(run->row(24), "");
     EXPECT_EQ(run->state.day, GetParam().day);
     EXPECT_EQ(run->state.monthLength, GetParam().monthLength);
-    EXPECT_EQ(run->state.leapFlag, GetParam().leapFlag);
+    EXPECT_EQ(tidewell::isLeapYear(run->state.year), GetParam().leapYear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -290,7 +289,7 @@ TEST_P(AcceptedDayTest, GoesToTheChart) {
     ASSERT_TRUE(reachedChart());
     EXPECT_EQ(run->state.day, GetParam().day);
     EXPECT_EQ(run->state.monthLength, GetParam().monthLength);
-    EXPECT_EQ(run->state.leapFlag, GetParam().leapFlag);
+    EXPECT_EQ(tidewell::isLeapYear(run->state.year), GetParam().leapYear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,19 +341,19 @@ struct MonthDays {
     double year = 0;
     double month = 0;
     double monthLength = 0;
-    float leapFlag = 0;
+    bool leapYear = false;
 };
 
 class DaysInMonthTest : public ::testing::TestWithParam<MonthDays> {};
 
-TEST_P(DaysInMonthTest, GivesLengthAndLeapFlag) {
+TEST_P(DaysInMonthTest, GivesLengthAndLeapYear) {
     tidewell::TidewellState state;
     state.year = GetParam().year;
     state.month = GetParam().month;
     state.day = 17;
     tidewell::daysInMonthStep(state);
     EXPECT_EQ(state.monthLength, GetParam().monthLength);
-    EXPECT_EQ(state.leapFlag, GetParam().leapFlag);
+    EXPECT_EQ(tidewell::isLeapYear(state.year), GetParam().leapYear);
     EXPECT_EQ(state.day, 17);
 }
 

@@ -30,10 +30,9 @@ std::vector<std::string> listedLines(const std::optional<CivilDate>& date, int c
     tidewell::TidewellState state;
     tidewell::resetDate(state);
     if (date) {
-        EXPECT_TRUE(tidewell::enterTypedDate(state, typed(*date), tidewell::lookUpMonthTable));
+        EXPECT_TRUE(tidewell::enterTypedDate(state, typed(*date)));
     } else {
-        tidewell::enterComputersDate(state, console::dateString(tidewell_test::scenarioTime),
-                                     tidewell::lookUpMonthTable);
+        tidewell::enterComputersDate(state, console::dateString(tidewell_test::scenarioTime));
     }
     std::vector<std::string> lines;
     EXPECT_TRUE(tidewell::printFullMoonList(state, count, [&lines](const std::string& line) {
@@ -99,7 +98,7 @@ TEST(FullMoonList, GoesOnPastTheLongestAnswerOfTheQuestion) {
 TEST(FullMoonList, StopsAtAPrinterFault) {
     tidewell::TidewellState state;
     tidewell::resetDate(state);
-    ASSERT_TRUE(tidewell::enterTypedDate(state, {"2026", "3", "1"}, tidewell::lookUpMonthTable));
+    ASSERT_TRUE(tidewell::enterTypedDate(state, {"2026", "3", "1"}));
     int printed = 0;
     EXPECT_FALSE(tidewell::printFullMoonList(
         state, 10, [&printed](const std::string&) { return ++printed < 3; }));

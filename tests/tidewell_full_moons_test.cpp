@@ -114,11 +114,11 @@ TEST(FullMoonKey, RepeatedPressesNeverWrapIntoAPrintingRun) {
     state.month = 6;
     state.day = 10;
     state.monthLength = 30;
-    state.lastKey = "F";
     state.fullMoonsLeft = std::numeric_limits<std::int16_t>::min();
-    EXPECT_EQ(tidewell::fullMoonStep(state, console), Screen::chart);
+    EXPECT_EQ(tidewell::nextFullMoon(state, console), Screen::chart);
     EXPECT_EQ(state.fullMoonsLeft, std::numeric_limits<std::int16_t>::min());
-    EXPECT_EQ(currentDate(state), (CivilDate{2024, 6, 11}));
+    // The day after the mean month's full moon of 20 June 2024.
+    EXPECT_EQ(currentDate(state), (CivilDate{2024, 6, 21}));
 }
 
 const CivilDate march1st1990{1990, 3, 1};
@@ -213,7 +213,8 @@ TEST(PrintedList, AnswerOfZeroShowsTheChartOfTheSameDateAgain) {
         SCOPED_TRACE(dateKeys(c.start));
         auto typed = std::make_unique<TidewellRun>();
         runFrom(*typed, c.start, "");
-        ASSERT_EQ(typed->state.daysToFullMoon, c.daysToFullMoon);
+        ASSERT_EQ(tidewell::meanMoon().factsOn(typed->state.date()).daysToFullMoon,
+                  c.daysToFullMoon);
 
         auto run = std::make_unique<TidewellRun>();
         runFrom(*run, c.start, "P0\n");

@@ -239,8 +239,6 @@ TEST(InformationPages, AnyKeyTurnsAPageAndNoneLeavesEarly) {
     for (std::size_t index = 0; index < 4; ++index) {
         EXPECT_TRUE(run->host.pagesShown[index] == infoPages()[index]) << "page " << index + 1;
     }
-    // The last page key is kept, upper-cased.
-    EXPECT_EQ(run->state.lastKey, "X");
     EXPECT_EQ(run->console.visiblePageIndex(), 0);
 }
 
@@ -258,7 +256,6 @@ TEST(InformationPages, ArrowKeyTurnsTwoPages) {
     EXPECT_TRUE(run->host.pagesShown[0] == infoPages()[0]);
     EXPECT_TRUE(run->host.pagesShown[1] == infoPages()[2]);
     EXPECT_TRUE(run->host.pagesShown[2] == infoPages()[3]);
-    EXPECT_EQ(run->state.lastKey, "B");
 }
 
 TEST(InformationPages, ChartComesBackUnchangedUnderTheRedrawnPanel) {
@@ -303,12 +300,11 @@ TEST(InformationPages, CalledDirectlyEndsOnPageZeroInCreditColour) {
     console::Console console{host};
     console.selectGraphicsMode(1, 1);
     host.type("1234");
-    tidewell::TidewellState state;
-    tidewell::showInformationPages(state, console);
+    tidewell::showInformationPages(console);
     EXPECT_EQ(console.activePageIndex(), 0);
     EXPECT_EQ(console.visiblePageIndex(), 0);
     EXPECT_EQ(console.colour(), 9);
-    EXPECT_EQ(state.lastKey, "4");
+    EXPECT_TRUE(host.scriptEmpty());
 }
 
 }  // namespace

@@ -151,7 +151,6 @@ void expectChartedDate(const Run& run, const CivilDate& expected, const std::str
     EXPECT_EQ(state.yearText, yearText);
     EXPECT_EQ(state.monthName, monthName);
     EXPECT_EQ(state.monthLength, monthLength);
-    EXPECT_EQ(state.dayCount, julianDayNumber(expected));
     EXPECT_EQ(moonDayLine(run.console.page(0)), moonDayLineOfTypedDate(expected));
 }
 

@@ -161,7 +161,6 @@ TEST(MenuKeys, LowerCaseCommandsActLikeCapitals) {
         const ProgramExit upperExit = runFrom(*upper, december9th1992, c.upper);
         EXPECT_EQ(lowerExit.reason, upperExit.reason);
         EXPECT_EQ(currentDate(lower->state), currentDate(upper->state));
-        EXPECT_EQ(lower->state.lastKey, upper->state.lastKey);
         EXPECT_EQ(lower->state.fullMoonsLeft, upper->state.fullMoonsLeft);
         EXPECT_EQ(lower->host.printedLines(), upper->host.printedLines());
         EXPECT_EQ(lower->console.visiblePageIndex(), upper->console.visiblePageIndex());
@@ -215,7 +214,6 @@ TEST(MenuClock, DrawnEnlargedOnPageZeroAndShowsEverySecond) {
     run->runScreens(Screen::startUp);
     // The scenario clock starts at 12:00:00; 24 quarter seconds later it reads 12:00:06.
     EXPECT_EQ(clockOn(run->console.page(0)), "12:00:06");
-    EXPECT_EQ(run->state.clockText, "12:00:06");
     const std::vector<std::string> everySecond = {"12:00:00", "12:00:01", "12:00:02", "12:00:03",
                                                   "12:00:04", "12:00:05", "12:00:06"};
     std::vector<std::string> shown = run->host.clocksShown;

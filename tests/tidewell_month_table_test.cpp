@@ -11,7 +11,6 @@
 #include "console/page.hpp"
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/screen_reader.hpp"
-#include "tidewell/state.hpp"
 
 namespace {
 
@@ -20,18 +19,13 @@ struct Point {
     int yPx = 0;
 };
 
-// The table on a fresh console, with the date set.
+// The table's row for a month and day, drawn on a fresh console.
 struct Table {
-    Table(double month, double day) {
-        state.month = month;
-        state.day = day;
-        state.monthName = "previous month";
-        state.zodiacText = "previous sign";
-    }
-    void run() { tidewell::runMonthTable(state, console); }
+    Table(double month, double day) : row(tidewell::lookUpMonthTable(month, day)) {}
+    void run() { tidewell::drawMonthTable(row, console); }
     const console::Page& page() const { return console.page(0); }
 
-    tidewell::TidewellState state;
+    tidewell::MonthTableRow row;
     console::HeadlessHost host;
     console::Console console{host};
 };
@@ -127,8 +121,8 @@ TEST(MonthTable, BoundaryDays) {
         auto table = std::make_unique<Table>(c.month, c.day);
         table->run();
         const console::Page& page = table->page();
-        EXPECT_EQ(table->state.monthName, c.monthName);
-        EXPECT_EQ(table->state.zodiacText, c.zodiacText);
+        EXPECT_EQ(table->row.monthName, c.monthName);
+        EXPECT_EQ(table->row.zodiacText(), c.zodiacText);
         EXPECT_EQ(testkit::readRow(page, 22, 30, 41), c.season.began);
         EXPECT_EQ(testkit::readRow(page, 23, 30, 41), c.season.date);
         EXPECT_EQ(testkit::cellColour(page, 22, 30), 3);
@@ -147,7 +141,7 @@ TEST(MonthTable, BoundaryDays) {
 TEST(MonthTable, FractionalDayBeforeTheBoundaryEndsOnTheSecondHalf) {
     auto table = std::make_unique<Table>(3, 20.5);
     table->run();
-    EXPECT_EQ(table->state.zodiacText, aries);
+    EXPECT_EQ(table->row.zodiacText(), aries);
     EXPECT_EQ(testkit::readRow(table->page(), 22, 30, 41), spring.began);
     EXPECT_EQ(testkit::readRow(table->page(), 23, 30, 41), spring.date);
     // Both halves drew their axis lines.
@@ -159,17 +153,17 @@ TEST(MonthTable, FractionalDayBeforeTheBoundaryEndsOnTheSecondHalf) {
 TEST(MonthTable, FractionalDayAfterTheBoundaryIsTheSecondHalfOnly) {
     auto table = std::make_unique<Table>(3, 21.5);
     table->run();
-    EXPECT_EQ(table->state.zodiacText, aries);
+    EXPECT_EQ(table->row.zodiacText(), aries);
     EXPECT_EQ(table->page().at(piscesFrom.xPx, piscesFrom.yPx), 0);
 }
 
-TEST(MonthTable, OtherMonthsKeepThePreviousNames) {
+TEST(MonthTable, OtherMonthsFindNothingAndDrawNothing) {
     for (const double month : {0.0, 13.0, 2.5, -1.0}) {
         auto table = std::make_unique<Table>(month, 10);
         const console::Page before = table->page();
         table->run();
-        EXPECT_EQ(table->state.monthName, "previous month") << month;
-        EXPECT_EQ(table->state.zodiacText, "previous sign") << month;
+        EXPECT_EQ(table->row.monthName, "") << month;
+        EXPECT_EQ(table->row.zodiacText(), "") << month;
         EXPECT_EQ(table->page(), before) << month;
         EXPECT_EQ(table->console.colour(), 14) << month;
     }

@@ -7,24 +7,18 @@
 #include <limits>
 
 #include "calendar/day_serial.hpp"
-#include "tidewell/state.hpp"
 
 namespace {
 
 using tidewell::dayCountOf;
 using tidewell::daysToFullMoonFor;
 using tidewell::epochDayCountValue;
-using tidewell::moonAgeStep;
+using tidewell::meanMoonDayFor;
 
 constexpr double synodicMonthDays = 29.53059959411621;
 
-tidewell::TidewellState stateOn(double year, double month, double day) {
-    tidewell::TidewellState state;
-    state.epochDayCount = epochDayCountValue();
-    state.year = year;
-    state.month = month;
-    state.day = day;
-    return state;
+double moonDayOn(double year, double month, double day) {
+    return tidewell::MeanMoon().factsOn({year, month, day}).moonDay;
 }
 
 TEST(MoonAge, EpochIsTheDayCountOf25July1995) {
@@ -58,42 +52,35 @@ TEST(MoonAge, MoonDayOfKnownDates) {
         {22, 12, 2026, 11473, 14.127357, 0},
     };
     for (const Case& c : cases) {
-        tidewell::TidewellState state = stateOn(c.year, c.month, c.day);
-        moonAgeStep(state);
         SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);
-        EXPECT_EQ(state.dayCount, calendar::dateToDaySerial(c.day, c.month, c.year));
-        EXPECT_EQ(state.daysSinceEpoch, c.daysSinceEpoch);
-        EXPECT_NEAR(state.moonDay, c.moonDay, 5e-7);
-        EXPECT_EQ(daysToFullMoonFor(state.moonDay), c.daysToFullMoon);
+        const std::int64_t dayCount = dayCountOf(c.year, c.month, c.day);
+        EXPECT_EQ(dayCount - epochDayCountValue(), c.daysSinceEpoch);
+        const tidewell::MoonFacts facts =
+            tidewell::MeanMoon().factsOn({static_cast<double>(c.year), static_cast<double>(c.month),
+                                          static_cast<double>(c.day)});
+        EXPECT_NEAR(facts.moonDay, c.moonDay, 5e-7);
+        EXPECT_EQ(facts.daysToFullMoon, c.daysToFullMoon);
     }
 }
 
 TEST(MoonAge, LargestAndZeroMoonDaysAreExact) {
-    tidewell::TidewellState epoch = stateOn(1995, 7, 25);
-    moonAgeStep(epoch);
-    EXPECT_EQ(epoch.moonDay, synodicMonthDays);
-    tidewell::TidewellState next = stateOn(1995, 7, 26);
-    moonAgeStep(next);
-    EXPECT_EQ(next.moonDay, 0.0);
+    EXPECT_EQ(moonDayOn(1995, 7, 25), synodicMonthDays);
+    EXPECT_EQ(moonDayOn(1995, 7, 26), 0.0);
 }
 
 // Day by day the moon day grows by one, or falls back by a lunation less one day at a new moon,
 // and stays in its range: no lumps at month or century ends.  The reference day alone shows
 // the largest moon day instead of -1, the value its neighbours lead to.
 TEST(MoonAge, MoonDayIsContinuousFrom1800To2200) {
-    tidewell::TidewellState state = stateOn(1800, 1, 1);
-    moonAgeStep(state);
-    double previous = state.moonDay;
+    const std::int64_t first = calendar::dateToDaySerial(1, 1, 1800);
+    double previous = meanMoonDayFor(first);
     int newMoons = 0;
-    for (std::int64_t serial = state.dayCount + 1;
-         serial <= calendar::dateToDaySerial(31, 12, 2200); ++serial) {
-        // Stepping the day past the month's end is fine: only the serial matters here.
-        state.day += 1;
-        moonAgeStep(state);
-        ASSERT_EQ(state.dayCount, serial);
-        ASSERT_GT(state.moonDay, -1.0);
-        ASSERT_LE(state.moonDay, synodicMonthDays);
-        const double moonDay = serial == epochDayCountValue() ? -1.0 : state.moonDay;
+    for (std::int64_t serial = first + 1; serial <= calendar::dateToDaySerial(31, 12, 2200);
+         ++serial) {
+        const double shown = meanMoonDayFor(serial);
+        ASSERT_GT(shown, -1.0);
+        ASSERT_LE(shown, synodicMonthDays);
+        const double moonDay = serial == epochDayCountValue() ? -1.0 : shown;
         const double step = moonDay - previous;
         if (step < 0) {
             ASSERT_NEAR(step, 1 - synodicMonthDays, 1e-6) << "serial " << serial;
@@ -138,9 +125,7 @@ TEST(MoonAge, PartsThatAreNoDateGiveAFiniteCount) {
         (void)dayCountOf(value, 1, 1);
         (void)dayCountOf(2000, value, 1);
         (void)dayCountOf(2000, 1, value);
-        tidewell::TidewellState state = stateOn(value, value, value);
-        moonAgeStep(state);
-        EXPECT_TRUE(std::isfinite(state.moonDay)) << value;
+        EXPECT_TRUE(std::isfinite(moonDayOn(value, value, value))) << value;
     }
 }
 

@@ -62,8 +62,7 @@ struct OrbitFixture : testing::Test {
     // What the orbit picture leaves on a black page for a moon day.
     const Page& placedOnBlack(double moonDay) {
         console.clearScreen();
-        state.moonDay = moonDay;
-        tidewell::placeMoonOnOrbit(state, console);
+        tidewell::placeMoonOnOrbit(moonDay, state.moonIcon, console);
         return console.activePage();
     }
 
@@ -159,8 +158,7 @@ TEST_F(OrbitFixture, PlacesTheIconByExclusiveOrOverWhatIsThere) {
         console.placeImage(xPx, yPx, state.moonIcon, console::PlaceMode::exclusiveOr);
         const Page expected = console.activePage();
         console.placeImage(xPx, yPx, state.moonIcon, console::PlaceMode::exclusiveOr);
-        state.moonDay = moonDay;
-        tidewell::placeMoonOnOrbit(state, console);
+        tidewell::placeMoonOnOrbit(moonDay, state.moonIcon, console);
         EXPECT_EQ(console.activePage(), expected);
     }
 }
@@ -169,8 +167,7 @@ TEST_F(OrbitFixture, PlacesTheIconByExclusiveOrOverWhatIsThere) {
 TEST_F(OrbitFixture, GoldenPlacesOfEveryWholeMoonDay) {
     console.clearScreen();
     for (int moonDay = 1; moonDay <= 29; ++moonDay) {
-        state.moonDay = moonDay;
-        tidewell::placeMoonOnOrbit(state, console);
+        tidewell::placeMoonOnOrbit(moonDay, state.moonIcon, console);
     }
     testkit::expectMatchesGolden(console.activePage(), console.palette(), "orbit_places");
 }

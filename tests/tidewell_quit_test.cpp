@@ -14,6 +14,7 @@
 #include "console/program_exit.hpp"
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/test_names.hpp"
+#include "tidewell/menu.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell_harness.hpp"
@@ -74,7 +75,7 @@ bool allPixels(const console::Page& page, int colour) {
 
 TEST(ExitSequenceTest, BlacksOutEveryPixel) {
     auto run = whiteScreenRun();
-    EXPECT_EQ(tidewell::exitSequence(run->state, run->console), Screen::finished);
+    EXPECT_EQ(tidewell::exitSequence(run->console), Screen::finished);
     EXPECT_TRUE(allPixels(run->console.page(0), 0));
 }
 
@@ -82,20 +83,19 @@ TEST(ExitSequenceTest, BlacksOutEveryPixel) {
 // the last after box 175, which closes the middle row.
 TEST(ExitSequenceTest, PausesAfterEveryFifthOf175Boxes) {
     auto run = whiteScreenRun();
-    tidewell::exitSequence(run->state, run->console);
+    tidewell::exitSequence(run->console);
     std::vector<int> expected;
     for (int boxes = 5; boxes < 175; boxes += 5) {
         expected.push_back(boxes);
     }
     expected.push_back(console::screenWidthPx);
     EXPECT_EQ(run->host.pauseDepths, expected);
-    EXPECT_EQ(run->state.exitBoxCounter, 0);
 }
 
 // About half a second in all, with frames shown along the way so the boxes are seen closing.
 TEST(ExitSequenceTest, TakesAboutHalfASecondAndShowsFrames) {
     auto run = whiteScreenRun();
-    tidewell::exitSequence(run->state, run->console);
+    tidewell::exitSequence(run->console);
     EXPECT_EQ(run->host.elapsedMs(), 35 * 14);
     EXPECT_GE(run->host.presentCount(), 10);
 }
@@ -106,7 +106,7 @@ TEST(ExitSequenceTest, DrawsOnTheActivePage) {
     run->console.setPages(1, 1);
     run->console.fillBox(0, 0, 639, 349, white);
     run->host.watched = &run->console.page(1);
-    tidewell::exitSequence(run->state, run->console);
+    tidewell::exitSequence(run->console);
     EXPECT_TRUE(allPixels(run->console.page(1), 0));
     EXPECT_TRUE(allPixels(run->console.page(0), white));
 }
@@ -118,13 +118,19 @@ struct FallbackCase {
 
 class KeyFallbackTest : public ::testing::TestWithParam<FallbackCase> {};
 
-// Q goes to the exit sequence with the screen as it is; any other key clears the active page,
-// sets colour 14 and restarts date entry.
+// From the key loop, Q goes to the exit sequence with the screen as it is; any other key that is
+// no command clears the active page, sets colour 14 and restarts date entry.
 TEST_P(KeyFallbackTest, ChoosesTheNextScreen) {
     auto run = whiteScreenRun();
+    run->host.type(GetParam().lastKey);
+    Screen next = tidewell::menuPanel(run->state, run->console);
+    // The menu panel itself is drawn over the white page first; only what follows counts.
+    run->console.fillBox(0, 0, console::screenWidthPx - 1, console::screenHeightPx - 1, white);
     run->console.setColour(11);
-    run->state.lastKey = GetParam().lastKey;
-    EXPECT_EQ(tidewell::keyFallback(run->state, run->console), GetParam().next);
+    if (next == Screen::keyFallback) {
+        next = tidewell::keyFallback(run->console);
+    }
+    EXPECT_EQ(next, GetParam().next);
     const bool restarts = GetParam().next == Screen::dateEntry;
     EXPECT_TRUE(allPixels(run->console.page(0), restarts ? 0 : white));
     EXPECT_EQ(run->console.colour(), restarts ? 14 : 11);
@@ -132,6 +138,7 @@ TEST_P(KeyFallbackTest, ChoosesTheNextScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyFallbackTest,
                          ::testing::Values(FallbackCase{"Q", Screen::exitSequence},
+                                           FallbackCase{"q", Screen::exitSequence},
                                            FallbackCase{"X", Screen::dateEntry},
                                            FallbackCase{"1", Screen::dateEntry},
                                            FallbackCase{" ", Screen::dateEntry},
@@ -143,8 +150,7 @@ TEST(KeyFallbackPagesTest, ClearsOnlyTheActivePage) {
     auto run = whiteScreenRun();
     run->console.setPages(1, 1);
     run->console.fillBox(0, 0, 639, 349, 7);
-    run->state.lastKey = "B1";
-    EXPECT_EQ(tidewell::keyFallback(run->state, run->console), Screen::dateEntry);
+    EXPECT_EQ(tidewell::keyFallback(run->console), Screen::dateEntry);
     EXPECT_TRUE(allPixels(run->console.page(1), 0));
     EXPECT_TRUE(allPixels(run->console.page(0), white));
 }
@@ -193,10 +199,6 @@ TEST_P(OtherKeyFromChart, BringsBackAFreshTitlePage) {
     }
     EXPECT_EQ(run->run().reason, ProgramExit::Reason::scriptEnded);
     // An extended key stays as its two codes: down (scan code 80, "P") is not taken for P.
-    const std::string lastKey = c.character != 0
-                                    ? std::string(1, c.character)
-                                    : std::string(1, '\0') + static_cast<char>(c.scanCode);
-    EXPECT_EQ(run->state.lastKey, lastKey);
     EXPECT_EQ(run->state.year, 1895);
     EXPECT_EQ(run->state.month, 7);
     EXPECT_EQ(run->state.day, 24);

@@ -73,7 +73,6 @@ TEST(TidewellScreenshot, OnTheChartSavesItAndTheKeyLoopGoesOnWaiting) {
     const WatchedRun& run = *watched->run;
     // Any key that is no command would have gone back to the title page.
     EXPECT_EQ(run.nextScreen, Screen::menu);
-    EXPECT_EQ(run.state.lastKey, "");
     const auto without = runWithoutIt(chartDate);
     EXPECT_EQ(run.console.page(0), without->console.page(0));
     EXPECT_EQ(run.host.shownAtScreenshotKey[0].page, without->console.page(0));

@@ -15,6 +15,7 @@
 
 #include "console/console.hpp"
 #include "soak_host.hpp"
+#include "tidewell/chart_facts.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell/tidewell.hpp"
@@ -54,20 +55,20 @@ std::string printedWhole(double value) {
 }
 
 // What a chart may show; empty when all is well.
-std::string chartFault(const TidewellState& state) {
+std::string chartFault(const TidewellState& state, const tidewell::ChartFacts& facts) {
     std::ostringstream fault;
     if (!isWhole(state.year) || !isWhole(state.month) || !isWhole(state.day) || state.month < 1 ||
         state.month > 12 || state.day < 1 ||
         state.day > daysInMonth(std::llround(state.year), static_cast<int>(state.month))) {
         fault << "impossible date";
-    } else if (state.dayOfYear < 1 ||
-               state.dayOfYear > (isLeapYear(std::llround(state.year)) ? 366 : 365)) {
-        fault << "day of year " << state.dayOfYear;
-    } else if (state.daysToFullMoon < 0 || state.daysToFullMoon > 30) {
-        fault << "days to full moon " << state.daysToFullMoon;
-    } else if (!(state.moonDay > -1 && state.moonDay <= 29.5306)) {
-        fault << "moon day " << state.moonDay;
-    } else if (state.weekdayName.empty()) {
+    } else if (facts.dayOfYear < 1 ||
+               facts.dayOfYear > (isLeapYear(std::llround(state.year)) ? 366 : 365)) {
+        fault << "day of year " << facts.dayOfYear;
+    } else if (facts.daysToFullMoon < 0 || facts.daysToFullMoon > 30) {
+        fault << "days to full moon " << facts.daysToFullMoon;
+    } else if (!(facts.moonDay > -1 && facts.moonDay <= 29.5306)) {
+        fault << "moon day " << facts.moonDay;
+    } else if (facts.weekdayName.empty()) {
         fault << "no weekday";
     }
     if (fault.tellp() > 0) {
@@ -94,7 +95,7 @@ class SoakDriver {
     void typeKeys(SoakHost& host, Asker asker) {
         if (asker == Asker::poll) {
             atKeyLoop(host);
-        } else if (screen_ == Screen::fullMoonStep) {
+        } else if (screen_ == Screen::printFullMoons) {
             answerFullMoonQuestion(host);
         } else if (screen_ == Screen::dateEntry) {
             answerDatePrompt(host);
@@ -110,27 +111,34 @@ class SoakDriver {
         linesAtLastChart_ = 0;
     }
 
-    void afterChart(const TidewellState& state, const SoakHost& host) {
+    // `cameFrom` is the screen that handed over to the chart.
+    void afterChart(const TidewellState& state, const SoakHost& host, Screen cameFrom) {
         ++coverage_.charts;
-        std::string fault = chartFault(state);
+        std::string fault = chartFault(state, tidewell::chartFactsFor(state.date(), state.moon));
         const bool linePrinted = host.linesPrinted() != linesAtLastChart_;
-        if (state.lastKey == "P" && linePrinted && host.lastPrinted() != fullMoonLine(state)) {
+        const bool afterP = cameFrom == Screen::printFullMoons;
+        // From the key loop, N moves the date one day on and B one day back.
+        const std::int64_t dayCount = tidewell::dayCountOf(state.date());
+        const std::int64_t daysStepped =
+            cameFrom == Screen::menu ? dayCount - previousDayCount_ : 0;
+        previousDayCount_ = dayCount;
+        if (afterP && linePrinted && host.lastPrinted() != fullMoonLine(state)) {
             fault =
                 "printed \"" + host.lastPrinted() + "\" before the chart of " + fullMoonLine(state);
         }
         // P answered with 0 draws the chart again for the date it had.
-        if (state.lastKey == "P" && !linePrinted && fullMoonLine(state) != lastChartLine_) {
+        if (afterP && !linePrinted && fullMoonLine(state) != lastChartLine_) {
             fault =
                 "P without a printed line moved " + lastChartLine_ + " to " + fullMoonLine(state);
         }
         linesAtLastChart_ = host.linesPrinted();
         lastChartLine_ = fullMoonLine(state);
         counters_.noteFault(std::move(fault));
-        nRun_ = state.lastKey == "N" ? nRun_ + 1 : 0;
-        bRun_ = state.lastKey == "B" ? bRun_ + 1 : 0;
+        nRun_ = daysStepped == 1 ? nRun_ + 1 : 0;
+        bRun_ = daysStepped == -1 ? bRun_ + 1 : 0;
         coverage_.longestNRun = std::max(coverage_.longestNRun, nRun_);
         coverage_.longestBRun = std::max(coverage_.longestBRun, bRun_);
-        if (state.lastKey == "N" && previousYear_ == 9999 && state.year == 10000) {
+        if (daysStepped == 1 && previousYear_ == 9999 && state.year == 10000) {
             ++coverage_.crossingsInto10000;
         }
         if (state.year < -32768) {
@@ -225,6 +233,7 @@ class SoakDriver {
     int nRun_ = 0;
     int bRun_ = 0;
     double previousYear_ = 0;
+    std::int64_t previousDayCount_ = 0;
     long linesAtLastChart_ = 0;
     std::string lastChartLine_;  // the date of the last chart, as a list line shows it
 };
@@ -233,12 +242,14 @@ class SoakDriver {
 void runChainOfScreens(SoakDriver& driver, SoakRun& run, console::Console& console) {
     driver.startRun();
     Screen screen = Screen::startUp;
+    Screen previous = Screen::startUp;
     while (screen != Screen::finished) {
         driver.enterScreen(screen);
         const Screen next = tidewell::runScreen(screen, run.state, console);
         if (screen == Screen::chart) {
-            driver.afterChart(run.state, run.host);
+            driver.afterChart(run.state, run.host, previous);
         }
+        previous = screen;
         screen = next;
     }
 }

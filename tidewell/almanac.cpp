@@ -129,12 +129,14 @@ struct EclipseDate {
 
 constexpr std::array<EclipseDate, 2> eclipseDates = {{{1992, 12, 9}, {1993, 11, 29}}};
 
-void printDayOfYearLine(const TidewellState& state, console::Console& console) {
-    console.printLineAt(14, 1, console::printedNumber(state.dayOfYear));
-    const double daysLeft = (365 + state.leapFlag) - state.dayOfYear;
-    console.printLineAt(14, static_cast<int>(state.dayOfYearText.size()) + 1,
-                        state.ordinalSuffix + " day," + console::printedNumber(daysLeft) + "left." +
-                            state.dayLengthNote);
+void printDayOfYearLine(const ChartFacts& facts, console::Console& console) {
+    console.printLineAt(14, 1, console::printedNumber(facts.dayOfYear));
+    // The rest of the line starts right after the digits, over the number's trailing blank.
+    const std::string dayOfYearText = console::numberText(facts.dayOfYear);
+    console.printLineAt(14, static_cast<int>(dayOfYearText.size()) + 1,
+                        std::string(facts.ordinalSuffix) + " day," +
+                            console::printedNumber(facts.daysLeftInYear) + "left." +
+                            std::string(facts.dayLengthNote));
 }
 
 void printTilt(double tilt, console::Console& console) {
@@ -227,35 +229,21 @@ bool isEclipseDate(double year, double month, double day) {
     return false;
 }
 
-void calendarFacts(TidewellState& state, console::Console& console) {
-    state.dayOfYear = dayOfYearFor(state.year, state.month, state.day);
-    state.dayOfYearText = console::numberText(state.dayOfYear);
-    // Made into strings before the assignment: assigning a view directly draws a false
-    // overlap warning from GCC 12 in optimised builds.
-    state.ordinalSuffix = std::string(ordinalSuffixFor(state.dayOfYearText));
-    state.dayLengthNote = std::string(dayLengthNoteFor(state.dayOfYear));
-    const std::string_view label = seasonPointLabelFor(state.dayOfYear);
-    if (!label.empty()) {
-        console.printLineAt(15, 28, label);
+void drawCalendarFacts(const ChartFacts& facts, console::Console& console) {
+    if (!facts.seasonPoint.empty()) {
+        console.printLineAt(15, 28, facts.seasonPoint);
     }
-    printDayOfYearLine(state, console);
-    state.tilt = tiltFor(state.dayOfYear);
-    printTilt(state.tilt, console);
-    state.weekdayNumber = weekdayNumberFor(state.year, state.month, state.day);
-    state.weekdayName = std::string(weekdayNameFor(static_cast<int>(state.weekdayNumber)));
+    printDayOfYearLine(facts, console);
+    printTilt(facts.tiltDeg, console);
 }
 
-void moonDayMessages(const TidewellState& state, console::Console& console) {
-    // Every rule that holds prints, in order, so a later line covers an earlier one: the waxing
-    // line covers the shorter new-moon warning between moon days 1 and 2, and the full-moon
-    // warning covers the ends of the waxing and waning lines.
-    for (const MoonDayRule& rule : moonDayRules) {
-        if (rule.holdsFor(state.moonDay)) {
-            console.printLineAt(moonDayMessageRow, moonDayMessageCol, rule.text);
-        }
+void drawMoonDayMessages(const ChartFacts& facts, console::Console& console) {
+    // Of the lines whose rules hold, each covers the one before it whole, so the last one is
+    // all that shows.
+    if (!facts.phaseMessage.empty()) {
+        console.printLineAt(moonDayMessageRow, moonDayMessageCol, facts.phaseMessage);
     }
-    // The eclipse line has a row of its own, so its place among the rules changes nothing.
-    if (isEclipseDate(state.year, state.month, state.day)) {
+    if (facts.eclipse) {
         console.printLineAt(23, 45, "Total eclipse of the Moon!");
     }
 }

@@ -3,17 +3,17 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "tidewell/state.hpp"
+#include "tidewell/chart_facts.hpp"
 
 namespace tidewell {
 
-// Day of year, suffix, day/night note, equinox or solstice label, tilt and weekday: computed
-// and printed in the current colour.
-void calendarFacts(TidewellState& state, console::Console& console);
-// The moon-day messages on row 16 and the eclipse line on row 23.
-void moonDayMessages(const TidewellState& state, console::Console& console);
+// The equinox or solstice label on row 15, the day-of-year line and the tilt on row 14, in the
+// current colour.
+void drawCalendarFacts(const ChartFacts& facts, console::Console& console);
+// The moon-day message on row 16 and the eclipse line on row 23, in the current colour.
+void drawMoonDayMessages(const ChartFacts& facts, console::Console& console);
 
-// The pure rules behind the panel.  Dates are the current date's doubles; each part is rounded
+// The rules behind the facts.  Dates are the current date's doubles; each part is rounded
 // to the nearest whole number, halves to even, where a day serial needs integers.
 
 // 1 for 1 January, from the Gregorian day serial.

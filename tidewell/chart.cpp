@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "console/enlarged_text.hpp"
 #include "console/palette.hpp"
 #include "tidewell/almanac.hpp"
+#include "tidewell/chart_facts.hpp"
 #include "tidewell/chart_tables.hpp"
 #include "tidewell/chart_values.hpp"
 #include "tidewell/month_table.hpp"
@@ -64,20 +66,21 @@ void printMoonDayLine(double moonDay, console::Console& console) {
     console.printLineAt(15, 1, moonDayLine(moonDay));
 }
 
-void drawJulianDate(const TidewellState& state, console::Console& console) {
-    if (showsJulianDate(state.year)) {
-        console::drawEnlargedText(console, 0, 336, state.julianText, colour::yellow, 1);
+void drawJulianDate(const ChartFacts& facts, console::Console& console) {
+    if (facts.showsJulianDate) {
+        console::drawEnlargedText(console, 0, 336, julianDateLine(facts), colour::yellow, 1);
     }
 }
 
-void printTitleLine(const TidewellState& state, console::Console& console) {
+void printTitleLine(const ChartFacts& facts, const TidewellState& state,
+                    console::Console& console) {
     console.setColour(colour::yellow);
-    console.printLineAt(1, 15, titleLine(state));
+    console.printLineAt(1, 15, titleLine(facts, state));
 }
 
-void printZodiacLine(const TidewellState& state, console::Console& console) {
+void printZodiacLine(std::string_view zodiacText, console::Console& console) {
     console.printLineAt(17, 1, std::string(28, ' '));
-    console.printLineAt(17, 2, state.zodiacText);
+    console.printLineAt(17, 2, zodiacText);
 }
 
 void drawTitleBox(console::Console& console) {
@@ -127,34 +130,37 @@ void drawHighlightBox(double moonDay, console::Console& console) {
 
 }  // namespace
 
-Screen drawChart(TidewellState& state, console::Console& console) {
-    computeChartValues(state);
+void drawChartOf(const ChartFacts& facts, const TidewellState& state, console::Console& console) {
     console.clearScreen();
     drawPhaseStrip(console);
-    drawScalePointer(state.moonDay, console);
+    drawScalePointer(facts.moonDay, console);
     console.setColour(colour::green);
     console.printLinesAt(chart_tables::scaleNumbers);
     drawScaleLine(console);
     console.setColour(colour::lightRed);
     console.printLinesAt(chart_tables::scaleLabels);
-    printMoonDayLine(state.moonDay, console);
-    drawJulianDate(state, console);
+    printMoonDayLine(facts.moonDay, console);
+    drawJulianDate(facts, console);
     console.setColour(colour::green);
     console.printLinesAt(chart_tables::phaseNamesAndAdvice);
     console.setColour(colour::yellow);
-    calendarFacts(state, console);
-    printTitleLine(state, console);
-    runMonthTable(state, console);
-    printZodiacLine(state, console);
+    drawCalendarFacts(facts, console);
+    printTitleLine(facts, state, console);
+    drawMonthTable(facts.monthTable, console);
+    printZodiacLine(facts.monthTable.zodiacText(), console);
     drawTitleBox(console);
     drawSun(console);
     drawEarth(console);
     printPictureLabels(console);
     console.setColour(colour::lightCyan);
-    placeMoonOnOrbit(state, console);
-    moonDayMessages(state, console);
-    drawHighlightBox(state.moonDay, console);
-    return state.fullMoonsLeft > 0 ? Screen::fullMoonStep : Screen::menu;
+    placeMoonOnOrbit(facts.moonDay, state.moonIcon, console);
+    drawMoonDayMessages(facts, console);
+    drawHighlightBox(facts.moonDay, console);
+}
+
+Screen drawChart(TidewellState& state, console::Console& console) {
+    drawChartOf(chartFactsFor(state.date(), state.moon), state, console);
+    return state.fullMoonsLeft > 0 ? Screen::printFullMoons : Screen::menu;
 }
 
 }  // namespace tidewell

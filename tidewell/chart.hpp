@@ -1,13 +1,18 @@
 #pragma once
 
 #include "console/console.hpp"
+#include "tidewell/chart_facts.hpp"
 #include "tidewell/screens.hpp"
 #include "tidewell/state.hpp"
 
 namespace tidewell {
 
-// Recomputes everything for the current date and draws the whole chart; returns fullMoonStep
-// while a printing run is pending, else menu.
+// The whole chart of the facts, from a cleared page, in the order that decides what covers
+// what.  The title takes the current date's day, month name and year text from the state, the
+// orbit its moon icon.
+void drawChartOf(const ChartFacts& facts, const TidewellState& state, console::Console& console);
+// The chart screen: the facts of the current date with the run's moon, drawn; returns
+// printFullMoons while a printing run is pending, else menu.
 Screen drawChart(TidewellState& state, console::Console& console);
 
 }  // namespace tidewell

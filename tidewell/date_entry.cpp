@@ -1,15 +1,14 @@
 #include "tidewell/date_entry.hpp"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "console/number_text.hpp"
+#include "console/palette.hpp"
 #include "console/strings.hpp"
 #include "tidewell/month_table.hpp"
-#include "tidewell/moon_age.hpp"
 #include "tidewell/title.hpp"
 
 namespace tidewell {
@@ -22,7 +21,7 @@ constexpr std::string_view yearPrompt = "Enter the year or just press Enter for 
 constexpr std::string_view monthPrompt = "Month (1-12) ";
 constexpr std::string_view dayPrompt = "Day (1-31) ";
 
-// Years outside this range cannot become the 16-bit whole numbers of the day arithmetic.
+// The years a prompt takes: from the smallest 16-bit whole number up.
 constexpr double smallestYear = -32768;
 constexpr double largestYear = 9999;
 
@@ -101,20 +100,22 @@ Answer askDay(TidewellState& state, console::Console& console) {
     }
 }
 
-bool isWhole(double value) {
-    return value == std::floor(value);
+// The table's picture goes on the title page in colour 3, which the title page made black, so
+// it only blanks the cells and pixels it covers.  It is the picture of the day that date entry
+// starts from, 24, as the day is asked only after it.
+void blankMonthTablePicture(const TidewellState& state, console::Console& console) {
+    drawMonthTable(lookUpMonthTable(state.month, state.day), console);
 }
 
 }  // namespace
 
 Screen dateEntry(TidewellState& state, console::Console& console) {
-    console.setColour(14);
+    console.setColour(console::colour::yellow);
     resetDate(state);
     drawTitlePage(console);
-    const MonthTableRun monthTable = drawingMonthTable(console);
     // A date given on the command line is taken once, as if typed at the prompts.
     if (const std::optional<TypedDate> preset = std::exchange(state.presetDate, std::nullopt)) {
-        if (enterTypedDate(state, *preset, monthTable)) {
+        if (enterTypedDate(state, *preset)) {
             return Screen::chart;
         }
     }
@@ -123,7 +124,7 @@ Screen dateEntry(TidewellState& state, console::Console& console) {
         case Answer::quit:
             return Screen::exitSequence;
         case Answer::computersDate:
-            enterComputersDate(state, console.dateString(), monthTable);
+            enterComputersDate(state, console.dateString());
             return Screen::chart;
         case Answer::accepted:
             break;
@@ -131,8 +132,10 @@ Screen dateEntry(TidewellState& state, console::Console& console) {
     if (askMonth(state, console) == Answer::quit) {
         return Screen::exitSequence;
     }
-    // The month table runs while day still holds 24; a wrong day later does not run it again.
-    monthTable(state);
+    nameTheMonth(state);
+    blankMonthTablePicture(state, console);
+    // Every day prompt is yellow, a month prompt asked again is not.
+    console.setColour(console::colour::yellow);
     if (askDay(state, console) == Answer::quit) {
         return Screen::exitSequence;
     }
@@ -143,7 +146,6 @@ void resetDate(TidewellState& state) {
     state.month = 7;
     state.day = 24;
     state.year = 1895;
-    state.epochDayCount = epochDayCountValue();
 }
 
 bool takeYearAnswer(TidewellState& state, std::string answer) {
@@ -165,36 +167,32 @@ bool takeDayAnswer(TidewellState& state, std::string_view answer) {
     return state.day >= 1 && state.day <= state.monthLength;
 }
 
-bool enterTypedDate(TidewellState& state, const TypedDate& date, const MonthTableRun& monthTable) {
+bool enterTypedDate(TidewellState& state, const TypedDate& date) {
     if (!takeYearAnswer(state, date.year) || !takeMonthAnswer(state, date.month)) {
         return false;
     }
-    monthTable(state);
+    nameTheMonth(state);
     return takeDayAnswer(state, date.day);
 }
 
-void enterComputersDate(TidewellState& state, std::string_view dateString,
-                        const MonthTableRun& monthTable) {
+void enterComputersDate(TidewellState& state, std::string_view dateString) {
     // The clock's date is taken as it is, without the checks a typed date gets.
     state.year = console::textToNumber(dateString.substr(dateString.size() - 4));
     state.yearText = console::numberText(state.year);
     state.month = console::textToNumber(dateString.substr(0, 2));
     state.day = console::textToNumber(dateString.substr(3, 2));
-    monthTable(state);
+    nameTheMonth(state);
     daysInMonthStep(state);
 }
 
 void daysInMonthStep(TidewellState& state) {
-    state.monthLength = 31;
-    if (state.month == 4 || state.month == 6 || state.month == 9 || state.month == 11) {
-        state.monthLength = 30;
-    }
-    state.leapFlag = isWhole(state.year / 4) ? 1 : 0;
-    if (isWhole(state.year / 100)) {
-        state.leapFlag = isWhole(state.year / 400) ? 1 : 0;
-    }
-    if (state.month == 2) {
-        state.monthLength = state.leapFlag == 1 ? 29 : 28;
+    state.monthLength = monthLengthOf(state.month, state.year);
+}
+
+void nameTheMonth(TidewellState& state) {
+    const std::string_view name = lookUpMonthTable(state.month, state.day).monthName;
+    if (!name.empty()) {
+        state.monthName = name;
     }
 }
 

@@ -3,38 +3,22 @@
 #include <limits>
 
 #include "console/number_text.hpp"
-#include "tidewell/chart_values.hpp"
+#include "console/palette.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/menu.hpp"
-#include "tidewell/month_table.hpp"
 
 namespace tidewell {
 namespace {
 
-void afterDateChange(TidewellState& state, const MonthTableRun& monthTable) {
-    monthTable(state);
-    daysInMonthStep(state);
-}
+// A stop lies at most a month and a day ahead, so the move passes at most two month ends.
+constexpr int mostMonthEndsPassed = 2;
 
-// One subtraction of monthLength when the day has passed it, with the month table and the
-// days-in-month step for the new month.
-void carryPastMonthEnd(TidewellState& state, const MonthTableRun& monthTable) {
-    if (rollOverMonthEnd(state)) {
-        afterDateChange(state, monthTable);
+void moveDaysOn(TidewellState& state, int days) {
+    state.day += days;
+    for (int passed = 0; passed < mostMonthEndsPassed && rollOverMonthEnd(state); ++passed) {
+        daysInMonthStep(state);
     }
-}
-
-// Moves to the day that daysToFullMoon counts to.
-void moveToFullMoon(TidewellState& state, const MonthTableRun& monthTable) {
-    state.day += state.daysToFullMoon;
-    carryPastMonthEnd(state, monthTable);
-}
-
-// From the full moon to the day after it, the date of the list line.
-void moveOnePastFullMoon(TidewellState& state, const MonthTableRun& monthTable) {
-    state.day += 1;
-    rollOverMonthEnd(state);
-    afterDateChange(state, monthTable);
+    nameTheMonth(state);
 }
 
 // The full-moon question on page 1.  Returns false for an answer of 0, after which the display
@@ -43,7 +27,7 @@ bool askHowManyFullMoons(TidewellState& state, console::Console& console) {
     console.clearScreen();
     console.setPages(1, 1);
     console.locate(12, 20);
-    console.setColour(14);
+    console.setColour(console::colour::yellow);
     state.fullMoonsLeft =
         console.inputInt16("Print how many next full Moons ", console::PromptForm::withQuestion);
     console.clearScreen();
@@ -63,39 +47,42 @@ void countDownFullMoons(TidewellState& state) {
 
 }  // namespace
 
-std::string fullMoonListLine(const TidewellState& state) {
-    return "Full Moon - " + console::printedNumber(state.day) + " " + state.monthName + " " +
-           console::printedNumber(state.year);
+FullMoonStop moveToNextFullMoon(TidewellState& state) {
+    FullMoonStop stop = state.moon.get().nextFullMoonAfter(state.date());
+    moveDaysOn(state, stop.daysAhead);
+    return stop;
 }
 
-Screen fullMoonStep(TidewellState& state, console::Console& console) {
-    const bool printingRun = state.fullMoonsLeft > 0;
-    if (printingRun) {
+std::string fullMoonListLine(const TidewellState& state, const FullMoonStop& stop) {
+    return "Full Moon - " + console::printedNumber(state.day) + " " + state.monthName + " " +
+           console::printedNumber(state.year) + stop.lineEnding;
+}
+
+Screen nextFullMoon(TidewellState& state, console::Console&) {
+    countDownFullMoons(state);
+    moveToNextFullMoon(state);
+    return Screen::chart;
+}
+
+Screen printFullMoons(TidewellState& state, console::Console& console) {
+    if (state.fullMoonsLeft > 0) {
         // Each chart of a run is shown before the next one replaces it.
         console.present();
-    }
-    // P asks before the date moves, so that an answer of 0 cancels: the date stays, and its
-    // chart is drawn again on page 0, which the question cleared.
-    if (!printingRun && state.lastKey == "P" && !askHowManyFullMoons(state, console)) {
+    } else if (!askHowManyFullMoons(state, console)) {
+        // An answer of 0 cancels before the date moves: the date stays, and its chart is drawn
+        // again on page 0, which the question cleared.
         return Screen::chart;
     }
-    const MonthTableRun monthTable = drawingMonthTable(console);
-    moveToFullMoon(state, monthTable);
     countDownFullMoons(state);
-    moveOnePastFullMoon(state, monthTable);
-    if (state.lastKey == "P") {
-        console.printerLine(fullMoonListLine(state));
-    }
+    const FullMoonStop stop = moveToNextFullMoon(state);
+    console.printerLine(fullMoonListLine(state, stop));
     return Screen::chart;
 }
 
 bool printFullMoonList(TidewellState& state, int count, const PrintLine& printLine) {
     for (int line = 0; line < count; ++line) {
-        // Of all that the chart of each date draws, the step after it needs only its values.
-        computeChartValues(state);
-        moveToFullMoon(state, lookUpMonthTable);
-        moveOnePastFullMoon(state, lookUpMonthTable);
-        if (!printLine(fullMoonListLine(state))) {
+        const FullMoonStop stop = moveToNextFullMoon(state);
+        if (!printLine(fullMoonListLine(state, stop))) {
             return false;
         }
     }

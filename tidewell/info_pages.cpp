@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/strings.hpp"
+#include "console/palette.hpp"
 
 namespace tidewell {
 namespace {
@@ -131,22 +131,23 @@ void printPage(std::span<const std::string_view> lines, console::Console& consol
 }
 
 void printCredits(console::Console& console) {
-    console.setColour(9);
+    console.setColour(console::colour::lightBlue);
     console.printLinesAt(creditLines);
 }
 
 }  // namespace
 
-void showInformationPages(TidewellState& state, console::Console& console) {
+void showInformationPages(console::Console& console) {
     console.setPages(1, 1);
     console.clearScreen();
-    console.setColour(14);
+    console.setColour(console::colour::yellow);
     for (std::size_t index = 0; index < pages.size(); ++index) {
         printPage(pages[index], console);
         if (index + 1 == pages.size()) {
             printCredits(console);
         }
-        state.lastKey = console::upperCase(std::string(1, static_cast<char>(console.waitKey())));
+        // Any key turns the page, Q and Enter included.
+        console.waitKey();
         console.clearScreen();
     }
     console.setPages(0, 0);

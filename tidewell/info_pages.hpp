@@ -1,12 +1,11 @@
 #pragma once
 
 #include "console/console.hpp"
-#include "tidewell/state.hpp"
 
 namespace tidewell {
 
 // The four information pages on page 1, each turned by any key; ends with page 0 active and
 // visible again.
-void showInformationPages(TidewellState& state, console::Console& console);
+void showInformationPages(console::Console& console);
 
 }  // namespace tidewell

@@ -16,7 +16,6 @@
 #include "tidewell/command_line.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/full_moons.hpp"
-#include "tidewell/month_table.hpp"
 #include "tidewell/tidewell.hpp"
 
 namespace {
@@ -66,10 +65,9 @@ int printFullMoons(const tidewell::Request& request, const console::HostOptions&
     tidewell::TidewellState state;
     tidewell::resetDate(state);
     if (request.date) {
-        tidewell::enterTypedDate(state, *request.date, tidewell::lookUpMonthTable);
+        tidewell::enterTypedDate(state, *request.date);
     } else {
-        tidewell::enterComputersDate(state, console::dateString(console::systemLocalTime()),
-                                     tidewell::lookUpMonthTable);
+        tidewell::enterComputersDate(state, console::dateString(console::systemLocalTime()));
     }
     const bool printed = tidewell::printFullMoonList(
         state, request.fullMoonCount,

@@ -7,14 +7,16 @@
 
 #include "console/enlarged_text.hpp"
 #include "console/number_text.hpp"
+#include "console/palette.hpp"
 #include "console/strings.hpp"
 #include "tidewell/chart.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/info_pages.hpp"
-#include "tidewell/month_table.hpp"
 
 namespace tidewell {
 namespace {
+
+namespace colour = console::colour;
 
 constexpr std::array<console::PlacedText, 5> panelTexts = {{
     {19, 5, "         MENU"},
@@ -31,15 +33,15 @@ void drawMenuPanel(console::Console& console) {
     console.resetPalette();
     // The shadow along the top and right edges of the box; the top row overwrites the block
     // in row 18.
-    console.setColour(1);
+    console.setColour(colour::blue);
     for (int row = 18; row <= 23; ++row) {
         console.printLineAt(row, 28, std::string(1, static_cast<char>(fullBlock)));
     }
     console.printLineAt(18, 4, std::string(25, static_cast<char>(lowerHalfBlock)));
-    console.setColour(11);
+    console.setColour(colour::lightCyan);
     console.printLinesAt(panelTexts);
-    console.box(15, 251, 215, 325, 11);
-    console.line(15, 264, 215, 264, 11);
+    console.box(15, 251, 215, 325, colour::lightCyan);
+    console.line(15, 264, 215, 264, colour::lightCyan);
 }
 
 void setYear(TidewellState& state, double year) {
@@ -53,25 +55,30 @@ std::string upperCasedKey(const std::string& key) {
     return key.size() == 1 ? console::upperCase(key) : key;
 }
 
-Screen dispatch(TidewellState& state, console::Console& console) {
-    const std::string& key = state.lastKey;
+Screen dispatch(const std::string& key, TidewellState& state, console::Console& console) {
     if (key == "N") {
-        stepDayForward(state, console);
+        stepDayForward(state);
         return Screen::chart;
     }
     if (key == "B") {
-        stepDayBack(state, console);
+        stepDayBack(state);
         return Screen::chart;
     }
     if (key == "I") {
         // The pages end on page 0.  After a printing run the chart was on page 1, which they
         // cleared, so it is drawn again for the menu to show with.
         const bool chartOnPageZero = console.activePageIndex() == 0;
-        showInformationPages(state, console);
+        showInformationPages(console);
         return chartOnPageZero ? Screen::menu : Screen::chart;
     }
-    if (key == "F" || key == "P") {
-        return Screen::fullMoonStep;
+    if (key == "F") {
+        return Screen::nextFullMoon;
+    }
+    if (key == "P") {
+        return Screen::printFullMoons;
+    }
+    if (key == "Q") {
+        return Screen::exitSequence;
     }
     return Screen::keyFallback;
 }
@@ -91,14 +98,14 @@ bool rollOverMonthEnd(TidewellState& state) {
     return true;
 }
 
-void stepDayForward(TidewellState& state, console::Console& console) {
+void stepDayForward(TidewellState& state) {
     state.day += 1;
     rollOverMonthEnd(state);
-    runMonthTable(state, console);
+    nameTheMonth(state);
     daysInMonthStep(state);
 }
 
-void stepDayBack(TidewellState& state, console::Console& console) {
+void stepDayBack(TidewellState& state) {
     state.day -= 1;
     if (state.day < 1) {
         state.month -= 1;
@@ -109,7 +116,7 @@ void stepDayBack(TidewellState& state, console::Console& console) {
         daysInMonthStep(state);
         state.day = state.monthLength;
     }
-    runMonthTable(state, console);
+    nameTheMonth(state);
 }
 
 Screen menuPanel(TidewellState& state, console::Console& console) {
@@ -120,14 +127,14 @@ Screen menuPanel(TidewellState& state, console::Console& console) {
     std::string drawnClock;
     for (;;) {
         const int untilNextSecondMs = console.msUntilNextTimeString();
-        state.clockText = console.timeString();
-        if (state.clockText != drawnClock) {
-            console::drawEnlargedText(console, 230, 320, state.clockText, 6, 2);
-            drawnClock = state.clockText;
+        const std::string clockText = console.timeString();
+        if (clockText != drawnClock) {
+            console::drawEnlargedText(console, 230, 320, clockText, colour::brown, 2);
+            drawnClock = clockText;
         }
-        state.lastKey = upperCasedKey(console.readKey());
-        if (!state.lastKey.empty()) {
-            return dispatch(state, console);
+        const std::string key = upperCasedKey(console.readKey());
+        if (!key.empty()) {
+            return dispatch(key, state, console);
         }
         console.idleUntilKey(untilNextSecondMs);
     }

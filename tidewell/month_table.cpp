@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "console/palette.hpp"
+
 namespace tidewell {
 
 namespace {
@@ -96,77 +98,59 @@ constexpr std::array<MonthEntry, 12> months{{
     {"December", 22, {Sign::sagittarius, Season::autumn}, {Sign::capricorn, Season::winter}},
 }};
 
-constexpr int tableColour = 3;
-constexpr int zodiacTextColour = 14;
+// Attribute 3 is black while date entry runs, so there the picture only blanks what it covers.
+constexpr int tableColour = console::colour::cyan;
+constexpr int zodiacTextColour = console::colour::yellow;
 constexpr int seasonRow = 22;
 constexpr int seasonCol = 30;
 
-// What the table finds for a date: the month's row, and the halves of it that the day selects,
-// in the order they apply.  A fractional day just before the boundary selects both, the second
-// last; a month that is none of 1 to 12 finds no row.
-struct Selection {
-    const MonthEntry* month = nullptr;
-    std::array<Half, 2> halves{};
-    std::size_t halfCount = 0;
-};
-
-Selection select(const TidewellState& state) {
-    Selection selection;
-    for (std::size_t i = 0; i < months.size(); ++i) {
-        if (state.month == static_cast<double>(i + 1)) {
-            selection.month = &months[i];
-            break;
-        }
-    }
-    if (selection.month == nullptr) {
-        return selection;
-    }
-    if (state.day < selection.month->boundaryDay) {
-        selection.halves[selection.halfCount++] = selection.month->firstHalf;
-    }
-    if (state.day > selection.month->boundaryDay - 1) {
-        selection.halves[selection.halfCount++] = selection.month->secondHalf;
-    }
-    return selection;
-}
-
-void takeSelection(const Selection& selection, TidewellState& state) {
-    if (selection.month != nullptr) {
-        state.monthName = selection.month->name;
-    }
-    for (std::size_t i = 0; i < selection.halfCount; ++i) {
-        state.zodiacText = signs[static_cast<std::size_t>(selection.halves[i].sign)].zodiacText;
-    }
-}
-
-void drawHalf(const Half& half, console::Console& console) {
+MonthHalf halfOf(const Half& half) {
     const SignEntry& sign = signs[static_cast<std::size_t>(half.sign)];
     const SeasonEntry& season = seasons[static_cast<std::size_t>(half.season)];
-    console.printLineAt(seasonRow, seasonCol, season.began);
-    console.printLineAt(seasonRow + 1, seasonCol, season.date);
-    console.line(sign.axisFrom.xPx, sign.axisFrom.yPx, sign.axisTo.xPx, sign.axisTo.yPx,
-                 tableColour);
+    return {sign.zodiacText,   season.began,    season.date,    sign.axisFrom.xPx,
+            sign.axisFrom.yPx, sign.axisTo.xPx, sign.axisTo.yPx};
+}
+
+const MonthEntry* monthEntryOf(double month) {
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        if (month == static_cast<double>(i + 1)) {
+            return &months[i];
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-void runMonthTable(TidewellState& state, console::Console& console) {
-    console.setColour(tableColour);
-    const Selection selection = select(state);
-    takeSelection(selection, state);
-    for (std::size_t i = 0; i < selection.halfCount; ++i) {
-        drawHalf(selection.halves[i], console);
+std::string_view MonthTableRow::zodiacText() const {
+    return halfCount == 0 ? std::string_view() : halves[halfCount - 1].zodiacText;
+}
+
+MonthTableRow lookUpMonthTable(double month, double day) {
+    MonthTableRow row;
+    const MonthEntry* entry = monthEntryOf(month);
+    if (entry == nullptr) {
+        return row;
     }
-    // The chart prints zodiacText right after this returns, in the colour left here.
+    row.monthName = entry->name;
+    if (day < entry->boundaryDay) {
+        row.halves[row.halfCount++] = halfOf(entry->firstHalf);
+    }
+    if (day > entry->boundaryDay - 1) {
+        row.halves[row.halfCount++] = halfOf(entry->secondHalf);
+    }
+    return row;
+}
+
+void drawMonthTable(const MonthTableRow& row, console::Console& console) {
+    console.setColour(tableColour);
+    for (const MonthHalf& half : row.selectedHalves()) {
+        console.printLineAt(seasonRow, seasonCol, half.seasonBegan);
+        console.printLineAt(seasonRow + 1, seasonCol, half.seasonDate);
+        console.line(half.axisFromXPx, half.axisFromYPx, half.axisToXPx, half.axisToYPx,
+                     tableColour);
+    }
     console.setColour(zodiacTextColour);
-}
-
-void lookUpMonthTable(TidewellState& state) {
-    takeSelection(select(state), state);
-}
-
-MonthTableRun drawingMonthTable(console::Console& console) {
-    return [&console](TidewellState& state) { runMonthTable(state, console); };
 }
 
 std::string_view monthNameOf(int month) {

@@ -1,23 +1,47 @@
 #pragma once
 
-#include <functional>
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "console/console.hpp"
-#include "tidewell/state.hpp"
 
 namespace tidewell {
 
-// Sets monthName and zodiacText for the current month and day, prints the season lines and
-// draws the axis line, all in colour 3; leaves text colour 14 set.
-void runMonthTable(TidewellState& state, console::Console& console);
-// Sets monthName and zodiacText as runMonthTable does, without drawing.
-void lookUpMonthTable(TidewellState& state);
+// One half of a month in the table: the sign that rules it, the two season lines and the axis
+// line through the Earth's centre (412,262) on the chart, drawn from the first point to the
+// second.
+struct MonthHalf {
+    std::string_view zodiacText;
+    std::string_view seasonBegan;  // "Winter began", 12 characters
+    std::string_view seasonDate;   // "22 December ", 12 characters
+    int axisFromXPx = 0;
+    int axisFromYPx = 0;
+    int axisToXPx = 0;
+    int axisToYPx = 0;
+};
 
-// The month table as the routines that change the date run it: drawing on a console, or only
-// looking the month up where nothing is drawn.
-using MonthTableRun = std::function<void(TidewellState&)>;
-MonthTableRun drawingMonthTable(console::Console& console);
+// What the month table gives for a month and day.  A day selects the half before its month's
+// boundary day or the one from it on; a fractional day just before the boundary selects both,
+// the second last.  A month that is none of 1 to 12 finds nothing.
+struct MonthTableRow {
+    std::string_view monthName;  // "January"; empty for no month
+    std::array<MonthHalf, 2> halves{};
+    std::size_t halfCount = 0;
+
+    std::span<const MonthHalf> selectedHalves() const { return {halves.data(), halfCount}; }
+    // The text of the last half selected; empty for no month.
+    std::string_view zodiacText() const;
+};
+
+MonthTableRow lookUpMonthTable(double month, double day);
+
+// The table's picture: for each half selected, its season lines at rows 22 and 23 from column
+// 30 and its axis line, all in colour 3; leaves text colour 14 set, in which the chart prints
+// the zodiac line that follows.
+void drawMonthTable(const MonthTableRow& row, console::Console& console);
+
 // The name of a month 1 to 12 ("January"); empty for any other number.
 std::string_view monthNameOf(int month);
 

@@ -39,9 +39,9 @@ OrbitPixel orbitPosition(double moonDay) {
             static_cast<int>(console::roundHalfEven(point.y))};
 }
 
-void placeMoonOnOrbit(const TidewellState& state, console::Console& console) {
-    const OrbitPixel corner = orbitPosition(state.moonDay);
-    console.placeImage(corner.xPx, corner.yPx, state.moonIcon, console::PlaceMode::exclusiveOr);
+void placeMoonOnOrbit(double moonDay, const MoonIcon& icon, console::Console& console) {
+    const OrbitPixel corner = orbitPosition(moonDay);
+    console.placeImage(corner.xPx, corner.yPx, icon, console::PlaceMode::exclusiveOr);
 }
 
 }  // namespace tidewell

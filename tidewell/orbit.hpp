@@ -14,6 +14,6 @@ struct OrbitPixel {
 // Top-left corner of the moon icon for a moon day.
 OrbitPixel orbitPosition(double moonDay);
 // Places the moon icon on the orbit by exclusive-or.
-void placeMoonOnOrbit(const TidewellState& state, console::Console& console);
+void placeMoonOnOrbit(double moonDay, const MoonIcon& icon, console::Console& console);
 
 }  // namespace tidewell

@@ -1,5 +1,7 @@
 #include "tidewell/quit.hpp"
 
+#include "console/palette.hpp"
+
 namespace tidewell {
 namespace {
 
@@ -11,30 +13,27 @@ constexpr int lastTop = 175;
 
 }  // namespace
 
-Screen keyFallback(TidewellState& state, console::Console& console) {
-    if (state.lastKey == "Q") {
-        return Screen::exitSequence;
-    }
+Screen keyFallback(console::Console& console) {
     console.clearScreen();
-    console.setColour(14);
+    console.setColour(console::colour::yellow);
     return Screen::dateEntry;
 }
 
-Screen exitSequence(TidewellState& state, console::Console& console) {
+Screen exitSequence(console::Console& console) {
     // Each outline lies one pixel inside the one before, so together they cover every pixel.
     int left = 0;
     int top = 0;
     int right = console::screenWidthPx - 1;
     int bottom = console::screenHeightPx - 1;
+    int boxesSincePause = 0;
     do {
-        state.exitBoxCounter += 1;
-        console.box(left, top, right, bottom, 0);
+        console.box(left, top, right, bottom, console::colour::black);
         ++left;
         ++top;
         --right;
         --bottom;
-        if (state.exitBoxCounter == boxesPerPause) {
-            state.exitBoxCounter = 0;
+        if (++boxesSincePause == boxesPerPause) {
+            boxesSincePause = 0;
             console.pause(pauseMs);
         }
     } while (top != lastTop);

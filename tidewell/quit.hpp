@@ -2,13 +2,12 @@
 
 #include "console/console.hpp"
 #include "tidewell/screens.hpp"
-#include "tidewell/state.hpp"
 
 namespace tidewell {
 
-// A chart key that is no command: exitSequence for "Q", else clears and returns dateEntry.
-Screen keyFallback(TidewellState& state, console::Console& console);
+// A chart key that is no command: clears the page and returns dateEntry.
+Screen keyFallback(console::Console& console);
 // 175 shrinking black boxes with a short pause after every fifth; returns finished.
-Screen exitSequence(TidewellState& state, console::Console& console);
+Screen exitSequence(console::Console& console);
 
 }  // namespace tidewell

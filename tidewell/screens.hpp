@@ -8,14 +8,18 @@ enum class Screen {
     startUp,
     // The title page and the year, month and day prompts; then chart, or exitSequence on Q.
     dateEntry,
-    // The whole chart for the current date; then fullMoonStep during a printing run, else menu.
+    // The whole chart for the current date; then printFullMoons during a printing run, else
+    // menu.
     chart,
-    // The menu panel and key loop; then chart (N, B), menu or chart (I), fullMoonStep (F, P) or
-    // keyFallback.
+    // The menu panel and key loop; then chart (N, B), menu or chart (I), nextFullMoon (F),
+    // printFullMoons (P), exitSequence (Q) or keyFallback.
     menu,
-    // Moves to the next full moon (asks how many for P; 0 keeps the date); then chart.
-    fullMoonStep,
-    // A key that is no command: exitSequence for Q, else a cleared dateEntry.
+    // F: moves to the day after the next full moon; then chart.
+    nextFullMoon,
+    // P: asks how many full moons to print when no printing run is going on (0 keeps the
+    // date), then moves as F does and prints the list line of the new date; then chart.
+    printFullMoons,
+    // A key that is no command: clears the page; then dateEntry.
     keyFallback,
     // Blacks the screen out with shrinking boxes; then finished.
     exitSequence,

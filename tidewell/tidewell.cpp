@@ -19,12 +19,14 @@ Screen runScreen(Screen screen, TidewellState& state, console::Console& console)
             return drawChart(state, console);
         case Screen::menu:
             return menuPanel(state, console);
-        case Screen::fullMoonStep:
-            return fullMoonStep(state, console);
+        case Screen::nextFullMoon:
+            return nextFullMoon(state, console);
+        case Screen::printFullMoons:
+            return printFullMoons(state, console);
         case Screen::keyFallback:
-            return keyFallback(state, console);
+            return keyFallback(console);
         case Screen::exitSequence:
-            return exitSequence(state, console);
+            return exitSequence(console);
         case Screen::finished:
             break;
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/enlarged_text.hpp"
+#include "console/palette.hpp"
 
 namespace tidewell {
 namespace {
@@ -39,9 +40,11 @@ constexpr std::array<console::PlacedText, 2> rangeAndQuitLines = {{
     {6, 23, "Enter Q to quit at any time"},
 }};
 
-constexpr int featureColour = 9;
-constexpr int noteColour = 10;
-constexpr int iconColour = 11;
+namespace colour = console::colour;
+
+constexpr int featureColour = colour::lightBlue;
+constexpr int noteColour = colour::lightGreen;
+constexpr int iconColour = colour::lightCyan;
 
 // A half-lit moon: the default aspect flattens the circle so that it fits between the ends of
 // its vertical diameter, and the fill lights the right half.
@@ -66,11 +69,11 @@ Screen startUp(TidewellState& state, console::Console& console) {
 
 void drawTitlePage(console::Console& console) {
     // A high byte of 0 paints the cells' background black.
-    console::drawEnlargedText(console, 30, 0, "The Phases of the Moon", 4, 3);
-    console::drawEnlargedText(console, 100, 100, "The Moon Chart Will Show:", 9, 2);
+    console::drawEnlargedText(console, 30, 0, "The Phases of the Moon", colour::red, 3);
+    console::drawEnlargedText(console, 100, 100, "The Moon Chart Will Show:", colour::lightBlue, 2);
     // Colour 3 stays black until the menu panel restores the palette, so what the month table
     // draws in it during date entry cannot be seen.
-    console.setPalette(3, 0);
+    console.setPalette(colour::cyan, console::defaultPalette[colour::black]);
     console.setColour(featureColour);
     console.printLinesAt(featureList);
     console.setColour(noteColour);

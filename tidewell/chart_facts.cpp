@@ -1,0 +1,34 @@
+#include "tidewell/chart_facts.hpp"
+
+#include "console/number_text.hpp"
+#include "tidewell/almanac.hpp"
+#include "tidewell/moon_age.hpp"
+
+namespace tidewell {
+
+ChartFacts chartFactsFor(const ChartDate& date, const MoonModel& moon) {
+    ChartFacts facts;
+    const MoonFacts moonFacts = moon.factsOn(date);
+    facts.moonDay = moonFacts.moonDay;
+    facts.daysToFullMoon = moonFacts.daysToFullMoon;
+    facts.phaseMessage = moonDayMessageFor(facts.moonDay);
+    facts.eclipse = isEclipseDate(date.year, date.month, date.day);
+
+    facts.weekdayNumber = weekdayNumberFor(date.year, date.month, date.day);
+    facts.weekdayName = weekdayNameFor(facts.weekdayNumber);
+    facts.dayOfYear = dayOfYearFor(date.year, date.month, date.day);
+    facts.ordinalSuffix = ordinalSuffixFor(console::numberText(facts.dayOfYear));
+    facts.daysLeftInYear = (isLeapYear(date.year) ? 366 : 365) - facts.dayOfYear;
+    facts.dayLengthNote = dayLengthNoteFor(facts.dayOfYear);
+    facts.seasonPoint = seasonPointLabelFor(facts.dayOfYear);
+    facts.tiltDeg = tiltFor(facts.dayOfYear);
+
+    facts.monthTable = lookUpMonthTable(date.month, date.day);
+
+    facts.julianDate = julianDateOf(date.year, date.month, date.day);
+    // The serial is the Julian Day Number for every year; the chart shows it from 1900 on only.
+    facts.showsJulianDate = date.year > 1899;
+    return facts;
+}
+
+}  // namespace tidewell

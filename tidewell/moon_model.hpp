@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "tidewell/chart_date.hpp"
+
+namespace tidewell {
+
+// What a moon model tells about one date.
+struct MoonFacts {
+    // The Moon's age in days since new moon, on the chart's scale from 0 at new moon through
+    // 14.7653 at full moon to 29.5306; a model may go slightly outside it (the mean month gives
+    // -1 < moonDay <= 29.5306), and the chart takes any such value.
+    double moonDay = 0;
+    // Whole days from the date to the next full moon, 0 to 30.
+    int daysToFullMoon = 0;
+};
+
+// Where F and P move the date from a chart: the date of the next full moon that the printed
+// list names, and what its line ends with.
+struct FullMoonStop {
+    // Whole days from the charted date to the listed date, 1 or more.
+    int daysAhead = 1;
+    // Appended to the list line after the year, such as " at 20:17 CET"; empty for none.
+    std::string lineEnding;
+};
+
+// The source of every moon fact that the chart, F and P show: the moon day, the days to the
+// full moon and the date that the full-moon steps move to.  One model is chosen for a run and
+// the screens reach it through the state; the chart draws whatever values it gives, so another
+// model plugs in without any change to the drawing.  A model holds no state of its own and
+// takes any date, also one that no calendar has.
+class MoonModel {
+  public:
+    virtual ~MoonModel() = default;
+    virtual MoonFacts factsOn(const ChartDate& date) const = 0;
+    virtual FullMoonStop nextFullMoonAfter(const ChartDate& date) const = 0;
+};
+
+}  // namespace tidewell
