@@ -5,9 +5,10 @@
 namespace tidewell {
 
 std::unique_ptr<console::ShownPicture> chartPicture(const TypedDate& date,
-                                                    const console::LocalTime& clock) {
+                                                    const console::LocalTime& clock,
+                                                    const MoonModel& moon) {
     return console::pictureAtFirstKeyWait(
-        [&date](console::Console& console) { runTidewell(console, date); }, clock);
+        [&date, &moon](console::Console& console) { runTidewell(console, date, moon); }, clock);
 }
 
 }  // namespace tidewell

@@ -4,6 +4,8 @@
 
 #include "console/clock.hpp"
 #include "hosts/headless/first_key_picture.hpp"
+#include "tidewell/moon_age.hpp"
+#include "tidewell/moon_model.hpp"
 #include "tidewell/state.hpp"
 
 namespace tidewell {
@@ -12,6 +14,7 @@ namespace tidewell {
 // the prompts: the chart with its menu panel and the clock reading `clock`.  The whole chain of
 // screens runs, from start-up on, on a host without window or keys.
 std::unique_ptr<console::ShownPicture> chartPicture(const TypedDate& date,
-                                                    const console::LocalTime& clock);
+                                                    const console::LocalTime& clock,
+                                                    const MoonModel& moon = meanMoon());
 
 }  // namespace tidewell

@@ -83,11 +83,7 @@ int printFullMoons(const tidewell::Request& request, const console::HostOptions&
 
 int openWindow(const tidewell::Request& request, const console::HostOptions& options) {
     return console::runInWindow(info, options, [&request](console::Console& console) {
-        if (request.date) {
-            tidewell::runTidewell(console, *request.date);
-        } else {
-            tidewell::runTidewell(console);
-        }
+        tidewell::runTidewell(console, request.date);
     });
 }
 

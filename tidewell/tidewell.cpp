@@ -47,9 +47,11 @@ void runTidewell(console::Console& console) {
     runTidewell(console, state);
 }
 
-void runTidewell(console::Console& console, const TypedDate& date) {
+void runTidewell(console::Console& console, const std::optional<TypedDate>& date,
+                 const MoonModel& moon) {
     TidewellState state;
     state.presetDate = date;
+    state.moon = moon;
     runTidewell(console, state);
 }
 
