@@ -105,4 +105,40 @@ TEST(FullMoonList, StopsAtAPrinterFault) {
     EXPECT_EQ(printed, 3);
 }
 
+// A moon whose next full moon is always three days on, at a time of day the line names.
+class EveryThirdDayMoon final : public tidewell::MoonModel {
+  public:
+    tidewell::MoonFacts factsOn(const tidewell::ChartDate&) const override { return {14.5, 2}; }
+    tidewell::FullMoonStop nextFullMoonAfter(const tidewell::ChartDate&) const override {
+        return {3, " at 20:17 CET"};
+    }
+};
+
+// Another moon model plugs in with no change to the steps: the dates and the line endings are
+// its own, in the list of the command line and in the printing run of P alike.
+TEST(FullMoonList, AnotherMoonModelGivesTheStopsAndTheLineEndings) {
+    const EveryThirdDayMoon moon;
+    const std::vector<std::string> expected = {
+        "Full Moon -  2  January  2027  at 20:17 CET",
+        "Full Moon -  5  January  2027  at 20:17 CET",
+    };
+    tidewell::TidewellState state;
+    state.moon = moon;
+    tidewell::resetDate(state);
+    ASSERT_TRUE(tidewell::enterTypedDate(state, {"2026", "12", "30"}));
+    std::vector<std::string> lines;
+    EXPECT_TRUE(tidewell::printFullMoonList(state, 2, [&lines](const std::string& line) {
+        lines.push_back(line);
+        return true;
+    }));
+    EXPECT_EQ(lines, expected);
+
+    auto run = std::make_unique<tidewell_test::TidewellRun>();
+    run->state.moon = moon;
+    run->host.type(tidewell_test::dateKeys({2026, 12, 30}) + "P2\n");
+    run->run();
+    EXPECT_EQ(run->host.printedLines(), expected);
+    EXPECT_EQ(run->state.date(), (tidewell::ChartDate{2027, 1, 5}));
+}
+
 }  // namespace
