@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/console.hpp"
 #include "console/page.hpp"
@@ -26,38 +28,6 @@ namespace {
 
 using console::Page;
 using tidewell::PixelBox;
-
-TEST(ChartHighlight, EachBandFramesItsPicture) {
-    struct Case {
-        double moonDay = 0;
-        PixelBox box;
-    };
-    const PixelBox newLeft{0, 52, 30, 98};
-    const PixelBox crescent{70, 52, 120, 98};
-    const PixelBox firstQuarter{150, 52, 195, 98};
-    const PixelBox waxingGibbous{220, 52, 270, 98};
-    const PixelBox full{290, 52, 350, 98};
-    const PixelBox waningGibbous{370, 52, 420, 98};
-    const PixelBox lastQuarter{450, 52, 500, 98};
-    const PixelBox waningCrescent{530, 52, 580, 98};
-    const PixelBox newRight{610, 52, 639, 98};
-    const Case cases[] = {
-        {-0.99, newLeft},     {-0.020813, newLeft},
-        {0, newLeft},         {2.99, newLeft},
-        {3, crescent},        {6.99, crescent},
-        {7, firstQuarter},    {10.99, firstQuarter},
-        {11, waxingGibbous},  {13.99, waxingGibbous},
-        {14, full},           {16.99, full},
-        {17, waningGibbous},  {20.99, waningGibbous},
-        {21, lastQuarter},    {23.99, lastQuarter},
-        {24, waningCrescent}, {26.99, waningCrescent},
-        {27, newRight},       {29.53059959411621, newRight},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.moonDay);
-        EXPECT_EQ(tidewell::highlightBoxFor(c.moonDay), c.box);
-    }
-}
 
 constexpr int titleColour = 14;
 
@@ -140,6 +110,112 @@ struct ChartFixture : testing::Test {
         return testkit::readRowTrimmed(page(), number, firstCol, lastCol);
     }
 };
+
+// A moon that gives one moon day for every date.
+class FixedMoon final : public tidewell::MoonModel {
+  public:
+    explicit FixedMoon(double moonDay) : moonDay_(moonDay) {}
+    tidewell::MoonFacts factsOn(const tidewell::ChartDate&) const override { return {moonDay_, 0}; }
+    tidewell::FullMoonStop nextFullMoonAfter(const tidewell::ChartDate&) const override {
+        return {};
+    }
+
+  private:
+    double moonDay_;
+};
+
+// The strip's nine pictures, new moon to new moon, are centred on these columns (the two new
+// moons off the screen's edges); a whole moon day frames the picture of its band.  The bands
+// start at moon days 3, 7, 11, 14, 17, 21, 24 and 27; everything below 3 frames the first.
+constexpr int pictureCentreXPx[9] = {-20, 80, 160, 240, 320, 400, 480, 560, 659};
+constexpr int bandStarts[8] = {3, 7, 11, 14, 17, 21, 24, 27};
+
+int framedPictureOf(double moonDay) {
+    int picture = 0;
+    for (const int start : bandStarts) {
+        picture += std::floor(moonDay) >= start ? 1 : 0;
+    }
+    return picture;
+}
+
+int nearestPicture(int xPx) {
+    int nearest = 0;
+    for (int picture = 1; picture < 9; ++picture) {
+        if (std::abs(xPx - pictureCentreXPx[picture]) < std::abs(xPx - pictureCentreXPx[nearest])) {
+            nearest = picture;
+        }
+    }
+    return nearest;
+}
+
+constexpr int stripTopPx = 42;
+constexpr int stripBottomPx = 97;  // row 8 starts below
+
+// The yellow box on the strip as the screen shows it; the bottom edge lies on the first pixel
+// row of row 8.
+PixelBox yellowBoxOnTheStrip(const Page& page) {
+    PixelBox box{console::screenWidthPx, console::screenHeightPx, -1, 98};
+    for (int yPx = stripTopPx; yPx <= stripBottomPx; ++yPx) {
+        for (int xPx = 0; xPx < console::screenWidthPx; ++xPx) {
+            if (page.at(xPx, yPx) == 14) {
+                box = {std::min(box.left, xPx), std::min(box.top, yPx), std::max(box.right, xPx),
+                       98};
+            }
+        }
+    }
+    return box;
+}
+
+// The box, read off the screen, is the only yellow on the strip, and it holds every lit pixel of
+// the picture of the moon day's band, as that picture shows on a chart that frames another one.
+TEST_F(ChartFixture, HighlightBoxFramesThePictureOfTheMoonDaysBand) {
+    enterDate(1992, 12, 9, "1992");
+    const auto drawWithMoonDay = [this](double moonDay) {
+        tidewell::drawChartOf(tidewell::chartFactsFor(state.date(), FixedMoon(moonDay)), state,
+                              console);
+        return page();
+    };
+    // Lit pixels of each picture: the full moon's from a chart that frames the new moon, all
+    // others' from one that frames the full moon.
+    const Page framingNew = drawWithMoonDay(0);
+    const Page framingFull = drawWithMoonDay(15);
+    constexpr int fullMoonPicture = 4;
+    const auto litPixelsOf = [&](int picture) {
+        const Page& reference = picture == fullMoonPicture ? framingNew : framingFull;
+        std::vector<std::pair<int, int>> lit;
+        for (int yPx = stripTopPx; yPx <= stripBottomPx; ++yPx) {
+            for (int xPx = 0; xPx < console::screenWidthPx; ++xPx) {
+                if (reference.at(xPx, yPx) == 11 && nearestPicture(xPx) == picture) {
+                    lit.emplace_back(xPx, yPx);
+                }
+            }
+        }
+        return lit;
+    };
+    for (double moonDay = -0.99; moonDay < 29.6; moonDay += 0.5) {
+        const double shown = std::min(moonDay, 29.53059959411621);
+        SCOPED_TRACE(shown);
+        const Page& drawn = drawWithMoonDay(shown);
+        const PixelBox box = yellowBoxOnTheStrip(drawn);
+        ASSERT_LE(box.left, box.right);
+        EXPECT_TRUE(boxOutlineIs(drawn, box, 14));
+        EXPECT_EQ(countColour(drawn, 0, stripTopPx, 639, stripBottomPx, 14),
+                  (box.right - box.left + 1) + 2 * (stripBottomPx - box.top));
+        const int picture = framedPictureOf(shown);
+        EXPECT_EQ(nearestPicture((box.left + box.right) / 2), picture);
+        const std::vector<std::pair<int, int>> lit = litPixelsOf(picture);
+        ASSERT_FALSE(lit.empty());
+        // The two new moons are cut by the screen's edges, and so are their boxes.
+        const int leftmostInside = box.left == 0 ? 0 : box.left + 1;
+        const int rightmostInside =
+            box.right == console::screenWidthPx - 1 ? box.right : box.right - 1;
+        for (const auto& [xPx, yPx] : lit) {
+            EXPECT_TRUE(xPx >= leftmostInside && xPx <= rightmostInside && yPx > box.top &&
+                        yPx < box.bottom)
+                << "lit pixel (" << xPx << "," << yPx << ") not inside the box";
+        }
+    }
+}
 
 struct ChartCase {
     double year = 0;

@@ -91,11 +91,42 @@ struct OrbitFixture : testing::Test {
     }
 };
 
+// The half-lit moon in light cyan as a user sees it on black, 25 pixels wide and 19 high: an
+// outline with a vertical diameter in its middle column, and the right half filled.
+void expectHalfLitMoon(const Page& page) {
+    const InkBox ink = inkBoxOf(page);
+    ASSERT_EQ(ink.right - ink.left + 1, 25);
+    ASSERT_EQ(ink.bottom - ink.top + 1, 19);
+    const int diameterXPx = ink.left + 12;
+    int litLeft = 0;
+    int litRight = 0;
+    for (int yPx = ink.top; yPx <= ink.bottom; ++yPx) {
+        EXPECT_EQ(page.at(diameterXPx, yPx), console::colour::lightCyan) << "diameter " << yPx;
+        int rowEnd = diameterXPx;
+        for (int xPx = ink.left; xPx <= ink.right; ++xPx) {
+            const int colour = page.at(xPx, yPx);
+            EXPECT_TRUE(colour == console::colour::black || colour == console::colour::lightCyan)
+                << "colour " << colour << " at (" << xPx << "," << yPx << ")";
+            if (colour != console::colour::black) {
+                (xPx < diameterXPx ? litLeft : litRight) += 1;
+                rowEnd = std::max(rowEnd, xPx);
+            }
+        }
+        for (int xPx = diameterXPx; xPx <= rowEnd; ++xPx) {
+            EXPECT_EQ(page.at(xPx, yPx), console::colour::lightCyan)
+                << "hole in the lit half at (" << xPx << "," << yPx << ")";
+        }
+    }
+    // Left of the diameter only the outline shows.
+    EXPECT_LT(2 * litLeft, litRight);
+}
+
 TEST_F(OrbitFixture, EveryMoonDayShowsTheWholeIconInItsOwnColours) {
     for (double moonDay = -0.99; moonDay < 29.6; moonDay += 0.25) {
         SCOPED_TRACE(moonDay);
         const Page placed = placedOnBlack(std::min(moonDay, 29.53059959411621));
         ASSERT_FALSE(inkBoxOf(placed).empty());
+        expectHalfLitMoon(placed);
         const auto [xPx, yPx] = iconCornerOn(placed);
         EXPECT_EQ(placed, iconCopiedAt(xPx, yPx));
     }

@@ -21,7 +21,8 @@ constexpr std::string_view yearPrompt = "Enter the year or just press Enter for 
 constexpr std::string_view monthPrompt = "Month (1-12) ";
 constexpr std::string_view dayPrompt = "Day (1-31) ";
 
-// The years a prompt takes: from the smallest 16-bit whole number up.
+// The years the year prompt takes, the range that --date names too.  The day arithmetic works
+// far beyond it; the range only keeps a typed year to the dates that Tidewell sets out to show.
 constexpr double smallestYear = -32768;
 constexpr double largestYear = 9999;
 
