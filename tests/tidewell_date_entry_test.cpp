@@ -200,6 +200,56 @@ TEST_F(DateEntryTest, NextAnswerIsNotTypedOverTheRefusedOne) {
     EXPECT_EQ(promptRow(), std::string(9, ' ') + std::string(yearPrompt) + "1e999");
 }
 
+struct LongAnswerCase {
+    std::string_view name;
+    std::string_view before;  // the answers that lead to the prompt
+    int length = 0;           // nines typed at it
+};
+
+class LongRefusedAnswerTest : public DateEntryTest,
+                              public ::testing::WithParamInterface<LongAnswerCase> {};
+
+// A refused answer that runs on past the end of row 23, or even scrolls the page up, leaves
+// nothing behind: the prompt is asked again on the very screen that asked it first.
+TEST_P(LongRefusedAnswerTest, LeavesNothingBehind) {
+    const std::string before(GetParam().before);
+    enter(before);
+    ASSERT_TRUE(waitingAtAPrompt());
+    const console::Page firstAsked = run->console.page(0);
+    const std::string rows[] = {run->row(23), run->row(24), run->row(25)};
+
+    run = std::make_unique<TidewellRun>();
+    enter(before + std::string(static_cast<std::size_t>(GetParam().length), '9') + "\n");
+    ASSERT_TRUE(waitingAtAPrompt());
+    EXPECT_EQ(run->row(23), rows[0]);
+    EXPECT_EQ(run->row(24), "");
+    EXPECT_EQ(run->row(25), "");
+    EXPECT_EQ(rows[1], "");
+    EXPECT_TRUE(run->console.page(0) == firstAsked);
+}
+
+// A long year that is taken, with its leading zeros, leaves nothing at the month prompt either.
+TEST_F(DateEntryTest, LongAcceptedYearLeavesNothingBehind) {
+    enter("1995\n");
+    ASSERT_TRUE(waitingAtAPrompt());
+    const console::Page shortYear = run->console.page(0);
+    run = std::make_unique<TidewellRun>();
+    enter(std::string(40, '0') + "1995\n");
+    ASSERT_TRUE(waitingAtAPrompt());
+    EXPECT_EQ(run->state.year, 1995);
+    EXPECT_TRUE(run->console.page(0) == shortYear);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, LongRefusedAnswerTest,
+                         ::testing::Values(LongAnswerCase{"Year", "", 20},
+                                           LongAnswerCase{"Month", "1995\n", 40},
+                                           LongAnswerCase{"Day", "1995\n7\n", 40},
+                                           LongAnswerCase{"YearOverTwoRows", "", 100},
+                                           LongAnswerCase{"YearScrollingThePage", "", 250},
+                                           LongAnswerCase{"MonthScrollingThePage", "1995\n", 250},
+                                           LongAnswerCase{"DayScrollingThePage", "1995\n7\n", 250}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Years, RefusedYearTest,
                          ::testing::Values("10000", "99999999", "-32769", "-40000", "1e999",
                                            "-1e999"),

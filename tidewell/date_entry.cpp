@@ -54,6 +54,27 @@ void blankPromptRow(console::Console& console) {
     console.printLineAt(promptRow, 1, std::string(78, ' '));
 }
 
+// The day that date entry starts from: the month table's picture is drawn for it, as the day is
+// asked only after the month.
+constexpr double startDay = 24;
+
+enum class Stage { year, month, day };
+
+// What date entry shows behind the prompts of a stage: the title page and, once the month is
+// taken, the month table's picture, which goes on in colour 3, black on the title page, so it
+// only blanks the cells and pixels it covers.  Drawn on a cleared page each time a prompt is
+// asked after an answer: a long answer runs on over rows 24 and 25, and a very long one scrolls
+// the page up, so nothing of it may stay.
+void drawStage(Stage stage, const TidewellState& state, console::Console& console) {
+    console.clearScreen();
+    drawTitlePage(console);
+    if (stage == Stage::day) {
+        drawMonthTable(lookUpMonthTable(state.month, startDay), console);
+        // Every day prompt is yellow; the year and month prompts keep the title page's green.
+        console.setColour(console::colour::yellow);
+    }
+}
+
 Answer askYear(TidewellState& state, console::Console& console) {
     for (;;) {
         blankPromptRow(console);
@@ -68,13 +89,13 @@ Answer askYear(TidewellState& state, console::Console& console) {
         if (takeYearAnswer(state, std::move(*answer))) {
             return Answer::accepted;
         }
-        // Drawn over the present screen; the blanked prompt row takes the refused answer away.
-        drawTitlePage(console);
+        drawStage(Stage::year, state, console);
     }
 }
 
 Answer askMonth(TidewellState& state, console::Console& console) {
     for (;;) {
+        drawStage(Stage::month, state, console);
         blankPromptRow(console);
         std::optional<std::string> answer =
             askAt(console, monthAndDayPromptCol, monthPrompt, console::PromptForm::withQuestion);
@@ -89,6 +110,7 @@ Answer askMonth(TidewellState& state, console::Console& console) {
 
 Answer askDay(TidewellState& state, console::Console& console) {
     for (;;) {
+        drawStage(Stage::day, state, console);
         blankPromptRow(console);
         const std::optional<std::string> answer =
             askAt(console, monthAndDayPromptCol, dayPrompt, console::PromptForm::withQuestion);
@@ -99,13 +121,6 @@ Answer askDay(TidewellState& state, console::Console& console) {
             return Answer::accepted;
         }
     }
-}
-
-// The table's picture goes on the title page in colour 3, which the title page made black, so
-// it only blanks the cells and pixels it covers.  It is the picture of the day that date entry
-// starts from, 24, as the day is asked only after it.
-void blankMonthTablePicture(const TidewellState& state, console::Console& console) {
-    drawMonthTable(lookUpMonthTable(state.month, state.day), console);
 }
 
 }  // namespace
@@ -134,9 +149,6 @@ Screen dateEntry(TidewellState& state, console::Console& console) {
         return Screen::exitSequence;
     }
     nameTheMonth(state);
-    blankMonthTablePicture(state, console);
-    // Every day prompt is yellow, a month prompt asked again is not.
-    console.setColour(console::colour::yellow);
     if (askDay(state, console) == Answer::quit) {
         return Screen::exitSequence;
     }
@@ -145,7 +157,7 @@ Screen dateEntry(TidewellState& state, console::Console& console) {
 
 void resetDate(TidewellState& state) {
     state.month = 7;
-    state.day = 24;
+    state.day = startDay;
     state.year = 1895;
 }
 
