@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "calendar/gregorian.hpp"
 
 namespace tidewell {
 
@@ -13,25 +17,21 @@ struct ChartDate {
     bool operator==(const ChartDate&) const = default;
 };
 
-// Every fourth year, but of the century years only every fourth.  The test is on the value, so
-// a fractional year such as 1995.5 is no leap year.
+// A leap year of the Gregorian calendar.  Only a whole year can be one, so a typed 1995.5 is
+// none; a year beyond a billion counts as a billion, as in the day count.
 inline bool isLeapYear(double year) {
-    const auto divides = [year](double divisor) {
-        return year / divisor == std::floor(year / divisor);
-    };
-    return divides(100) ? divides(400) : divides(4);
+    return year == std::floor(year) &&
+           calendar::isLeapYear(static_cast<std::int64_t>(std::clamp(year, -1e9, 1e9)));
 }
 
-// The days of a month of a year.  Only the whole month numbers are known: any other month,
-// such as a typed 2.5, has 31 days.
+// The days of a month of a year.  A month that is none of 1 to 12, such as a typed 2.5, has 31.
 inline double monthLengthOf(double month, double year) {
-    if (month == 4 || month == 6 || month == 9 || month == 11) {
-        return 30;
-    }
     if (month == 2) {
         return isLeapYear(year) ? 29 : 28;
     }
-    return 31;
+    const bool known = month == std::floor(month) && month >= 1 && month <= 12;
+    // Every month but February is as long in every year.
+    return known ? calendar::daysInMonth(1, static_cast<int>(month)) : 31;
 }
 
 }  // namespace tidewell
