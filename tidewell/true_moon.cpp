@@ -1,0 +1,372 @@
+#include "tidewell/true_moon.hpp"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <initializer_list>
+#include <numbers>
+#include <string>
+#include <utility>
+
+namespace tidewell::true_moon {
+namespace {
+
+constexpr double secondsPerDay = 86400;
+constexpr double unixEpochJulianDay = 2440587.5;
+constexpr std::int64_t unixEpochDaySerial = 2440588;
+constexpr double meanSynodicMonthDays = 29.530588861;
+constexpr double firstNewMoonOf2000Jde = 2451550.09766;
+constexpr double lunationsPerJulianCentury = 1236.85;
+
+// The chart's scale: the stored values of its single-precision constants.
+constexpr double chartHalfMonth = 14.7653f;
+
+double radians(double degrees) {
+    return std::fmod(degrees, 360.0) * (std::numbers::pi / 180.0);
+}
+
+// One periodic term: the coefficients for new and full moon, the power of E it carries and its
+// argument as multiples of M (the Sun's mean anomaly), M' (the Moon's), F (the Moon's argument
+// of latitude) and the node's longitude.
+struct PeriodicTerm {
+    double newMoon = 0;
+    double fullMoon = 0;
+    int powerOfE = 0;
+    int m = 0;
+    int mPrime = 0;
+    int f = 0;
+    int node = 0;
+};
+
+constexpr std::array<PeriodicTerm, 25> periodicTerms = {{
+    {-0.40720, -0.40614, 0, 0, 1, 0, 0},   {+0.17241, +0.17302, 1, 1, 0, 0, 0},
+    {+0.01608, +0.01614, 0, 0, 2, 0, 0},   {+0.01039, +0.01043, 0, 0, 0, 2, 0},
+    {+0.00739, +0.00734, 1, -1, 1, 0, 0},  {-0.00514, -0.00515, 1, 1, 1, 0, 0},
+    {+0.00208, +0.00209, 2, 2, 0, 0, 0},   {-0.00111, -0.00111, 0, 0, 1, -2, 0},
+    {-0.00057, -0.00057, 0, 0, 1, 2, 0},   {+0.00056, +0.00056, 1, 1, 2, 0, 0},
+    {-0.00042, -0.00042, 0, 0, 3, 0, 0},   {+0.00042, +0.00042, 1, 1, 0, 2, 0},
+    {+0.00038, +0.00038, 1, 1, 0, -2, 0},  {-0.00024, -0.00024, 1, -1, 2, 0, 0},
+    {-0.00017, -0.00017, 0, 0, 0, 0, 1},   {-0.00007, -0.00007, 0, 2, 1, 0, 0},
+    {+0.00004, +0.00004, 0, 0, 2, -2, 0},  {+0.00004, +0.00004, 0, 3, 0, 0, 0},
+    {+0.00003, +0.00003, 0, 1, 1, -2, 0},  {+0.00003, +0.00003, 0, 0, 2, 2, 0},
+    {-0.00003, -0.00003, 0, 1, 1, 2, 0},   {+0.00003, +0.00003, 0, -1, 1, 2, 0},
+    {-0.00002, -0.00002, 0, -1, 1, -2, 0}, {-0.00002, -0.00002, 0, 1, 3, 0, 0},
+    {+0.00002, +0.00002, 0, 0, 4, 0, 0},
+}};
+
+// The planetary terms: coefficient x sin(A0 + A1 k), the first with a T squared term too.
+struct PlanetaryTerm {
+    double coefficient = 0;
+    double a0 = 0;
+    double a1 = 0;
+};
+
+constexpr std::array<PlanetaryTerm, 14> planetaryTerms = {{
+    {0.000325, 299.77, 0.107408},
+    {0.000165, 251.88, 0.016321},
+    {0.000164, 251.83, 26.651886},
+    {0.000126, 349.42, 36.412478},
+    {0.000110, 84.66, 18.206239},
+    {0.000062, 141.74, 53.303771},
+    {0.000060, 207.14, 2.453732},
+    {0.000056, 154.84, 7.306860},
+    {0.000047, 34.52, 27.261239},
+    {0.000042, 207.19, 0.121824},
+    {0.000040, 291.34, 1.844379},
+    {0.000037, 161.72, 24.198154},
+    {0.000035, 239.56, 25.513099},
+    {0.000023, 331.55, 3.592518},
+}};
+constexpr double firstPlanetaryTermTSquared = -0.009173;
+
+double polynomial(double x, std::initializer_list<double> coefficients) {
+    double sum = 0;
+    double power = 1;
+    for (const double coefficient : coefficients) {
+        sum += coefficient * power;
+        power *= x;
+    }
+    return sum;
+}
+
+// Delta T at the start of each year from 2005 to 2025, observed.
+constexpr double firstObservedYear = 2005;
+constexpr std::array<double, 21> observedDeltaT = {
+    64.69, 64.85, 65.15, 65.46, 65.78, 66.07, 66.32, 66.60, 66.91, 67.28, 67.64,
+    68.10, 68.59, 68.97, 69.22, 69.36, 69.36, 69.29, 69.20, 69.18, 69.14,
+};
+constexpr double lastObservedYear = firstObservedYear + observedDeltaT.size() - 1;
+constexpr double shiftGoneYear = 2100;
+
+// The Espenak-Meeus polynomials, -1999 to 3000 (and the outer parabola beyond).
+double polynomialDeltaT(double y) {
+    const auto outerParabola = [y] {
+        const double u = (y - 1820) / 100;
+        return -20 + 32 * u * u;
+    };
+    if (y < -500) {
+        return outerParabola();
+    }
+    if (y < 500) {
+        return polynomial(y / 100, {10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192,
+                                    0.0090316521});
+    }
+    if (y < 1600) {
+        return polynomial((y - 1000) / 100, {1574.2, -556.01, 71.23472, 0.319781, -0.8503463,
+                                             -0.005050998, 0.0083572073});
+    }
+    if (y < 1700) {
+        return polynomial(y - 1600, {120, -0.9808, -0.01532, 1.0 / 7129});
+    }
+    if (y < 1800) {
+        return polynomial(y - 1700, {8.83, 0.1603, -0.0059285, 0.00013336, -1.0 / 1174000});
+    }
+    if (y < 1860) {
+        return polynomial(y - 1800, {13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436,
+                                     0.0000121272, -0.0000001699, 0.000000000875});
+    }
+    if (y < 1900) {
+        return polynomial(y - 1860,
+                          {7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1.0 / 233174});
+    }
+    if (y < 1920) {
+        return polynomial(y - 1900, {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197});
+    }
+    if (y < 1941) {
+        return polynomial(y - 1920, {21.20, 0.84493, -0.076100, 0.0020936});
+    }
+    if (y < 1961) {
+        return polynomial(y - 1950, {29.07, 0.407, -1.0 / 233, 1.0 / 2547});
+    }
+    if (y < 1986) {
+        return polynomial(y - 1975, {45.45, 1.067, -1.0 / 260, -1.0 / 718});
+    }
+    if (y < 2005) {
+        return polynomial(y - 2000,
+                          {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599});
+    }
+    if (y < 2050) {
+        return polynomial(y - 2000, {62.92, 0.32217, 0.005589});
+    }
+    if (y < 2150) {
+        return outerParabola() - 0.5628 * (2150 - y);
+    }
+    return outerParabola();
+}
+
+double observedDeltaTAt(double y) {
+    const double position = y - firstObservedYear;
+    const auto index = static_cast<std::size_t>(position);
+    if (index + 1 >= observedDeltaT.size()) {
+        return observedDeltaT.back();
+    }
+    const double fraction = position - static_cast<double>(index);
+    return observedDeltaT[index] + fraction * (observedDeltaT[index + 1] - observedDeltaT[index]);
+}
+
+double decimalYearOfJulianDay(double julianDay) {
+    return 2000 + (julianDay - 2451544.5) / 365.2425;
+}
+
+// The zone's offset from UT (seconds east) and abbreviation at an instant.
+struct ZoneAt {
+    std::int64_t offsetSeconds = 0;
+    std::string name;
+};
+
+ZoneAt zoneAt(std::int64_t unixSeconds) {
+    const auto instant = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    if (localtime_r(&instant, &local) != nullptr) {
+        return {local.tm_gmtoff, local.tm_zone != nullptr ? local.tm_zone : ""};
+    }
+    // Far beyond what the C library's calendar holds: the zone's standard time.
+    tzset();
+    return {-static_cast<std::int64_t>(timezone), tzname[0]};
+}
+
+std::int64_t floorDiv(std::int64_t value, std::int64_t divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+// A local minute with the UT instant it stands for.
+struct ShownMinute {
+    LocalMinute local;
+    std::int64_t unixSeconds = 0;
+};
+
+ShownMinute shownMinute(double unixSeconds) {
+    // The nearest whole minute of UT first, and of local time after it for the zones whose
+    // offset has seconds (local mean time before standard time).
+    const auto utMinute = static_cast<std::int64_t>(std::floor(unixSeconds / 60 + 0.5)) * 60;
+    ZoneAt zone = zoneAt(utMinute);
+    const std::int64_t localSeconds = floorDiv(utMinute + zone.offsetSeconds + 30, 60) * 60;
+    const std::int64_t localDays = floorDiv(localSeconds, 86400);
+    const std::int64_t secondOfDay = localSeconds - localDays * 86400;
+    const std::chrono::year_month_day date{
+        std::chrono::sys_days{std::chrono::days{static_cast<int>(localDays)}}};
+    ShownMinute shown;
+    shown.local.daySerial = localDays + unixEpochDaySerial;
+    shown.local.year = static_cast<int>(date.year());
+    shown.local.month = static_cast<int>(static_cast<unsigned>(date.month()));
+    shown.local.day = static_cast<int>(static_cast<unsigned>(date.day()));
+    shown.local.hour = static_cast<int>(secondOfDay / 3600);
+    shown.local.minute = static_cast<int>(secondOfDay / 60 % 60);
+    shown.local.zone = std::move(zone.name);
+    shown.unixSeconds = localSeconds - zone.offsetSeconds;
+    return shown;
+}
+
+// An instant's lunation estimate from the mean month; the true phase is within a day of it.
+std::int64_t meanLunationAt(double unixSeconds) {
+    const double julianDay = unixSeconds / secondsPerDay + unixEpochJulianDay;
+    return static_cast<std::int64_t>(
+        std::floor((julianDay - firstNewMoonOf2000Jde) / meanSynodicMonthDays));
+}
+
+}  // namespace
+
+bool coversYear(double year) {
+    return year >= firstYear && year <= lastYear;
+}
+
+double phaseJde(std::int64_t lunation, Phase phase) {
+    const double k = static_cast<double>(lunation) + (phase == Phase::fullMoon ? 0.5 : 0.0);
+    const double t = k / lunationsPerJulianCentury;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    const double t4 = t3 * t;
+    const double meanPhase = firstNewMoonOf2000Jde + meanSynodicMonthDays * k + 0.00015437 * t2 -
+                             0.000000150 * t3 + 0.00000000073 * t4;
+    const double e = 1 - 0.002516 * t - 0.0000074 * t2;
+    const double m = 2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3;
+    const double mPrime =
+        201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 - 0.000000058 * t4;
+    const double f =
+        160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 + 0.000000011 * t4;
+    const double node = 124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3;
+    // Each argument reduced to a turn before it is combined, so that multiples of the large
+    // angles of far lunations keep their precision.
+    const double mTurn = std::fmod(m, 360.0);
+    const double mPrimeTurn = std::fmod(mPrime, 360.0);
+    const double fTurn = std::fmod(f, 360.0);
+    const double nodeTurn = std::fmod(node, 360.0);
+
+    const std::array<double, 3> powersOfE = {1, e, e * e};
+    double periodic = 0;
+    for (const PeriodicTerm& term : periodicTerms) {
+        const double argument =
+            term.m * mTurn + term.mPrime * mPrimeTurn + term.f * fTurn + term.node * nodeTurn;
+        const double coefficient = phase == Phase::fullMoon ? term.fullMoon : term.newMoon;
+        periodic += coefficient * powersOfE[term.powerOfE] * std::sin(radians(argument));
+    }
+    double planetary = 0;
+    for (std::size_t index = 0; index < planetaryTerms.size(); ++index) {
+        const PlanetaryTerm& term = planetaryTerms[index];
+        const double tTerm = index == 0 ? firstPlanetaryTermTSquared * t2 : 0.0;
+        planetary += term.coefficient * std::sin(radians(term.a0 + term.a1 * k + tTerm));
+    }
+    return meanPhase + periodic + planetary;
+}
+
+double deltaTSeconds(double decimalYear) {
+    if (decimalYear >= firstObservedYear && decimalYear <= lastObservedYear) {
+        return observedDeltaTAt(decimalYear);
+    }
+    const double polynomialValue = polynomialDeltaT(decimalYear);
+    if (decimalYear > lastObservedYear && decimalYear < shiftGoneYear) {
+        const double excess = polynomialDeltaT(lastObservedYear) - observedDeltaT.back();
+        const double remaining = (shiftGoneYear - decimalYear) / (shiftGoneYear - lastObservedYear);
+        return polynomialValue - excess * remaining;
+    }
+    return polynomialValue;
+}
+
+double phaseUnixSeconds(std::int64_t lunation, Phase phase) {
+    const double jde = phaseJde(lunation, phase);
+    const double julianDayUt = jde - deltaTSeconds(decimalYearOfJulianDay(jde)) / secondsPerDay;
+    return (julianDayUt - unixEpochJulianDay) * secondsPerDay;
+}
+
+LocalMinute localMinute(double unixSeconds) {
+    return shownMinute(unixSeconds).local;
+}
+
+PhaseEvent phaseEvent(std::int64_t lunation, Phase phase) {
+    ShownMinute shown = shownMinute(phaseUnixSeconds(lunation, phase));
+    return {lunation, static_cast<double>(shown.unixSeconds), std::move(shown.local)};
+}
+
+PhaseEvent fullMoonOnOrAfter(std::int64_t daySerial) {
+    std::int64_t lunation =
+        meanLunationAt(static_cast<double>(daySerial - unixEpochDaySerial) * secondsPerDay);
+    PhaseEvent event = phaseEvent(lunation, Phase::fullMoon);
+    while (event.local.daySerial < daySerial) {
+        event = phaseEvent(++lunation, Phase::fullMoon);
+    }
+    for (PhaseEvent before = phaseEvent(lunation - 1, Phase::fullMoon);
+         before.local.daySerial >= daySerial; before = phaseEvent(lunation - 1, Phase::fullMoon)) {
+        event = before;
+        --lunation;
+    }
+    return event;
+}
+
+PhaseEvent newMoonAtOrBefore(double unixSeconds) {
+    std::int64_t lunation = meanLunationAt(unixSeconds) + 1;
+    PhaseEvent event = phaseEvent(lunation, Phase::newMoon);
+    while (event.unixSeconds > unixSeconds) {
+        event = phaseEvent(--lunation, Phase::newMoon);
+    }
+    for (PhaseEvent after = phaseEvent(lunation + 1, Phase::newMoon);
+         after.unixSeconds <= unixSeconds; after = phaseEvent(lunation + 1, Phase::newMoon)) {
+        event = after;
+        ++lunation;
+    }
+    return event;
+}
+
+PhaseEvent newMoonAfter(double unixSeconds) {
+    return phaseEvent(newMoonAtOrBefore(unixSeconds).lunation + 1, Phase::newMoon);
+}
+
+double localNoon(std::int64_t daySerial) {
+    // Noon UT of the date, moved by the zone's offset there; once more with the offset at the
+    // moved instant, for the days on which the offset changes.
+    const std::int64_t noonUt = (daySerial - unixEpochDaySerial) * 86400 + 12 * 3600;
+    std::int64_t noon = noonUt - zoneAt(noonUt).offsetSeconds;
+    noon = noonUt - zoneAt(noon).offsetSeconds;
+    return static_cast<double>(noon);
+}
+
+double moonDayOn(std::int64_t daySerial) {
+    const double noon = localNoon(daySerial);
+    const PhaseEvent newMoon = newMoonAtOrBefore(noon);
+    const PhaseEvent fullMoon = phaseEvent(newMoon.lunation, Phase::fullMoon);
+    if (noon < fullMoon.unixSeconds) {
+        return chartHalfMonth * (noon - newMoon.unixSeconds) /
+               (fullMoon.unixSeconds - newMoon.unixSeconds);
+    }
+    const PhaseEvent nextNewMoon = phaseEvent(newMoon.lunation + 1, Phase::newMoon);
+    return chartHalfMonth + chartHalfMonth * (noon - fullMoon.unixSeconds) /
+                                (nextNewMoon.unixSeconds - fullMoon.unixSeconds);
+}
+
+int daysToFullMoonFrom(std::int64_t daySerial) {
+    return static_cast<int>(fullMoonOnOrAfter(daySerial).local.daySerial - daySerial);
+}
+
+std::string timeText(const LocalMinute& local) {
+    const auto twoDigits = [](int value) {
+        return std::string{static_cast<char>('0' + value / 10),
+                           static_cast<char>('0' + value % 10)};
+    };
+    std::string text = " at " + twoDigits(local.hour) + ":" + twoDigits(local.minute);
+    if (!local.zone.empty()) {
+        text += " " + local.zone;
+    }
+    return text;
+}
+
+}  // namespace tidewell::true_moon
