@@ -101,6 +101,22 @@ TEST(TidewellCommandLine, EachModeWithItsOptions) {
               CommandLine::Action::showHelp);
 }
 
+TEST(TidewellCommandLine, TrueMoonGoesWithEveryModeAndItsYears) {
+    EXPECT_EQ(parse({}).request.moon, tidewell::MoonChoice::meanMonth);
+    const std::vector<std::vector<std::string_view>> commandLines = {
+        {"--true-moon"},
+        {"--date", "3000-12-31", "--true-moon"},
+        {"--true-moon", "--date", "-1999-01-01", "--png", "x.png"},
+        {"--full-moons", "3", "--true-moon", "--printer", "moons.txt"},
+    };
+    for (const std::vector<std::string_view>& args : commandLines) {
+        const tidewell::TidewellCommandLine parsed = parse(args);
+        SCOPED_TRACE(testkit::wordsName(args));
+        ASSERT_EQ(parsed.commandLine.action, CommandLine::Action::run);
+        EXPECT_EQ(parsed.request.moon, tidewell::MoonChoice::trueMoon);
+    }
+}
+
 struct RefusalCase {
     std::vector<std::string_view> args;
     std::string error;
@@ -146,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "--fullscreen does not go with --full-moons"},
         RefusalCase{{"--full-moons", "3", "--time", "12:00:00"},
                     "--time does not go with --full-moons"},
+        RefusalCase{{"--true-moon", "--date", "3001-01-01"},
+                    "--date 3001-01-01: the true Moon covers the years from -1999 to 3000"},
+        RefusalCase{{"--date", "-2000-12-31", "--true-moon", "--full-moons", "2"},
+                    "--date -2000-12-31: the true Moon covers the years from -1999 to 3000"},
         RefusalCase{{"1992-12-09"}, "unknown option '1992-12-09' (--help lists the options)"}),
     [](const testing::TestParamInfo<RefusalCase>& info) {
         return testkit::wordsName(info.param.args);

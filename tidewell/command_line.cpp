@@ -6,6 +6,7 @@
 
 #include "tidewell/date_entry.hpp"
 #include "tidewell/month_table.hpp"
+#include "tidewell/true_moon.hpp"
 
 namespace tidewell {
 
@@ -23,6 +24,10 @@ constexpr console::ProgramOption options[] = {
     {"--full-moons", "N", "a whole number from 1 to 1000000",
      "print the next N full moons from the chart of --date (default: today)\n"
      "as P prints them, N from 1 to 1000000, and end; no window"},
+    {"--true-moon", "", "",
+     "the real Moon's new and full moons in place of the mean month: the\n"
+     "chart, F, P, --png and --full-moons follow them, the list gives each\n"
+     "full moon's local time; years from -1999 to 3000"},
 };
 
 constexpr console::ProgramInfo info{
@@ -38,13 +43,19 @@ constexpr console::ProgramInfo info{
     "  I  information pages   Q  quit\n"
     "  any other key goes back to the title page for a new date.",
     options,
-    "[--date YYYY-MM-DD] [--printer FILE] [--fullscreen] [--scale N]\n"
-    "--date YYYY-MM-DD --png FILE [--scale N] [--time HH:MM:SS]\n"
-    "--full-moons N [--date YYYY-MM-DD] [--printer FILE]",
+    "[--true-moon] [--date YYYY-MM-DD] [--printer FILE] [--fullscreen] [--scale N]\n"
+    "[--true-moon] --date YYYY-MM-DD --png FILE [--scale N] [--time HH:MM:SS]\n"
+    "[--true-moon] --full-moons N [--date YYYY-MM-DD] [--printer FILE]",
     "tidewell --date 1992-12-09                  the window, on the chart of 9 December 1992\n"
     "tidewell --full-moons 12                    the next twelve full moons from today\n"
     "tidewell --full-moons 3 --date -44-03-15    three full moons from 15 March of year -44\n"
+    "tidewell --true-moon --full-moons 12        the next twelve real full moons, local time\n"
     "tidewell --date 1992-12-09 --png chart.png --time 12:00:00"};
+
+bool trueMoonCoversYear(const std::string& yearAnswer) {
+    TidewellState dated;
+    return takeYearAnswer(dated, yearAnswer) && true_moon::coversYear(dated.year);
+}
 
 // Digits only, none too many for a long long.
 std::optional<long long> wholeNumber(std::string_view text) {
@@ -117,6 +128,7 @@ std::optional<ClockTime> clockTime(std::string_view text) {
 // The options of the request as given, or why one of them is refused.
 std::variant<Request, std::string> requestFrom(const console::CommandLine& commandLine) {
     Request request;
+    request.moon = commandLine.gave("--true-moon") ? MoonChoice::trueMoon : MoonChoice::meanMonth;
     request.mode = commandLine.gave("--png")          ? Request::Mode::picture
                    : commandLine.gave("--full-moons") ? Request::Mode::fullMoons
                                                       : Request::Mode::window;
@@ -128,6 +140,11 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
                 return "--date " + value + ": " + *refusal;
             }
             request.date = std::get<TypedDate>(std::move(date));
+            if (request.moon == MoonChoice::trueMoon && !trueMoonCoversYear(request.date->year)) {
+                return "--date " + value + ": the true Moon covers the years from " +
+                       std::to_string(true_moon::firstYear) + " to " +
+                       std::to_string(true_moon::lastYear);
+            }
         } else if (option.name == "--png") {
             if (value.empty()) {
                 return std::string("--png needs a file name");

@@ -25,6 +25,12 @@ struct ClockTime {
     bool operator==(const ClockTime&) const = default;
 };
 
+// Which moon the chart follows.
+enum class MoonChoice {
+    meanMonth,  // the mean month of 29.5306 days
+    trueMoon,   // --true-moon: the real new and full moons
+};
+
 // What Tidewell's own options ask for.
 struct Request {
     enum class Mode {
@@ -33,6 +39,7 @@ struct Request {
         fullMoons,  // --full-moons: the full-moon list printed; no window
     };
     Mode mode = Mode::window;
+    MoonChoice moon = MoonChoice::meanMonth;
     std::optional<TypedDate> date;
     std::string picturePath;
     std::optional<ClockTime> time;
