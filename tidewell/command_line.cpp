@@ -26,8 +26,9 @@ constexpr console::ProgramOption options[] = {
      "as P prints them, N from 1 to 1000000, and end; no window"},
     {"--true-moon", "", "",
      "the real Moon's new and full moons in place of the mean month: the\n"
-     "chart, F, P, --png and --full-moons follow them, the list gives each\n"
-     "full moon's local time; years from -1999 to 3000"},
+     "chart, F, P, --png and --full-moons follow them, and each listed full\n"
+     "moon has its local time; years from -1999 to 3000, the times before\n"
+     "about 1600 and after about 2100 uncertain by minutes, far out by hours"},
 };
 
 constexpr console::ProgramInfo info{

@@ -132,7 +132,7 @@ constexpr std::array<double, 21> observedDeltaT = {
 constexpr double lastObservedYear = firstObservedYear + observedDeltaT.size() - 1;
 constexpr double shiftGoneYear = 2100;
 
-// The Espenak-Meeus polynomials, -1999 to 3000 (and the outer parabola beyond).
+// The published polynomials for Delta T, -1999 to 3000 (and the outer parabola beyond).
 double polynomialDeltaT(double y) {
     const auto outerParabola = [y] {
         const double u = (y - 1820) / 100;
