@@ -80,6 +80,12 @@ std::optional<IndexedImage> readIndexedPng(const std::filesystem::path& path) {
     if (!readRows(reader.png, rows.data())) {
         return std::nullopt;
     }
+    png_textp texts = nullptr;
+    int textCount = 0;
+    png_get_text(reader.png, reader.info, &texts, &textCount);
+    for (int i = 0; i < textCount; ++i) {
+        image.texts.emplace_back(texts[i].key, std::string(texts[i].text, texts[i].text_length));
+    }
     return image;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "console/palette.hpp"
@@ -15,6 +17,8 @@ struct IndexedImage {
     int heightPx = 0;
     std::vector<std::uint8_t> indices;
     std::vector<console::Rgb> colours;
+    // The text chunks before the image data: keyword and text.
+    std::vector<std::pair<std::string, std::string>> texts;
 };
 
 // Reads an indexed-colour PNG; nullopt for a file that is missing, unreadable or not indexed.
