@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -170,6 +171,23 @@ TEST(TrueMoon, FarYearsOfTheRangeGiveDates) {
         EXPECT_LT(fullMoon.local.daySerial, first + 31) << year;
         EXPECT_EQ(fullMoon.local.year, year);
         EXPECT_FALSE(fullMoon.local.zone.empty()) << year;
+    }
+}
+
+TEST(TrueMoon, InstantsAndDatesNoCalendarHasGiveSomeAnswer) {
+    const ZoneForTest zone("Europe/Berlin");
+    for (const std::int64_t day :
+         {std::numeric_limits<std::int64_t>::min(), std::int64_t{0},
+          std::int64_t{-1'000'000'000'000}, std::numeric_limits<std::int64_t>::max()}) {
+        const double moonDay = moon::moonDayOn(day);
+        EXPECT_GE(moonDay, 0.0) << day;
+        EXPECT_LT(moonDay, 29.6) << day;
+        EXPECT_GE(moon::daysToFullMoonFrom(day), 0) << day;
+    }
+    for (const double instant : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300,
+                                 std::numeric_limits<double>::infinity()}) {
+        EXPECT_GE(moon::localMinute(instant).month, 1) << instant;
+        EXPECT_GE(moon::newMoonAfter(instant).local.day, 1) << instant;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tidewell/true_moon.hpp"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <numbers>
 #include <string>
 #include <utility>
+
+#include "calendar/day_serial.hpp"
 
 namespace tidewell::true_moon {
 namespace {
@@ -223,6 +226,38 @@ std::int64_t floorDiv(std::int64_t value, std::int64_t divisor) {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
+// Far beyond the years the model covers, Delta T grows to weeks and then years.  Dates and
+// instants asked about are held to the years -30000 to 30000, so that every count stays far
+// inside its type and the calendar of std::chrono; the instants of phases are held to a wider
+// reach, which the phases near the ends of the first one never meet, so that the searches
+// among them always end.
+constexpr std::int64_t reachStartDay = calendar::dateToDaySerial(1, 1, -30000);
+constexpr std::int64_t reachEndDay = calendar::dateToDaySerial(31, 12, 30000);
+constexpr std::int64_t instantReachStartDay = calendar::dateToDaySerial(1, 1, -32000);
+constexpr std::int64_t instantReachEndDay = calendar::dateToDaySerial(1, 1, 32000);
+
+std::int64_t heldInReach(std::int64_t daySerial) {
+    return std::clamp(daySerial, reachStartDay, reachEndDay);
+}
+
+// An instant held between the starts of two days; 0 for one that is no number.
+double heldBetweenDays(double unixSeconds, std::int64_t firstDay, std::int64_t lastDay) {
+    if (std::isnan(unixSeconds)) {
+        return 0;
+    }
+    return std::clamp(unixSeconds,
+                      static_cast<double>(firstDay - unixEpochDaySerial) * secondsPerDay,
+                      static_cast<double>(lastDay - unixEpochDaySerial) * secondsPerDay);
+}
+
+double heldInReach(double unixSeconds) {
+    return heldBetweenDays(unixSeconds, reachStartDay, reachEndDay);
+}
+
+double heldInInstantReach(double unixSeconds) {
+    return heldBetweenDays(unixSeconds, instantReachStartDay, instantReachEndDay);
+}
+
 // A local minute with the UT instant it stands for.
 struct ShownMinute {
     LocalMinute local;
@@ -232,7 +267,8 @@ struct ShownMinute {
 ShownMinute shownMinute(double unixSeconds) {
     // The nearest whole minute of UT first, and of local time after it for the zones whose
     // offset has seconds (local mean time before standard time).
-    const auto utMinute = static_cast<std::int64_t>(std::floor(unixSeconds / 60 + 0.5)) * 60;
+    const auto utMinute =
+        static_cast<std::int64_t>(std::floor(heldInInstantReach(unixSeconds) / 60 + 0.5)) * 60;
     ZoneAt zone = zoneAt(utMinute);
     const std::int64_t localSeconds = floorDiv(utMinute + zone.offsetSeconds + 30, 60) * 60;
     const std::int64_t localDays = floorDiv(localSeconds, 86400);
@@ -252,8 +288,11 @@ ShownMinute shownMinute(double unixSeconds) {
 }
 
 // An instant's lunation estimate from the mean month; the true phase is within a day of it.
+// Delta T taken into it, so that the far years, where it is days, need no more steps.
 std::int64_t meanLunationAt(double unixSeconds) {
-    const double julianDay = unixSeconds / secondsPerDay + unixEpochJulianDay;
+    const double julianDayUt = heldInReach(unixSeconds) / secondsPerDay + unixEpochJulianDay;
+    const double julianDay =
+        julianDayUt + deltaTSeconds(decimalYearOfJulianDay(julianDayUt)) / secondsPerDay;
     return static_cast<std::int64_t>(
         std::floor((julianDay - firstNewMoonOf2000Jde) / meanSynodicMonthDays));
 }
@@ -329,7 +368,8 @@ PhaseEvent phaseEvent(std::int64_t lunation, Phase phase) {
     return {lunation, static_cast<double>(shown.unixSeconds), std::move(shown.local)};
 }
 
-PhaseEvent fullMoonOnOrAfter(std::int64_t daySerial) {
+PhaseEvent fullMoonOnOrAfter(std::int64_t anyDaySerial) {
+    const std::int64_t daySerial = heldInReach(anyDaySerial);
     std::int64_t lunation =
         meanLunationAt(static_cast<double>(daySerial - unixEpochDaySerial) * secondsPerDay);
     PhaseEvent event = phaseEvent(lunation, Phase::fullMoon);
@@ -344,7 +384,8 @@ PhaseEvent fullMoonOnOrAfter(std::int64_t daySerial) {
     return event;
 }
 
-PhaseEvent newMoonAtOrBefore(double unixSeconds) {
+PhaseEvent newMoonAtOrBefore(double anyUnixSeconds) {
+    const double unixSeconds = heldInReach(anyUnixSeconds);
     std::int64_t lunation = meanLunationAt(unixSeconds) + 1;
     PhaseEvent event = phaseEvent(lunation, Phase::newMoon);
     while (event.unixSeconds > unixSeconds) {
@@ -362,7 +403,8 @@ PhaseEvent newMoonAfter(double unixSeconds) {
     return phaseEvent(newMoonAtOrBefore(unixSeconds).lunation + 1, Phase::newMoon);
 }
 
-double localNoon(std::int64_t daySerial) {
+double localNoon(std::int64_t anyDaySerial) {
+    const std::int64_t daySerial = heldInReach(anyDaySerial);
     // Noon UT of the date, moved by the zone's offset there; once more with the offset at the
     // moved instant, for the days on which the offset changes.
     const std::int64_t noonUt = (daySerial - unixEpochDaySerial) * 86400 + 12 * 3600;
@@ -384,7 +426,8 @@ double moonDayOn(std::int64_t daySerial) {
                                 (nextNewMoon.unixSeconds - fullMoon.unixSeconds);
 }
 
-int daysToFullMoonFrom(std::int64_t daySerial) {
+int daysToFullMoonFrom(std::int64_t anyDaySerial) {
+    const std::int64_t daySerial = heldInReach(anyDaySerial);
     return static_cast<int>(fullMoonOnOrAfter(daySerial).local.daySerial - daySerial);
 }
 
