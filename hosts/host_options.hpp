@@ -18,7 +18,7 @@ struct ProgramOption {
 
 // What a program tells about itself on its command line.
 struct ProgramInfo {
-    std::string_view name;                     // window title, e.g. "Tidewell"
+    std::string_view name;                     // e.g. "Tidewell", also the window's title
     std::string_view version;                  // e.g. "1.0.0"
     std::string_view summary;                  // one line for --help
     std::string_view keys;                     // the program's keys, for --help, one or more lines
@@ -40,7 +40,8 @@ inline constexpr int maxWindowScale = 8;
 struct HostOptions {
     std::optional<std::string> printerPath;  // appended to; none means standard output
     WindowMode windowMode = WindowMode::windowed;
-    int windowScale = 2;  // the window, and pictures of it, are windowScale times 640 x 480
+    int windowScale = 2;      // the window, and pictures of it, are windowScale times 640 x 480
+    std::string windowTitle;  // empty for the program's name
 };
 
 // One of the program's own options as the command line gave it.

@@ -5,50 +5,25 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <numbers>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tidewell_dates.hpp"
+#include "tidewell_time_zone.hpp"
 
 namespace {
 
 namespace moon = tidewell::true_moon;
 using tidewell_test::CivilDate;
 using tidewell_test::julianDayNumber;
+using tidewell_test::ZoneForTest;
 
 constexpr double unixEpochJulianDay = 2440587.5;
-
-// TZ set for the life of the object, and what it was before restored after.
-class ZoneForTest {
-  public:
-    explicit ZoneForTest(const char* zone) {
-        if (const char* before = std::getenv("TZ")) {
-            before_ = before;
-        }
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneForTest() {
-        if (before_) {
-            setenv("TZ", before_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    ZoneForTest(const ZoneForTest&) = delete;
-    ZoneForTest& operator=(const ZoneForTest&) = delete;
-
-  private:
-    std::optional<std::string> before_;
-};
 
 // The lunation of a phase near a Julian Day, from the mean month.
 std::int64_t lunationNear(double julianDay, moon::Phase phase) {

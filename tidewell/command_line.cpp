@@ -6,7 +6,9 @@
 
 #include "tidewell/date_entry.hpp"
 #include "tidewell/month_table.hpp"
+#include "tidewell/moon_age.hpp"
 #include "tidewell/true_moon.hpp"
+#include "tidewell/true_moon_model.hpp"
 
 namespace tidewell {
 
@@ -55,7 +57,7 @@ constexpr console::ProgramInfo info{
 
 bool trueMoonCoversYear(const std::string& yearAnswer) {
     TidewellState dated;
-    return takeYearAnswer(dated, yearAnswer) && true_moon::coversYear(dated.year);
+    return takeYearAnswer(dated, yearAnswer) && trueMoon().coversYear(dated.year);
 }
 
 // Digits only, none too many for a long long.
@@ -246,6 +248,21 @@ TidewellCommandLine parseTidewellCommandLine(std::span<const std::string_view> a
         return {console::refusedCommandLine(std::move(*refusal)), {}};
     }
     return parsed;
+}
+
+const MoonModel& moonModelOf(const Request& request) {
+    return request.moon == MoonChoice::trueMoon ? trueMoon() : meanMoon();
+}
+
+std::string windowTitleOf(const Request& request) {
+    return request.moon == MoonChoice::trueMoon ? "Tidewell - the true Moon" : "";
+}
+
+std::optional<console::PngText> pictureTextOf(const Request& request) {
+    if (request.moon != MoonChoice::trueMoon) {
+        return std::nullopt;
+    }
+    return console::PngText{"Moon model", "true Moon"};
 }
 
 console::LocalTime pictureClock(const Request& request, console::LocalTime now) {

@@ -7,7 +7,9 @@
 #include <variant>
 
 #include "console/clock.hpp"
+#include "hosts/files/png_writer.hpp"
 #include "hosts/host_options.hpp"
+#include "tidewell/moon_model.hpp"
 #include "tidewell/state.hpp"
 
 namespace tidewell {
@@ -59,6 +61,13 @@ TidewellCommandLine parseTidewellCommandLine(std::span<const std::string_view> a
 // A --date value, YYYY-MM-DD with an optional leading minus, as the answers typed at the
 // prompts; or why the prompts would refuse it, e.g. "February 2026 has 28 days".
 std::variant<TypedDate, std::string> dateFromOption(std::string_view text);
+
+// The moon model the request chooses.
+const MoonModel& moonModelOf(const Request& request);
+// The window's title, and the text chunk of a --png picture, for the model chosen; the mean
+// month, as the program has always shown it, has neither.
+std::string windowTitleOf(const Request& request);
+std::optional<console::PngText> pictureTextOf(const Request& request);
 
 // The clock a picture shows: now, or now at the --time of the request.
 console::LocalTime pictureClock(const Request& request, console::LocalTime now);

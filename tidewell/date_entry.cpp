@@ -164,7 +164,7 @@ void resetDate(TidewellState& state) {
 bool takeYearAnswer(TidewellState& state, std::string answer) {
     state.yearText = std::move(answer);
     state.year = console::textToNumber(state.yearText);
-    return isAcceptedYear(state.year);
+    return isAcceptedYear(state.year) && state.moon.get().coversYear(state.year);
 }
 
 bool takeMonthAnswer(TidewellState& state, std::string answer) {

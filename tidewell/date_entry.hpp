@@ -21,6 +21,7 @@ void nameTheMonth(TidewellState& state);
 void resetDate(TidewellState& state);
 
 // Each answer taken into the state as its prompt takes it; true when the prompt accepts it.
+// The year prompt also refuses the years that the run's moon model does not cover.
 // The year answer sets yearText and year; the month answer monthName and month; the day answer
 // day, and runs the days-in-month step.
 bool takeYearAnswer(TidewellState& state, std::string answer);

@@ -38,9 +38,11 @@ int writeChartPicture(const tidewell::Request& request, const console::HostOptio
     }
     try {
         const auto shown = tidewell::chartPicture(
-            *request.date, tidewell::pictureClock(request, console::systemLocalTime()));
-        const std::optional<std::vector<std::uint8_t>> png = console::encodeFramePng(
-            console::framePicture(shown->page, options.windowScale), shown->palette);
+            *request.date, tidewell::pictureClock(request, console::systemLocalTime()),
+            tidewell::moonModelOf(request));
+        const std::optional<std::vector<std::uint8_t>> png =
+            console::encodeFramePng(console::framePicture(shown->page, options.windowScale),
+                                    shown->palette, tidewell::pictureTextOf(request));
         if (!png) {
             reportFailure("cannot encode the picture");
             return 1;
@@ -63,6 +65,7 @@ int printFullMoons(const tidewell::Request& request, const console::HostOptions&
         return 2;
     }
     tidewell::TidewellState state;
+    state.moon = tidewell::moonModelOf(request);
     tidewell::resetDate(state);
     if (request.date) {
         tidewell::enterTypedDate(state, *request.date);
@@ -81,9 +84,10 @@ int printFullMoons(const tidewell::Request& request, const console::HostOptions&
     return 0;
 }
 
-int openWindow(const tidewell::Request& request, const console::HostOptions& options) {
+int openWindow(const tidewell::Request& request, console::HostOptions options) {
+    options.windowTitle = tidewell::windowTitleOf(request);
     return console::runInWindow(info, options, [&request](console::Console& console) {
-        tidewell::runTidewell(console, request.date);
+        tidewell::runTidewell(console, request.date, tidewell::moonModelOf(request));
     });
 }
 

@@ -35,6 +35,8 @@ class MoonModel {
     virtual ~MoonModel() = default;
     virtual MoonFacts factsOn(const ChartDate& date) const = 0;
     virtual FullMoonStop nextFullMoonAfter(const ChartDate& date) const = 0;
+    // Whether the model's facts hold for a year; the prompts refuse the other years.
+    virtual bool coversYear(double /*year*/) const { return true; }
 };
 
 }  // namespace tidewell

@@ -373,30 +373,42 @@ PhaseEvent fullMoonOnOrAfter(std::int64_t anyDaySerial) {
     std::int64_t lunation =
         meanLunationAt(static_cast<double>(daySerial - unixEpochDaySerial) * secondsPerDay);
     PhaseEvent event = phaseEvent(lunation, Phase::fullMoon);
-    while (event.local.daySerial < daySerial) {
-        event = phaseEvent(++lunation, Phase::fullMoon);
+    // Forward from a full moon before the date to the first on or after it, or back from one
+    // on or after it for as long as the one before is too; each one is worked out once.
+    if (event.local.daySerial < daySerial) {
+        do {
+            event = phaseEvent(++lunation, Phase::fullMoon);
+        } while (event.local.daySerial < daySerial);
+        return event;
     }
-    for (PhaseEvent before = phaseEvent(lunation - 1, Phase::fullMoon);
-         before.local.daySerial >= daySerial; before = phaseEvent(lunation - 1, Phase::fullMoon)) {
-        event = before;
+    for (;;) {
+        PhaseEvent before = phaseEvent(lunation - 1, Phase::fullMoon);
+        if (before.local.daySerial < daySerial) {
+            return event;
+        }
+        event = std::move(before);
         --lunation;
     }
-    return event;
 }
 
 PhaseEvent newMoonAtOrBefore(double anyUnixSeconds) {
     const double unixSeconds = heldInReach(anyUnixSeconds);
-    std::int64_t lunation = meanLunationAt(unixSeconds) + 1;
+    std::int64_t lunation = meanLunationAt(unixSeconds);
     PhaseEvent event = phaseEvent(lunation, Phase::newMoon);
-    while (event.unixSeconds > unixSeconds) {
-        event = phaseEvent(--lunation, Phase::newMoon);
+    if (event.unixSeconds > unixSeconds) {
+        do {
+            event = phaseEvent(--lunation, Phase::newMoon);
+        } while (event.unixSeconds > unixSeconds);
+        return event;
     }
-    for (PhaseEvent after = phaseEvent(lunation + 1, Phase::newMoon);
-         after.unixSeconds <= unixSeconds; after = phaseEvent(lunation + 1, Phase::newMoon)) {
-        event = after;
+    for (;;) {
+        PhaseEvent after = phaseEvent(lunation + 1, Phase::newMoon);
+        if (after.unixSeconds > unixSeconds) {
+            return event;
+        }
+        event = std::move(after);
         ++lunation;
     }
-    return event;
 }
 
 PhaseEvent newMoonAfter(double unixSeconds) {

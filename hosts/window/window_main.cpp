@@ -51,8 +51,9 @@ int runProgram(const ProgramInfo& info, const HostOptions& options, LinePrinter&
                const std::function<void(Console&)>& program) {
     std::unique_ptr<SdlHost> host;
     try {
-        host =
-            std::make_unique<SdlHost>(info.name, options.windowMode, options.windowScale, printer);
+        const std::string_view title =
+            options.windowTitle.empty() ? info.name : std::string_view(options.windowTitle);
+        host = std::make_unique<SdlHost>(title, options.windowMode, options.windowScale, printer);
     } catch (const std::runtime_error& error) {
         std::cerr << commandName(info) << ": cannot open a window: " << error.what() << "\n";
         return 1;

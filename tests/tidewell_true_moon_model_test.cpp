@@ -1,0 +1,201 @@
+// The true Moon as the run's moon model: its facts, and F, P, the list and the prompts with it.
+// The expected instants are those of the PyEphem table in tests/data (UTC): 24 December 2026
+// 01:28:09, 22 January 2027 12:17:18, 20 February 2027 23:23:34, 22 March 2027 10:43:43; in
+// Berlin one hour later, so the February full moon falls on the 21st there.
+
+#include "tidewell/true_moon_model.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tidewell/date_entry.hpp"
+#include "tidewell/full_moons.hpp"
+#include "tidewell/screens.hpp"
+#include "tidewell/state.hpp"
+#include "tidewell_dates.hpp"
+#include "tidewell_harness.hpp"
+#include "tidewell_menu_scenarios.hpp"
+#include "tidewell_time_zone.hpp"
+
+namespace {
+
+using tidewell::Screen;
+using tidewell_test::CivilDate;
+using tidewell_test::currentDate;
+using tidewell_test::dateKeys;
+using tidewell_test::moonDayLine;
+using tidewell_test::runFrom;
+using tidewell_test::TidewellRun;
+using tidewell_test::ZoneForTest;
+
+constexpr const char* berlin = "Europe/Berlin";
+const CivilDate fullMoonOfDecember2026{2026, 12, 24};
+
+tidewell::ChartDate chartDate(const CivilDate& date) {
+    return {static_cast<double>(date.year), static_cast<double>(date.month),
+            static_cast<double>(date.day)};
+}
+
+std::unique_ptr<TidewellRun> trueMoonRun() {
+    auto run = std::make_unique<TidewellRun>();
+    run->state.moon = tidewell::trueMoon();
+    return run;
+}
+
+double moonDayOnScreen(const TidewellRun& run, int page = 0) {
+    return std::stod(
+        moonDayLine(run.console.page(page)).substr(std::string(" Moon Day = ").size()));
+}
+
+// The chart of a date as typing it draws it in true-Moon mode.
+std::string trueMoonDayLineOfTypedDate(const CivilDate& date) {
+    auto typed = trueMoonRun();
+    runFrom(*typed, date, "");
+    return moonDayLine(typed->console.page(0));
+}
+
+TEST(TrueMoonModel, FullMoonDayAndTheDaysAroundIt) {
+    const ZoneForTest zone(berlin);
+    struct Case {
+        CivilDate date;
+        int daysToFullMoon = 0;
+    };
+    const Case cases[] = {
+        {{2026, 12, 23}, 1}, {fullMoonOfDecember2026, 0}, {{2026, 12, 25}, 28},
+        {{2027, 2, 20}, 1},  {{2027, 2, 21}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tidewell_test::dateName(c.date));
+        const tidewell::MoonFacts facts = tidewell::trueMoon().factsOn(chartDate(c.date));
+        EXPECT_EQ(facts.daysToFullMoon, c.daysToFullMoon);
+        if (c.daysToFullMoon == 0) {
+            EXPECT_GE(facts.moonDay, 14.0);
+            EXPECT_LT(facts.moonDay, 16.0);
+        }
+    }
+}
+
+TEST(TrueMoonModel, StopsAtTheNextFullMoonsLocalDateWithItsTime) {
+    const ZoneForTest zone(berlin);
+    struct Case {
+        CivilDate from;
+        int daysAhead = 0;
+        std::string lineEnding;
+    };
+    const Case cases[] = {
+        {{2026, 12, 20}, 4, " at 02:28 CET"},
+        {fullMoonOfDecember2026, 29, " at 13:17 CET"},
+        {{2027, 1, 31}, 21, " at 00:24 CET"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tidewell_test::dateName(c.from));
+        const tidewell::FullMoonStop stop =
+            tidewell::trueMoon().nextFullMoonAfter(chartDate(c.from));
+        EXPECT_EQ(stop.daysAhead, c.daysAhead);
+        EXPECT_EQ(stop.lineEnding, c.lineEnding);
+    }
+}
+
+TEST(TrueMoonModel, CoversTheYearsOfItsDeltaT) {
+    EXPECT_TRUE(tidewell::trueMoon().coversYear(-1999));
+    EXPECT_TRUE(tidewell::trueMoon().coversYear(3000));
+    EXPECT_FALSE(tidewell::trueMoon().coversYear(-2000));
+    EXPECT_FALSE(tidewell::trueMoon().coversYear(3001));
+    EXPECT_TRUE(tidewell::meanMoon().coversYear(9999));
+}
+
+struct FCase {
+    CivilDate start;
+    CivilDate expected;
+    std::string yearText;
+    std::string monthName;
+};
+
+class TrueMoonF : public testing::TestWithParam<FCase> {};
+
+TEST_P(TrueMoonF, ShowsTheChartOfTheNextFullMoonsOwnDay) {
+    const ZoneForTest zone(berlin);
+    const FCase& c = GetParam();
+    auto run = trueMoonRun();
+    runFrom(*run, c.start, "F");
+    ASSERT_EQ(run->nextScreen, Screen::menu);
+    EXPECT_EQ(currentDate(run->state), c.expected);
+    EXPECT_EQ(run->state.yearText, c.yearText);
+    EXPECT_EQ(run->state.monthName, c.monthName);
+    EXPECT_EQ(moonDayLine(run->console.page(0)), trueMoonDayLineOfTypedDate(c.expected));
+    EXPECT_GE(moonDayOnScreen(*run), 14.0);
+    EXPECT_LT(moonDayOnScreen(*run), 16.0);
+    EXPECT_EQ(run->text(16, 1, 31), " Full Moon! Do not plant today.");
+    EXPECT_TRUE(run->host.printedLines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, TrueMoonF,
+    testing::Values(FCase{{2026, 12, 20}, fullMoonOfDecember2026, "2026", "December"},
+                    // From the full moon's own day on to the next one, across the end of the year.
+                    FCase{fullMoonOfDecember2026, {2027, 1, 22}, " 2027", "January"},
+                    // 23:23 UTC on 20 February is the 21st in Berlin.
+                    FCase{{2027, 1, 31}, {2027, 2, 21}, "2027", "February"}),
+    [](const auto& info) { return tidewell_test::dateName(info.param.start); });
+
+const std::vector<std::string> threeFullMoonsFrom24December2026 = {
+    "Full Moon -  22  January  2027  at 13:17 CET",
+    "Full Moon -  21  February  2027  at 00:24 CET",
+    "Full Moon -  22  March  2027  at 11:44 CET",
+};
+
+TEST(TrueMoonP, ListsTheFullMoonsFWouldReachFromAFullMoonsOwnDay) {
+    const ZoneForTest zone(berlin);
+    auto run = trueMoonRun();
+    runFrom(*run, fullMoonOfDecember2026, "P3\n");
+    ASSERT_EQ(run->nextScreen, Screen::menu);
+    EXPECT_EQ(run->host.printedLines(), threeFullMoonsFrom24December2026);
+    EXPECT_EQ(currentDate(run->state), (CivilDate{2027, 3, 22}));
+    EXPECT_EQ(moonDayLine(run->console.page(1)), trueMoonDayLineOfTypedDate({2027, 3, 22}));
+}
+
+TEST(TrueMoonP, ListsAcrossTheYearEnd) {
+    const ZoneForTest zone(berlin);
+    auto run = trueMoonRun();
+    runFrom(*run, {2026, 12, 20}, "P2\n");
+    ASSERT_EQ(run->nextScreen, Screen::menu);
+    EXPECT_EQ(run->host.printedLines(),
+              (std::vector<std::string>{"Full Moon -  24  December  2026  at 02:28 CET",
+                                        "Full Moon -  22  January  2027  at 13:17 CET"}));
+    EXPECT_EQ(currentDate(run->state), (CivilDate{2027, 1, 22}));
+    EXPECT_EQ(run->state.yearText, " 2027");
+}
+
+TEST(TrueMoonList, PrintsTheLinesPPrints) {
+    const ZoneForTest zone(berlin);
+    tidewell::TidewellState state;
+    state.moon = tidewell::trueMoon();
+    tidewell::resetDate(state);
+    ASSERT_TRUE(tidewell::enterTypedDate(state, {"2026", "12", "24"}));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(tidewell::printFullMoonList(state, 3, [&lines](const std::string& line) {
+        lines.push_back(line);
+        return true;
+    }));
+    EXPECT_EQ(lines, threeFullMoonsFrom24December2026);
+}
+
+TEST(TrueMoonPrompts, RefuseTheYearsBeyondTheModelAsThoseBeyond9999) {
+    const ZoneForTest zone(berlin);
+    for (const std::string refused : {"3001", "-2000", "10000"}) {
+        SCOPED_TRACE(refused);
+        auto run = trueMoonRun();
+        run->host.type(refused + "\n" + dateKeys(fullMoonOfDecember2026));
+        run->runScreens(Screen::startUp);
+        ASSERT_EQ(run->nextScreen, Screen::menu);
+        EXPECT_EQ(currentDate(run->state), fullMoonOfDecember2026);
+    }
+    auto mean = std::make_unique<TidewellRun>();
+    runFrom(*mean, {3001, 1, 1}, "");
+    EXPECT_EQ(currentDate(mean->state), (CivilDate{3001, 1, 1}));
+}
+
+}  // namespace
