@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "console/clock.hpp"
@@ -19,6 +20,7 @@
 #include "tidewell/command_line.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_printed_by_p.hpp"
+#include "tidewell_time_zone.hpp"
 
 namespace {
 
@@ -60,6 +62,7 @@ TEST_P(TidewellPng, IsTheGoldenChartPageScaledAsTheWindowScalesIt) {
     EXPECT_EQ(written->heightPx, 480 * scale);
     EXPECT_TRUE(written->indices == expected.attributes) << "the pixels differ";
     EXPECT_EQ(written->colours, golden->colours);
+    EXPECT_TRUE(written->texts.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TidewellPng, testing::Values(1, 2, 3),
@@ -75,6 +78,36 @@ TEST_F(TidewellBinary, PngReplacesAnEarlierFileWhole) {
     const std::optional<testkit::IndexedImage> written = testkit::readIndexedPng(dir / "chart.png");
     ASSERT_TRUE(written);
     EXPECT_EQ(written->widthPx, 1280);
+}
+
+TEST_F(TidewellBinary, TrueMoonPngNamesItsModel) {
+    const tidewell_test::ZoneForTest zone("Europe/Berlin");
+    const testkit::ProgramResult result =
+        run({"--true-moon", "--date", "2026-12-24", "--png", "chart.png", "--time", "12:00:00"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::optional<testkit::IndexedImage> written = testkit::readIndexedPng(dir / "chart.png");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->texts,
+              (std::vector<std::pair<std::string, std::string>>{{"Moon model", "true Moon"}}));
+}
+
+TEST_F(TidewellBinary, TrueMoonListGivesTheLocalTimeOfEachFullMoon) {
+    // The full moon of 13 July 2022 is at 18:37:31 UT.
+    struct Case {
+        const char* zone = "";
+        std::string line;
+    };
+    const Case cases[] = {
+        {"Asia/Kolkata", "Full Moon -  14  July  2022  at 00:08 IST\n"},
+        {"America/Los_Angeles", "Full Moon -  13  July  2022  at 11:38 PDT\n"},
+    };
+    for (const Case& c : cases) {
+        const tidewell_test::ZoneForTest zone(c.zone);
+        const testkit::ProgramResult result =
+            run({"--full-moons", "1", "--true-moon", "--date", "2022-07-01"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, c.line) << c.zone;
+    }
 }
 
 struct ListCase {
@@ -142,6 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--date", "2026-02-30"}, "--date 2026-02-30: February 2026 has 28 days"},
         RefusalCase{{"--date", "10000-01-01", "--png", "chart.png"},
                     "--date 10000-01-01: the year must be from -32768 to 9999"},
+        RefusalCase{{"--true-moon", "--date", "3001-01-01", "--full-moons", "3"},
+                    "--date 3001-01-01: the true Moon covers the years from -1999 to 3000"},
+        RefusalCase{{"--date", "-2000-12-31", "--png", "chart.png", "--true-moon"},
+                    "--date -2000-12-31: the true Moon covers the years from -1999 to 3000"},
         RefusalCase{{"--date", "2026-13-01", "--full-moons", "3"},
                     "--date 2026-13-01: there is no month 13"},
         RefusalCase{{"--date", "1 March"},
