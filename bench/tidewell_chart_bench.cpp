@@ -1,18 +1,28 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "tidewell/chart.hpp"
+#include "tidewell/true_moon_model.hpp"
 #include "tidewell_bench_fixture.hpp"
 
 namespace {
 
 // One complete chart drawing for 9 December 1992 into the page buffer; nothing is presented.
+// The argument 1 draws it with the true Moon (in Berlin's time, a zone with summer time).
 void drawWholeChart(benchmark::State& run) {
     bench::TidewellOn9December1992 screen;
+    if (run.range(0) == 1) {
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+        screen.state.moon = tidewell::trueMoon();
+    }
     for (auto _ : run) {
         benchmark::DoNotOptimize(tidewell::drawChart(screen.state, screen.console));
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(drawWholeChart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawWholeChart)->ArgName("trueMoon")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,17 +18,27 @@
 #include "tidewell/full_moons.hpp"
 #include "tidewell/month_table.hpp"
 #include "tidewell/state.hpp"
+#include "tidewell/true_moon_model.hpp"
 
 namespace {
 
 constexpr console::LocalTime noon{2026, 12, 22, 12, 0, 0, 0};
 
-// --full-moons N from 1 March 2026, the lines made but sent nowhere.
+// --full-moons N from 1 March 2026, the lines made but sent nowhere; the second argument 1 for
+// --true-moon (in Berlin's time, a zone with summer time).
 void fullMoonList(benchmark::State& run) {
     const int count = static_cast<int>(run.range(0));
+    const bool trueMoon = run.range(1) == 1;
+    if (trueMoon) {
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
     std::size_t characters = 0;
     for (auto _ : run) {
         tidewell::TidewellState state;
+        if (trueMoon) {
+            state.moon = tidewell::trueMoon();
+        }
         tidewell::resetDate(state);
         tidewell::enterTypedDate(state, {"2026", "3", "1"});
         tidewell::printFullMoonList(state, count, [&characters](const std::string& line) {
@@ -37,7 +49,11 @@ void fullMoonList(benchmark::State& run) {
     benchmark::DoNotOptimize(characters);
     run.SetItemsProcessed(run.iterations() * count);
 }
-BENCHMARK(fullMoonList)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(fullMoonList)
+    ->ArgNames({"count", "trueMoon"})
+    ->Args({100'000, 0})
+    ->Args({100'000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // --png: the chain of screens up to the key loop's first wait, the 4:3 frame and the PNG bytes.
 void chartPng(benchmark::State& run) {
