@@ -16,6 +16,7 @@
 #include "tidewell/chart_picture.hpp"
 #include "tidewell/state.hpp"
 #include "tidewell/tidewell.hpp"
+#include "tidewell/true_moon_model.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 
@@ -114,7 +115,15 @@ TEST(TidewellCommandLine, TrueMoonGoesWithEveryModeAndItsYears) {
         SCOPED_TRACE(testkit::wordsName(args));
         ASSERT_EQ(parsed.commandLine.action, CommandLine::Action::run);
         EXPECT_EQ(parsed.request.moon, tidewell::MoonChoice::trueMoon);
+        EXPECT_EQ(&tidewell::moonModelOf(parsed.request), &tidewell::trueMoon());
+        EXPECT_EQ(tidewell::windowTitleOf(parsed.request), "Tidewell - the true Moon");
+        ASSERT_TRUE(tidewell::pictureTextOf(parsed.request));
+        EXPECT_EQ(tidewell::pictureTextOf(parsed.request)->text, "true Moon");
     }
+    // The mean month keeps the program's own title and pictures without a text chunk.
+    EXPECT_EQ(&tidewell::moonModelOf(parse({}).request), &tidewell::meanMoon());
+    EXPECT_EQ(tidewell::windowTitleOf(parse({}).request), "");
+    EXPECT_FALSE(tidewell::pictureTextOf(parse({}).request));
 }
 
 struct RefusalCase {
