@@ -12,6 +12,10 @@
 
 #include "calendar/day_serial.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace tidewell::true_moon {
 namespace {
 
@@ -211,16 +215,44 @@ struct ZoneAt {
     std::string name;
 };
 
+#ifdef __EMSCRIPTEN__
+// The web page's C library counts time in 32 bits, which end in 1901 and 2038, and names zones
+// at length; the browser's own clock knows the zone in every year.
+EM_JS(double, browserUtcOffsetSeconds, (double unixSeconds),
+      { return -60 * new Date(unixSeconds * 1000).getTimezoneOffset(); });
+EM_JS(void, writeBrowserZoneName, (double unixSeconds, char* name, int size), {
+    var text = "";
+    try {
+        var format = new Intl.DateTimeFormat("en-US", {timeZoneName : "short"});
+        var parts = format.formatToParts(new Date(unixSeconds * 1000));
+        for (var i = 0; i < parts.length; ++i) {
+            if (parts[i].type == "timeZoneName") {
+                text = parts[i].value;
+            }
+        }
+    } catch (error) {
+    }
+    stringToUTF8(text, name, size);
+});
+
+ZoneAt zoneAt(std::int64_t unixSeconds) {
+    const auto instant = static_cast<double>(unixSeconds);
+    std::array<char, 64> name{};
+    writeBrowserZoneName(instant, name.data(), static_cast<int>(name.size()));
+    return {std::llround(browserUtcOffsetSeconds(instant)), name.data()};
+}
+#else
 ZoneAt zoneAt(std::int64_t unixSeconds) {
     const auto instant = static_cast<std::time_t>(unixSeconds);
     std::tm local{};
     if (localtime_r(&instant, &local) != nullptr) {
         return {local.tm_gmtoff, local.tm_zone != nullptr ? local.tm_zone : ""};
     }
-    // Far beyond what the C library's calendar holds: the zone's standard time.
+    // Beyond what the C library's calendar holds: the zone's standard time.
     tzset();
     return {-static_cast<std::int64_t>(timezone), tzname[0]};
 }
+#endif
 
 std::int64_t floorDiv(std::int64_t value, std::int64_t divisor) {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
