@@ -220,17 +220,36 @@ struct ZoneAt {
 // at length; the browser's own clock knows the zone in every year.
 EM_JS(double, browserUtcOffsetSeconds, (double unixSeconds),
       { return -60 * new Date(unixSeconds * 1000).getTimezoneOffset(); });
+// The browser names zones by the conventions of a language and region, most of them as "GMT+1";
+// the first name of capital letters that some English-speaking region gives ("CET" in Britain,
+// "IST" in India) is the one the C library's zone data gives too.
 EM_JS(void, writeBrowserZoneName, (double unixSeconds, char* name, int size), {
+    var regions = [ "en-US", "en-GB", "en-IN", "en-AU" ];
+    var date = new Date(unixSeconds * 1000);
     var text = "";
-    try {
-        var format = new Intl.DateTimeFormat("en-US", {timeZoneName : "short"});
-        var parts = format.formatToParts(new Date(unixSeconds * 1000));
-        for (var i = 0; i < parts.length; ++i) {
-            if (parts[i].type == "timeZoneName") {
-                text = parts[i].value;
+    for (var r = 0; r < regions.length; ++r) {
+        var found = "";
+        try {
+            var parts =
+                new Intl.DateTimeFormat(regions[r], {timeZoneName : "short"}).formatToParts(date);
+            for (var i = 0; i < parts.length; ++i) {
+                if (parts[i].type == "timeZoneName") {
+                    found = parts[i].value;
+                }
             }
+        } catch (error) {
         }
-    } catch (error) {
+        var capitals = found.length > 0;
+        for (var c = 0; c < found.length; ++c) {
+            capitals = capitals && found.charCodeAt(c) >= 65 && found.charCodeAt(c) <= 90;
+        }
+        if (text == "") {
+            text = found;
+        }
+        if (capitals && found.indexOf("GMT") != 0) {
+            text = found;
+            break;
+        }
     }
     stringToUTF8(text, name, size);
 });
