@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/golden.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/full_moons.hpp"
 #include "tidewell/screens.hpp"
@@ -181,6 +182,19 @@ TEST(TrueMoonList, PrintsTheLinesPPrints) {
         return true;
     }));
     EXPECT_EQ(lines, threeFullMoonsFrom24December2026);
+}
+
+// The charts of a full moon's day, and of one that is a day later in Berlin than in UTC, with
+// the menu and the scenarios' clock; the web page's tests compare its screen with them too.
+TEST(TrueMoonChart, MatchesItsGoldenImage) {
+    const ZoneForTest zone(berlin);
+    for (const CivilDate& date : {fullMoonOfDecember2026, CivilDate{2027, 2, 21}}) {
+        auto run = trueMoonRun();
+        runFrom(*run, date, "");
+        ASSERT_EQ(run->nextScreen, Screen::menu);
+        testkit::expectMatchesGolden(run->console.page(0), run->console.palette(),
+                                     "true_moon_chart_menu_" + tidewell_test::dateName(date));
+    }
 }
 
 TEST(TrueMoonPrompts, RefuseTheYearsBeyondTheModelAsThoseBeyond9999) {

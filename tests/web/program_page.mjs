@@ -23,10 +23,15 @@ function fixBrowserClock(year, monthIndex, day, hour) {
   window.Date = FixedDate;
 }
 
-// Opens a program's page; every request it makes is kept in `requests`.
-export async function openProgram(browser, origin, program, {fixedClock = true} = {}) {
+// Opens a program's page, with a query such as '?true-moon' and in a time zone such as
+// 'Europe/Berlin' when given; every request it makes is kept in `requests`.
+export async function openProgram(browser, origin, program,
+                                  {fixedClock = true, query = '', timeZone} = {}) {
   const page = await browser.newPage();
   await page.setViewport({width: 1280, height: 800});
+  if (timeZone) {
+    await page.emulateTimezone(timeZone);
+  }
   const requests = [];
   const errors = [];
   page.on('request', request => requests.push(request.url()));
@@ -34,7 +39,7 @@ export async function openProgram(browser, origin, program, {fixedClock = true} 
   if (fixedClock) {
     await page.evaluateOnNewDocument(fixBrowserClock, 2026, 11, 22, 12);
   }
-  await page.goto(`${origin}/${program}.html`);
+  await page.goto(`${origin}/${program}.html${query}`);
   // Keys typed before the program runs would go to the browser.
   await waitFor(page, () => document.getElementById('loading').hidden);
   return {page, requests, errors};
