@@ -42,7 +42,8 @@ struct LocalMinute {
     std::string zone;  // the zone's abbreviation at that instant, e.g. "CET"
 };
 // Uses localtime_r with the zone of TZ.  Where the C library cannot take the instant, the
-// zone's standard time (the offset and name tzset gives) stands in.
+// zone's standard time (the offset and name tzset gives) stands in.  In the web page the
+// browser's clock gives the offset and the name.
 LocalMinute localMinute(double unixSeconds);
 
 // A new or full moon: its lunation and its local minute.
