@@ -65,10 +65,10 @@ class TidewellWindow : public testing::Test {
         }
     }
 
-    // Starts Tidewell and waits until its window has the keyboard.
-    ProgramWindow& start(const std::vector<std::string>& options = {}) {
-        window_ =
-            std::make_unique<ProgramWindow>(*display_, xdotool_, program_, "Tidewell", options);
+    // Starts Tidewell and waits until its window, of that title, has the keyboard.
+    ProgramWindow& start(const std::vector<std::string>& options = {},
+                         const std::string& title = "Tidewell") {
+        window_ = std::make_unique<ProgramWindow>(*display_, xdotool_, program_, title, options);
         return *window_;
     }
 
@@ -105,6 +105,14 @@ TEST_F(TidewellWindow, PrinterFileGetsTheListAppended) {
     window.type("q");
     EXPECT_EQ(exitCode(), 0) << standardError();
     EXPECT_EQ(window.process().standardOutput(), "");
+}
+
+// The window's title says that the true Moon is shown.
+TEST_F(TidewellWindow, TrueMoonSaysSoInTheTitle) {
+    ProgramWindow& window = start({"--true-moon"}, "Tidewell - the true Moon");
+    ASSERT_TRUE(window.isReady()) << standardError();
+    window.type("q\n");
+    EXPECT_EQ(exitCode(), 0) << standardError();
 }
 
 // A printer that cannot take the list: the screen says "Device fault", and standard error says
