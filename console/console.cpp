@@ -21,7 +21,7 @@ void Console::requireColour(int colour) {
 void Console::selectGraphicsMode(int activePage, int visiblePage) {
     setPages(activePage, visiblePage);
     for (Page& page : pages_) {
-        page.pixels.fill(0);
+        page.clear();
     }
     palette_ = defaultPalette;
     clip_ = wholePageBox;
@@ -38,7 +38,7 @@ void Console::setPages(std::optional<int> activePage, std::optional<int> visible
 }
 
 void Console::clearScreen() {
-    activePage().pixels.fill(0);
+    activePage().clear();
     locate(1, 1);
 }
 
@@ -160,6 +160,7 @@ std::optional<PixelRect> Console::unshownChange() const {
 
 void Console::showPicture(std::int64_t nowMs, const PixelRect& changed) {
     copyRect(visiblePage(), shownPage_, changed);
+    shownPage_.printed = visiblePage().printed;
     shownPalette_ = palette_;
     shownOnce_ = true;
     framePacer_.frameShown(nowMs);

@@ -14,13 +14,34 @@ inline constexpr int cellWidthPx = 8;
 inline constexpr int cellHeightPx = 14;
 inline constexpr int pageCount = 2;
 
-// One display page: a colour attribute (0-15) per pixel, row-major from the top left.
+// The character last printed in a text cell, in its colour.  Colour 0 marks a cell that holds
+// no printed character: ink of colour 0 shows nothing.
+struct PrintedCell {
+    std::uint8_t code = ' ';
+    std::uint8_t colour = 0;
+    bool operator==(const PrintedCell&) const = default;
+};
+
+// One display page: a colour attribute (0-15) per pixel, row-major from the top left, and
+// beside it the character printed in each text cell, row-major from row 1, column 1, so that
+// the page can be read as text (textRow in text.hpp).
 struct Page {
     std::array<std::uint8_t, screenWidthPx * screenHeightPx> pixels{};
+    std::array<PrintedCell, textRows * textCols> printed{};
 
     std::uint8_t at(int xPx, int yPx) const { return pixels[yPx * screenWidthPx + xPx]; }
     std::uint8_t& at(int xPx, int yPx) { return pixels[yPx * screenWidthPx + xPx]; }
-    bool operator==(const Page&) const = default;
+    PrintedCell& printedAt(int row, int col) { return printed[(row - 1) * textCols + col - 1]; }
+    const PrintedCell& printedAt(int row, int col) const {
+        return printed[(row - 1) * textCols + col - 1];
+    }
+    // Fills the page with colour 0; no cell holds a character any more.
+    void clear() {
+        pixels.fill(0);
+        printed.fill(PrintedCell{});
+    }
+    // Pages are equal when they look the same: the printed characters follow from the pixels.
+    bool operator==(const Page& other) const { return pixels == other.pixels; }
 };
 
 // A rectangle of page pixels: its top left pixel and its size.

@@ -7,6 +7,31 @@
 
 namespace console {
 
+namespace {
+
+std::uint8_t cellPixel(std::uint8_t inkRow, int x, std::uint8_t colour) {
+    return (inkRow & (0x80 >> x)) != 0 ? colour : 0;
+}
+
+// Whether the cell's pixels are exactly those that printing its character drew.
+bool showsPrinted(const Page& page, int row, int col) {
+    const PrintedCell& printed = page.printedAt(row, col);
+    const auto ink = glyph(printed.code);
+    const int leftPx = (col - 1) * cellWidthPx;
+    const int topPx = (row - 1) * cellHeightPx;
+    for (int y = 0; y < cellHeightPx; ++y) {
+        const std::uint8_t* pixel = &page.pixels[(topPx + y) * screenWidthPx + leftPx];
+        for (int x = 0; x < cellWidthPx; ++x) {
+            if (pixel[x] != cellPixel(ink[y], x, printed.colour)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void drawCharacterCell(Page& page, int row, int col, std::uint8_t code, int colour) {
     if (row < 1 || row > textRows || col < 1 || col > textCols) {
         return;
@@ -18,9 +43,10 @@ void drawCharacterCell(Page& page, int row, int col, std::uint8_t code, int colo
     for (int y = 0; y < cellHeightPx; ++y) {
         std::uint8_t* pixel = &page.at(leftPx, topPx + y);
         for (int x = 0; x < cellWidthPx; ++x) {
-            pixel[x] = (ink[y] & (0x80 >> x)) != 0 ? colourIndex : 0;
+            pixel[x] = cellPixel(ink[y], x, colourIndex);
         }
     }
+    page.printedAt(row, col) = PrintedCell{code, colourIndex};
 }
 
 void scrollUpOneRow(Page& page) {
@@ -28,6 +54,20 @@ void scrollUpOneRow(Page& page) {
     // The 350 pixel lines are exactly 25 text rows, so every line moves up by one whole row.
     std::copy(page.pixels.begin() + rowPixels, page.pixels.end(), page.pixels.begin());
     std::fill(page.pixels.end() - rowPixels, page.pixels.end(), std::uint8_t{0});
+    std::copy(page.printed.begin() + textCols, page.printed.end(), page.printed.begin());
+    std::fill(page.printed.end() - textCols, page.printed.end(), PrintedCell{});
+}
+
+std::string textRow(const Page& page, int row) {
+    std::string text(textCols, ' ');
+    for (int col = 1; col <= textCols; ++col) {
+        const PrintedCell& printed = page.printedAt(row, col);
+        if (printed.colour != 0 && showsPrinted(page, row, col)) {
+            text[col - 1] = static_cast<char>(printed.code);
+        }
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
 }
 
 }  // namespace console
