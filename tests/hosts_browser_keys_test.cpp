@@ -32,14 +32,27 @@ TEST(BrowserKeys, KeyPressesGiveTheKeysTheWindowGives) {
         {"Ctrl+Left", {"ArrowLeft", "ArrowLeft", true}, {KeyEvent::extended(115)}},
         {"Ctrl+End", {"End", "End", true}, {KeyEvent::extended(117)}},
         {"Delete", {"Delete", "Delete"}, {KeyEvent::extended(83)}},
-        {"F12", {"F12", "F12"}, {KeyEvent::extended(134)}},
+        {"F1", {"F1", "F1"}, {KeyEvent::extended(59)}},
+        {"F10", {"F10", "F10"}, {KeyEvent::extended(68)}},
+        {"reload, F5", {"F5", "F5"}, {}},
+        {"full screen, F11", {"F11", "F11"}, {}},
+        {"the developer tools, F12", {"F12", "F12"}, {}},
+        {"back, Alt+Left", {"ArrowLeft", "ArrowLeft", false, true}, {}},
+        {"forward, Alt+Right", {"ArrowRight", "ArrowRight", false, true}, {}},
         {"keypad 7, Num Lock off",
          {"Home", "Numpad7", false, false, false, false},
          {KeyEvent::extended(71)}},
         {"keypad 7, Num Lock on", {"7", "Numpad7"}, {KeyEvent::character('7')}},
         {"keypad plus", {"+", "NumpadAdd"}, {KeyEvent::character('+')}},
         {"Ctrl+C", {"c", "KeyC", true}, {KeyEvent::breakKey()}},
-        {"Ctrl+Shift+C", {"C", "KeyC", true}, {KeyEvent::breakKey()}},
+        {"Ctrl+C with Caps Lock", {"C", "KeyC", true}, {KeyEvent::breakKey()}},
+        {"the inspector, Ctrl+Shift+C", {"C", "KeyC", true, false, false, true, true}, {}},
+        {"copy, Ctrl+C with text selected",
+         {"c", "KeyC", true, false, false, true, false, true},
+         {}},
+        {"c with text selected",
+         {"c", "KeyC", false, false, false, true, false, true},
+         {KeyEvent::character('c')}},
         {"Ctrl+Pause", {"Pause", "Pause", true}, {KeyEvent::breakKey()}},
         {"AltGr as Ctrl+Alt types its character",
          {"@", "KeyQ", true, true},
@@ -65,6 +78,12 @@ TEST(BrowserKeys, AltWithEitherEnterTogglesFullScreenAndTypesNothing) {
         EXPECT_EQ(result.use, BrowserKeyUse::fullscreenToggle);
         EXPECT_TRUE(result.keys.empty());
     }
+}
+
+TEST(BrowserKeys, F6TakesTheKeyboardOffTheScreen) {
+    const console::BrowserKeyResult result = console::keysFromBrowser({"F6", "F6"});
+    EXPECT_EQ(result.use, BrowserKeyUse::leaveScreen);
+    EXPECT_TRUE(result.keys.empty());
 }
 
 }  // namespace

@@ -91,12 +91,34 @@ bool typesText(const BrowserKeyPress& press) {
     return isOneCharacter(press.key) && !press.meta && (!press.ctrl || press.alt);
 }
 
+bool isBrowserKey(const BrowserKeyPress& press, HostKey key) {
+    switch (key) {
+        case HostKey::f5:
+        case HostKey::f11:
+        case HostKey::f12:
+            return true;
+        case HostKey::left:
+        case HostKey::right:
+            return press.alt && !press.ctrl;
+        case HostKey::letterC:
+            return press.ctrl && (press.shift || press.textSelected);
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 BrowserKeyResult keysFromBrowser(const BrowserKeyPress& press) {
     const HostKeyPress hostPress = hostKeyPress(press);
     if (isFullscreenToggle(hostPress)) {
         return {BrowserKeyUse::fullscreenToggle, {}};
+    }
+    if (hostPress.key == HostKey::f6) {
+        return {BrowserKeyUse::leaveScreen, {}};
+    }
+    if (isBrowserKey(press, hostPress.key)) {
+        return {};
     }
     std::vector<KeyEvent> keys;
     if (const auto key = keyFromPress(hostPress)) {
