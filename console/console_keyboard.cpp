@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/program_exit.hpp"
+
 namespace console {
 
 namespace {
@@ -25,7 +27,7 @@ void Console::queueKey(std::optional<KeyEvent> key) {
         return;
     }
     if (key->kind == KeyEvent::Kind::breakKey) {
-        fail("*Break*");
+        fail(breakMessage);
     }
     keys_.push(*key);
 }

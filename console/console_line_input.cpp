@@ -3,6 +3,7 @@
 #include "console/console.hpp"
 #include "console/input_item.hpp"
 #include "console/line_editor.hpp"
+#include "console/program_exit.hpp"
 #include "console/screen_line.hpp"
 #include "console/screen_timing.hpp"
 
@@ -63,7 +64,7 @@ std::string Console::editLine(std::string_view prompt, PromptForm form) {
                 return editor.text;
             case EditStatus::breakKey:
                 moveBelowTheAnswer();
-                fail("*Break*");
+                fail(breakMessage);
         }
         screenLine.draw(editor.text);
     }

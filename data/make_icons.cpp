@@ -1,7 +1,10 @@
 // Draws the desktop icons from the programs' own pictures: Tidewell's moon icon and
-// Quillmark's result panel for 5000 (a barred V).  Usage: make_icons OUTPUT_DIR
+// Quillmark's result panel for 5000 (a barred V).  Usage: make_icons OUTPUT_DIR [SIZE...]
+// Without sizes it writes the 64-pixel tidewell.png and quillmark.png; with them, NAME-SIZE.png
+// for each size (the web pages' icons: make_icons web/icons 192 512).
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,12 +18,14 @@
 
 namespace {
 
-constexpr int iconSizePx = 64;
+constexpr int desktopIconSizePx = 64;
+constexpr int largestIconSizePx = 1024;
 // A pixel of the 640 x 350 screen shows 350/480 as wide as it is tall on a 4:3 display.
 constexpr double pixelHeightToWidth = (480.0 / 350.0);
 
 // The crop scaled to fit a square icon as it looks on the display, centred on black.
-std::vector<std::uint8_t> iconFrom(const console::Page& page, const console::PixelRect& crop) {
+std::vector<std::uint8_t> iconFrom(const console::Page& page, const console::PixelRect& crop,
+                                   int iconSizePx) {
     const double shownHeight = crop.height * pixelHeightToWidth;
     const double scale = iconSizePx / std::max<double>(crop.width, shownHeight);
     const double offsetX = (iconSizePx - crop.width * scale) / 2;
@@ -59,8 +64,9 @@ console::Page quillmarkResult() {
     return console->page(0);
 }
 
-bool writeIcon(const std::string& path, const console::Page& page, const console::PixelRect& crop) {
-    const std::vector<std::uint8_t> icon = iconFrom(page, crop);
+bool writeIcon(const std::string& path, const console::Page& page, const console::PixelRect& crop,
+               int iconSizePx) {
+    const std::vector<std::uint8_t> icon = iconFrom(page, crop, iconSizePx);
     if (console::writeIndexedPng(path, iconSizePx, iconSizePx, icon, console::defaultPalette)) {
         return true;
     }
@@ -68,16 +74,37 @@ bool writeIcon(const std::string& path, const console::Page& page, const console
     return false;
 }
 
+// Both icons at one size; suffix goes between the name and ".png".
+bool writeIcons(const std::string& folder, const std::string& suffix, int iconSizePx) {
+    return writeIcon(folder + "/tidewell" + suffix + ".png", tidewellMoon(), {0, 0, 25, 21},
+                     iconSizePx) &&
+           writeIcon(folder + "/quillmark" + suffix + ".png", quillmarkResult(), {298, 264, 27, 34},
+                     iconSizePx);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icons OUTPUT_DIR\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_icons OUTPUT_DIR [SIZE...]\n");
         return 2;
     }
     const std::string folder = argv[1];
-    const bool written =
-        writeIcon(folder + "/tidewell.png", tidewellMoon(), {0, 0, 25, 21}) &&
-        writeIcon(folder + "/quillmark.png", quillmarkResult(), {298, 264, 27, 34});
-    return written ? 0 : 1;
+    if (argc == 2) {
+        return writeIcons(folder, "", desktopIconSizePx) ? 0 : 1;
+    }
+    for (int arg = 2; arg < argc; ++arg) {
+        const int sizePx = std::atoi(argv[arg]);
+        if (sizePx < 1 || sizePx > largestIconSizePx) {
+            std::fprintf(stderr, "make_icons: %s is not a size from 1 to %d\n", argv[arg],
+                         largestIconSizePx);
+            return 2;
+        }
+        std::string suffix = "-";
+        suffix += argv[arg];
+        if (!writeIcons(folder, suffix, sizePx)) {
+            return 1;
+        }
+    }
+    return 0;
 }

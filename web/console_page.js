@@ -1,17 +1,29 @@
 // The page side of the web host (hosts/web/web_host.cpp): the screen canvas, the keyboard, the
-// clock, the beep, the printer panel and the notice at the end of a run.  Linked into each
-// program with --js-library; the page's elements are in program.html.in.
+// clock, the beep, the printer panel, the screen's text for screen readers and the notice at the
+// end of a run.  Linked into each program with --js-library; the page's elements are in
+// program.html.in.  consolePage.start runs as soon as the program's script is read, before its
+// WebAssembly has come.
 
 mergeInto(LibraryManager.library, {
+  $consolePage__postset: 'consolePage.start();',
   $consolePage: {
     host: 0,
     context: null,
     // Ends the current wait for a key early.
     wake: null,
-    // Created at the first key press: browsers let a page make sound only after a gesture.
+    // Keys typed before the program started, handed to it when it does.
+    earlyKeys: [],
+    // Created at the first key press (browsers let a page make sound only after a gesture) and
+    // suspended whenever no beep sounds, so that it costs nothing while the program waits.
     audio: null,
-    beepEndsAt: 0,
+    beepEndsAtMs: 0,
     printed: [],
+    // Printed lines not yet in the panel: they go in once per frame, with one layout.
+    unshownLines: [],
+    // The program's next turn after a yield, and the channel that brings it.
+    turn: null,
+    turns: null,
+    screenRows: [],
     // While the end notice shows, keys belong to the page and its "Start again" button.
     startAgain: null,
 
@@ -19,21 +31,172 @@ mergeInto(LibraryManager.library, {
       return document.getElementById(id);
     },
 
+    start: function () {
+      Module['instantiateWasm'] = consolePage.instantiate;
+      Module['onAbort'] = consolePage.stopped;
+      document.addEventListener('keydown', consolePage.keyDown);
+      const phoneKeys = consolePage.element('phone-keys');
+      phoneKeys.addEventListener('beforeinput', consolePage.phoneInput);
+      phoneKeys.value = ' ';
+      consolePage.element('screen-area').addEventListener('pointerdown', consolePage.pointerDown);
+      window.addEventListener('beforeunload', consolePage.beforeUnload);
+      consolePage.onClick('copy-screen', consolePage.copyScreenText);
+      consolePage.onClick('printer-save', consolePage.savePrinted);
+      consolePage.onClick('printer-clear', consolePage.clearPrinted);
+      consolePage.onClick('start-again', consolePage.pressStartAgain);
+      consolePage.makeScreenRows();
+      consolePage.followPixelRatio();
+      if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('service_worker.js').catch(() => {});
+      }
+      consolePage.focusScreen();
+    },
+
+    // The WebAssembly file, fetched here so that a failed load can say why.
+    instantiate: function (imports, receive) {
+      fetch(wasmBinaryFile, {credentials: 'same-origin'})
+        .then(response => {
+          if (!response.ok) {
+            throw new Error(`${wasmBinaryFile} is missing: the server answered ` +
+                            `${response.status} ${response.statusText}`.trim());
+          }
+          return response.arrayBuffer();
+        }, error => {
+          throw new Error(`${wasmBinaryFile} did not come: ${error.message}`);
+        })
+        .then(bytes => WebAssembly.instantiate(bytes, imports))
+        .then(result => receive(result.instance, result.module))
+        .catch(error => consolePage.stopped(error.message || String(error)));
+      return {};
+    },
+
+    stopped: function (reason) {
+      const notice = consolePage.element('loading');
+      notice.textContent = consolePage.host ?
+        `${document.title} has stopped: ${reason}` :
+        `${document.title} could not be loaded: ${reason}`;
+      notice.classList.add('failed');
+      notice.hidden = false;
+    },
+
     focusScreen: function () {
       consolePage.element('screen').focus();
     },
 
-    modifiers: function (event) {
-      return (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0) |
-        (event.getModifierState('NumLock') ? 8 : 0);
+    // The screen's size in CSS pixels is at least one device pixel for each of its own, so that
+    // no row or column of it can be lost in the scaling.
+    followPixelRatio: function () {
+      const ratio = window.devicePixelRatio || 1;
+      document.documentElement.style.setProperty('--device-px', `${1 / ratio}px`);
+      matchMedia(`(resolution: ${ratio}dppx)`)
+        .addEventListener('change', consolePage.followPixelRatio, {once: true});
+    },
+
+    // Keys go to the program while the screen has the keyboard; the page's buttons and links
+    // keep theirs.
+    screenHasKeys: function () {
+      const focused = document.activeElement;
+      return !focused || focused === document.body || focused.id === 'screen' ||
+        focused.id === 'phone-keys';
+    },
+
+    textSelected: function () {
+      const selection = window.getSelection();
+      return Boolean(selection && !selection.isCollapsed && selection.toString() !== '');
+    },
+
+    keyPress: function (event) {
+      return {key: event.key, code: event.code,
+              modifiers: (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) |
+                (event.metaKey ? 4 : 0) | (event.getModifierState('NumLock') ? 8 : 0) |
+                (event.shiftKey ? 16 : 0) | (consolePage.textSelected() ? 32 : 0)};
+    },
+
+    // What the program makes of a key press (see BrowserKeyUse in hosts/keys/browser_keys.hpp).
+    sendKey: function (press) {
+      const stack = stackSave();
+      const use = _webHostKeyDown(consolePage.host, allocateUTF8OnStack(press.key),
+                                  allocateUTF8OnStack(press.code), press.modifiers);
+      stackRestore(stack);
+      // The program goes on after this handler, not inside it.
+      const wake = consolePage.wake;
+      if (use === 1 && wake) {
+        queueMicrotask(wake);
+      }
+      return use;
+    },
+
+    // Until the program runs, the keys that type or edit are kept for it.
+    mayTakeEarly: function (event) {
+      return (event.key.length === 1 && !event.ctrlKey && !event.metaKey) ||
+        ['Enter', 'Backspace', 'Tab', 'Escape'].includes(event.key);
+    },
+
+    keyDown: function (event) {
+      // A phone's keyboard names no key; its text comes through phoneInput.
+      if (consolePage.startAgain || !consolePage.screenHasKeys() || event.isComposing ||
+          event.key === 'Unidentified' || event.key === 'Process') {
+        return;
+      }
+      const press = consolePage.keyPress(event);
+      if (!consolePage.host) {
+        if (consolePage.mayTakeEarly(event)) {
+          consolePage.earlyKeys.push(press);
+          event.preventDefault();
+        }
+        return;
+      }
+      consolePage.startSound();
+      const use = consolePage.sendKey(press);
+      if (use === 0) {
+        return;
+      }
+      event.preventDefault();
+      if (use === 2) {
+        consolePage.toggleFullscreen();
+      } else if (use === 3) {
+        consolePage.leaveScreen();
+      }
+    },
+
+    // The text input that a phone's on-screen keyboard types into: each character becomes a
+    // key press, and the input keeps only its one blank, so that Backspace has something to
+    // delete.
+    phoneInput: function (event) {
+      event.preventDefault();
+      if (!consolePage.host) {
+        return;
+      }
+      consolePage.startSound();
+      const named = {deleteContentBackward: 'Backspace', insertLineBreak: 'Enter',
+                     insertParagraph: 'Enter'}[event.inputType];
+      const keys = named ? [named] : Array.from(event.data || '');
+      for (const key of keys) {
+        consolePage.sendKey({key, code: '', modifiers: 8});
+      }
+    },
+
+    // A touch opens the phone's keyboard; a mouse gives the keyboard back to the screen.
+    pointerDown: function (event) {
+      if (event.target.closest('button')) {
+        return;
+      }
+      if (event.pointerType === 'touch' || event.pointerType === 'pen') {
+        consolePage.element('phone-keys').focus();
+      } else {
+        consolePage.focusScreen();
+      }
+    },
+
+    leaveScreen: function () {
+      consolePage.element('page-controls').querySelector('a, button:not([disabled])').focus();
     },
 
     startSound: function () {
       const AudioContextType = window.AudioContext || window.webkitAudioContext;
       if (!consolePage.audio && AudioContextType) {
         consolePage.audio = new AudioContextType();
-      } else if (consolePage.audio && consolePage.audio.state === 'suspended') {
-        consolePage.audio.resume();
+        consolePage.audio.suspend();
       }
     },
 
@@ -45,28 +208,29 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    keyDown: function (event) {
-      if (!consolePage.host || consolePage.startAgain) {
-        return;
+    makeScreenRows: function () {
+      const text = consolePage.element('screen-text');
+      for (let row = 0; row < 25; ++row) {
+        const line = document.createElement('div');
+        text.append(line);
+        consolePage.screenRows.push(line);
       }
-      consolePage.startSound();
-      const stack = stackSave();
-      const use = _webHostKeyDown(consolePage.host, allocateUTF8OnStack(event.key),
-                                  allocateUTF8OnStack(event.code),
-                                  consolePage.modifiers(event));
-      stackRestore(stack);
-      if (use === 0) {
-        return;
+    },
+
+    copyScreenText: function () {
+      const text = consolePage.screenRows.map(row => row.textContent).join('\n')
+        .replace(/\n+$/, '\n');
+      navigator.clipboard.writeText(text).catch(() => {});
+    },
+
+    showPrinted: function () {
+      const lines = consolePage.element('printer-lines');
+      if (consolePage.unshownLines.length) {
+        lines.append(consolePage.unshownLines.join(''));
+        consolePage.unshownLines = [];
+        lines.scrollTop = lines.scrollHeight;
       }
-      event.preventDefault();
-      if (use === 2) {
-        consolePage.toggleFullscreen();
-      }
-      // The program goes on after this handler, not inside it.
-      const wake = consolePage.wake;
-      if (wake) {
-        queueMicrotask(wake);
-      }
+      consolePage.element('printer-save').disabled = consolePage.printed.length === 0;
     },
 
     savePrinted: function () {
@@ -80,7 +244,17 @@ mergeInto(LibraryManager.library, {
 
     clearPrinted: function () {
       consolePage.printed = [];
+      consolePage.unshownLines = [];
       consolePage.element('printer-lines').textContent = '';
+      consolePage.showPrinted();
+    },
+
+    // Printed lines would be lost with the page.
+    beforeUnload: function (event) {
+      if (consolePage.printed.length) {
+        event.preventDefault();
+        event.returnValue = '';
+      }
     },
 
     // A button does its work and gives the keyboard back to the screen.
@@ -99,6 +273,19 @@ mergeInto(LibraryManager.library, {
         startAgain();
       }
     },
+
+    nextTurn: function (then) {
+      if (!consolePage.turns) {
+        consolePage.turns = new MessageChannel();
+        consolePage.turns.port1.onmessage = () => {
+          const turn = consolePage.turn;
+          consolePage.turn = null;
+          turn();
+        };
+      }
+      consolePage.turn = then;
+      consolePage.turns.port2.postMessage(null);
+    },
   },
 
   webPageOpen__deps: ['$consolePage'],
@@ -106,11 +293,10 @@ mergeInto(LibraryManager.library, {
     consolePage.host = host;
     consolePage.element('loading').hidden = true;
     consolePage.context = consolePage.element('screen').getContext('2d', {alpha: false});
-    document.addEventListener('keydown', consolePage.keyDown);
-    consolePage.onClick('printer-save', consolePage.savePrinted);
-    consolePage.onClick('printer-clear', consolePage.clearPrinted);
-    consolePage.onClick('start-again', consolePage.pressStartAgain);
-    consolePage.focusScreen();
+    for (const press of consolePage.earlyKeys) {
+      consolePage.sendKey(press);
+    }
+    consolePage.earlyKeys = [];
   },
 
   webPagePresent__deps: ['$consolePage'],
@@ -138,6 +324,13 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // A message to itself comes back after the events and the painting that wait, without the
+  // least delay that timers have.
+  webPageYield__deps: ['$consolePage'],
+  webPageYield: function () {
+    Asyncify.handleSleep(wakeUp => consolePage.nextTurn(wakeUp));
+  },
+
   webPageLocalTime: function (fields) {
     const now = new Date();
     HEAP32.set([now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(),
@@ -148,29 +341,49 @@ mergeInto(LibraryManager.library, {
   webPageBeep__deps: ['$consolePage'],
   webPageBeep: function (toneHz, durationMs) {
     const audio = consolePage.audio;
+    const nowMs = performance.now();
     // A beep still sounding is not lengthened: a run of refused keys gives one tone.
-    if (!audio || audio.state !== 'running' || audio.currentTime < consolePage.beepEndsAt) {
+    if (!audio || nowMs < consolePage.beepEndsAtMs) {
       return;
     }
-    const tone = audio.createOscillator();
-    tone.type = 'square';
-    tone.frequency.value = toneHz;
-    const volume = audio.createGain();
-    volume.gain.value = 0.1;
-    tone.connect(volume).connect(audio.destination);
-    const start = audio.currentTime;
-    consolePage.beepEndsAt = start + durationMs / 1000;
-    tone.start(start);
-    tone.stop(consolePage.beepEndsAt);
+    consolePage.beepEndsAtMs = nowMs + durationMs;
+    audio.resume().then(() => {
+      const tone = audio.createOscillator();
+      tone.type = 'square';
+      tone.frequency.value = toneHz;
+      const volume = audio.createGain();
+      volume.gain.value = 0.1;
+      tone.connect(volume).connect(audio.destination);
+      const start = audio.currentTime;
+      tone.start(start);
+      tone.stop(start + durationMs / 1000);
+      tone.onended = () => {
+        if (performance.now() >= consolePage.beepEndsAtMs) {
+          audio.suspend();
+        }
+      };
+    }, () => {});
   },
 
   webPagePrint__deps: ['$consolePage'],
   webPagePrint: function (utf8Line) {
     const line = UTF8ToString(utf8Line);
     consolePage.printed.push(line);
-    const lines = consolePage.element('printer-lines');
-    lines.append(line + '\n');
-    lines.scrollTop = lines.scrollHeight;
+    if (consolePage.unshownLines.length === 0) {
+      requestAnimationFrame(consolePage.showPrinted);
+    }
+    consolePage.unshownLines.push(line + '\n');
+  },
+
+  // Only the rows that changed are replaced, so that a screen reader hears what is new.
+  webPageShowText__deps: ['$consolePage'],
+  webPageShowText: function (utf8Rows) {
+    const rows = UTF8ToString(utf8Rows).split('\n');
+    consolePage.screenRows.forEach((element, row) => {
+      if (element.textContent !== rows[row]) {
+        element.textContent = rows[row];
+      }
+    });
   },
 
   webPageWaitForStartAgain__deps: ['$consolePage'],

@@ -5,8 +5,10 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "console/cp437_text.hpp"
+#include "console/text.hpp"
 
 // The page side, in web/console_page.js.  The waits suspend the program until they return.
 extern "C" {
@@ -14,10 +16,14 @@ void webPageOpen(console::WebHost* host);
 void webPagePresent(const std::uint32_t* rgba, int leftPx, int topPx, int widthPx, int heightPx);
 // Returns after timeoutMs, or sooner when a key arrives.
 void webPageWaitForKey(int timeoutMs);
+// Returns at the browser's next turn, after the events and the painting that wait.
+void webPageYield();
 // Year, month, day, hour, minute, second and hundredths, in that order.
 void webPageLocalTime(int* fields);
 void webPageBeep(int toneHz, int durationMs);
 void webPagePrint(const char* utf8Line);
+// The 25 rows of the screen's text, each ended by a line feed.
+void webPageShowText(const char* utf8Rows);
 // Shows the notice and its "Start again" button; returns when the button was pressed.
 void webPageWaitForStartAgain(const char* utf8Notice);
 }
@@ -31,6 +37,13 @@ constexpr int ctrlBit = 1;
 constexpr int altBit = 2;
 constexpr int metaBit = 4;
 constexpr int numLockBit = 8;
+constexpr int shiftBit = 16;
+constexpr int textSelectedBit = 32;
+
+// The longest the program keeps the browser waiting while it draws or prints: short enough for
+// the page to answer at once and to show the pictures at its frame rate, long enough that the
+// turns cost the run little.
+constexpr int busyLimitMs = 10;
 
 // RGBA in memory order, as the canvas takes it.
 std::uint32_t canvasPixel(const Rgb& rgb) {
@@ -38,9 +51,17 @@ std::uint32_t canvasPixel(const Rgb& rgb) {
            std::uint32_t{rgb.red};
 }
 
+std::string screenText(const Page& page) {
+    std::string text;
+    for (int row = 1; row <= textRows; ++row) {
+        text += utf8FromCp437(textRow(page, row)) + '\n';
+    }
+    return text;
+}
+
 }  // namespace
 
-WebHost::WebHost() : pixels_(screenWidthPx * screenHeightPx) {
+WebHost::WebHost() : pixels_(screenWidthPx * screenHeightPx), shown_(1) {
     webPageOpen(this);
 }
 
@@ -56,19 +77,27 @@ void WebHost::present(const Page& page, const Palette& palette, const PixelRect&
         }
     }
     webPagePresent(pixels_.data(), changed.x, changed.y, changed.width, changed.height);
+    copyRect(page, shown_.front(), changed);
+    shown_.front().printed = page.printed;
+    textChanged_ = true;
+    giveTurnIfBusy();
+    endRunOnBreak();
 }
 
 std::optional<KeyEvent> WebHost::pollKey() {
-    return keys_.take();
+    giveTurnIfBusy();
+    return takeKey();
 }
 
 std::optional<KeyEvent> WebHost::waitKey(int timeoutMs) {
+    showText();
     const std::int64_t deadlineMs = monotonicMs() + timeoutMs;
     for (std::int64_t leftMs = timeoutMs; keys_.empty() && leftMs > 0;
          leftMs = deadlineMs - monotonicMs()) {
         webPageWaitForKey(static_cast<int>(leftMs));
     }
-    return keys_.take();
+    lastTurnMs_ = monotonicMs();
+    return takeKey();
 }
 
 LocalTime WebHost::localTime() {
@@ -82,7 +111,9 @@ std::int64_t WebHost::monotonicMs() {
 }
 
 void WebHost::sleepMs(int delayMs) {
+    showText();
     emscripten_sleep(static_cast<unsigned>(delayMs > 0 ? delayMs : 0));
+    lastTurnMs_ = monotonicMs();
 }
 
 void WebHost::beep() {
@@ -91,6 +122,8 @@ void WebHost::beep() {
 
 bool WebHost::printLine(std::string_view line) {
     webPagePrint(utf8FromCp437(line).c_str());
+    giveTurnIfBusy();
+    endRunOnBreak();
     return true;
 }
 
@@ -101,14 +134,57 @@ bool WebHost::takeBreak() {
 BrowserKeyUse WebHost::keyDown(const BrowserKeyPress& press) {
     BrowserKeyResult result = keysFromBrowser(press);
     for (const KeyEvent key : result.keys) {
-        keys_.push(key);
+        if (key.kind == KeyEvent::Kind::breakKey) {
+            keys_.pushFirst(key);
+            breakWaiting_ = true;
+        } else {
+            keys_.push(key);
+        }
     }
     return result.use;
 }
 
 void WebHost::waitForStartAgain(std::string_view notice) {
+    showText();
     webPageWaitForStartAgain(std::string(notice).c_str());
     keys_.clear();
+    breakWaiting_ = false;
+    lastTurnMs_ = monotonicMs();
+}
+
+void WebHost::giveTurnIfBusy() {
+    if (monotonicMs() - lastTurnMs_ < busyLimitMs) {
+        return;
+    }
+    webPageYield();
+    lastTurnMs_ = monotonicMs();
+}
+
+void WebHost::endRunOnBreak() {
+    if (breakWaiting_) {
+        takeKey();
+        throw BreakPressed{};
+    }
+}
+
+std::optional<KeyEvent> WebHost::takeKey() {
+    const std::optional<KeyEvent> key = keys_.take();
+    if (key && key->kind == KeyEvent::Kind::breakKey) {
+        breakWaiting_ = false;
+    }
+    return key;
+}
+
+void WebHost::showText() {
+    if (!textChanged_) {
+        return;
+    }
+    textChanged_ = false;
+    std::string text = screenText(shown_.front());
+    if (text != shownText_) {
+        shownText_ = std::move(text);
+        webPageShowText(shownText_.c_str());
+    }
 }
 
 // Called by the page for every key pressed while a program runs.
@@ -119,7 +195,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int webHostKeyDown(WebHost* host, const char* ke
                                 (modifiers & ctrlBit) != 0,
                                 (modifiers & altBit) != 0,
                                 (modifiers & metaBit) != 0,
-                                (modifiers & numLockBit) != 0};
+                                (modifiers & numLockBit) != 0,
+                                (modifiers & shiftBit) != 0,
+                                (modifiers & textSelectedBit) != 0};
     return static_cast<int>(host->keyDown(press));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,17 @@
 
 namespace console {
 
+// Thrown by the page host out of a busy stretch of the program (drawing, printing) when the break
+// key came meanwhile, so that a long printing run ends at once; whoever runs the program ends it
+// as the console ends it for the break key (Console::fail with breakMessage).
+struct BreakPressed {};
+
 // The host of a run in a web page: a canvas that shows the visible page in the largest 4:3
 // area of the window, the page's keyboard, the browser's local clock, a beep through the page's
-// audio once a key has been pressed, and a printer panel beside the screen.  Its waits sleep
-// (the program's blocking loops are suspended and resumed around them), so the tab stays live.
+// audio once a key has been pressed, a printer panel beside the screen, and the screen's text
+// for screen readers.  Its waits sleep (the program's blocking loops are suspended and resumed
+// around them), and a program busy for longer than a few milliseconds is suspended for a turn
+// of the browser at its next picture or printed line, so the tab stays live.
 // Only web_host.cpp and web/console_page.js see the page.
 class WebHost : public Host {
   public:
@@ -40,9 +48,24 @@ class WebHost : public Host {
     void waitForStartAgain(std::string_view notice);
 
   private:
+    // Lets the browser have a turn when the program has kept it waiting too long.
+    void giveTurnIfBusy();
+    // Throws BreakPressed when the break key waits.
+    void endRunOnBreak();
+    std::optional<KeyEvent> takeKey();
+    // Hands the page the text of the screen, when it changed since it was last handed.
+    void showText();
+
     HostKeyBuffer keys_;
+    // Whether a break key waits at the front of keys_.
+    bool breakWaiting_ = false;
     // The canvas's picture: one RGBA pixel per page pixel.
     std::vector<std::uint32_t> pixels_;
+    // The page last shown, for its text; shown_ is large, so it lives on the heap.
+    std::vector<Page> shown_;
+    bool textChanged_ = false;
+    std::string shownText_;
+    std::int64_t lastTurnMs_ = 0;
 };
 
 }  // namespace console
