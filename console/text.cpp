@@ -13,21 +13,26 @@ std::uint8_t cellPixel(std::uint8_t inkRow, int x, std::uint8_t colour) {
     return (inkRow & (0x80 >> x)) != 0 ? colour : 0;
 }
 
-// Whether the cell's pixels are exactly those that printing its character drew.
+// Whether the cell still shows the character printed there: every pixel of its glyph's ink in
+// its colour, and not every other pixel too.  Drawing over the cell's blank pixels (a frame
+// line along a text row) leaves the character readable.
 bool showsPrinted(const Page& page, int row, int col) {
     const PrintedCell& printed = page.printedAt(row, col);
     const auto ink = glyph(printed.code);
     const int leftPx = (col - 1) * cellWidthPx;
     const int topPx = (row - 1) * cellHeightPx;
+    bool standsOut = false;
     for (int y = 0; y < cellHeightPx; ++y) {
         const std::uint8_t* pixel = &page.pixels[(topPx + y) * screenWidthPx + leftPx];
         for (int x = 0; x < cellWidthPx; ++x) {
-            if (pixel[x] != cellPixel(ink[y], x, printed.colour)) {
+            const bool isInk = cellPixel(ink[y], x, 1) != 0;
+            if (isInk && pixel[x] != printed.colour) {
                 return false;
             }
+            standsOut = standsOut || (!isInk && pixel[x] != printed.colour);
         }
     }
-    return true;
+    return standsOut;
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(PrintedText, ClearingOrDrawingOverACellTakesItsCharacterAway) {
          "          Y ar to start   1992"},
         {"a line through the year", [](console::Console& c) { c.line(200, 63, 239, 63, 2); },
          "          Year to start"},
-        {"one pixel", [](console::Console& c) { c.setPixel(89, 60, 7); },
+        {"a box in the character's colour",
+         [](console::Console& c) { c.fillBox(88, 56, 95, 69, 14); },
          "          Y ar to start   1992"},
         {"text in colour 0",
          [](console::Console& c) {
@@ -70,10 +71,12 @@ TEST_F(PrintedText, ClearingOrDrawingOverACellTakesItsCharacterAway) {
     }
 }
 
-TEST_F(PrintedText, DrawingOutsideTheCellsLeavesThemAlone) {
+TEST_F(PrintedText, DrawingBesideTheCharactersLeavesThemReadable) {
     console.fillBox(0, 0, 639, 55, 4);
     console.line(0, 70, 639, 70, 9);
     console.circle(500, 200, 40, 12);
+    // The row's top pixel line, blank in every glyph of the font here, under a frame line.
+    console.line(0, 56, 639, 56, 3);
     EXPECT_EQ(row5(), "          Year to start   1992");
 }
 

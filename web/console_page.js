@@ -54,15 +54,16 @@ mergeInto(LibraryManager.library, {
 
     // The WebAssembly file, fetched here so that a failed load can say why.
     instantiate: function (imports, receive) {
+      const name = wasmBinaryFile.split('/').pop();
       fetch(wasmBinaryFile, {credentials: 'same-origin'})
         .then(response => {
           if (!response.ok) {
-            throw new Error(`${wasmBinaryFile} is missing: the server answered ` +
+            throw new Error(`${name} is missing: the server answered ` +
                             `${response.status} ${response.statusText}`.trim());
           }
           return response.arrayBuffer();
         }, error => {
-          throw new Error(`${wasmBinaryFile} did not come: ${error.message}`);
+          throw new Error(`${name} did not come: ${error.message}`);
         })
         .then(bytes => WebAssembly.instantiate(bytes, imports))
         .then(result => receive(result.instance, result.module))

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -51,6 +52,14 @@ std::uint32_t canvasPixel(const Rgb& rgb) {
            std::uint32_t{rgb.red};
 }
 
+PixelRect boundingRect(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width);
+    const int bottom = std::max(a.y + a.height, b.y + b.height);
+    return PixelRect{left, top, right - left, bottom - top};
+}
+
 std::string screenText(const Page& page) {
     std::string text;
     for (int row = 1; row <= textRows; ++row) {
@@ -65,23 +74,37 @@ WebHost::WebHost() : pixels_(screenWidthPx * screenHeightPx), shown_(1) {
     webPageOpen(this);
 }
 
+// The canvas is drawn at the browser's next turn, not at every present: the browser shows
+// nothing before its turn, and a printing run presents many charts in one.
 void WebHost::present(const Page& page, const Palette& palette, const PixelRect& changed) {
-    std::array<std::uint32_t, attributeCount> colours{};
-    for (int attribute = 0; attribute < attributeCount; ++attribute) {
-        colours[attribute] = canvasPixel(attributeRgb(palette, attribute));
-    }
-    // Only the changed rectangle is converted and drawn; the canvas keeps the rest.
-    for (int yPx = changed.y; yPx < changed.y + changed.height; ++yPx) {
-        for (int xPx = changed.x; xPx < changed.x + changed.width; ++xPx) {
-            pixels_[yPx * screenWidthPx + xPx] = colours[page.at(xPx, yPx) & 15];
-        }
-    }
-    webPagePresent(pixels_.data(), changed.x, changed.y, changed.width, changed.height);
     copyRect(page, shown_.front(), changed);
     shown_.front().printed = page.printed;
+    shownPalette_ = palette;
+    undrawn_ = undrawn_ ? boundingRect(*undrawn_, changed) : changed;
     textChanged_ = true;
     giveTurnIfBusy();
     endRunOnBreak();
+}
+
+// Only the rectangle changed since the canvas was last drawn is converted and drawn; the canvas
+// keeps the rest.
+void WebHost::drawCanvas() {
+    if (!undrawn_) {
+        return;
+    }
+    std::array<std::uint32_t, attributeCount> colours{};
+    for (int attribute = 0; attribute < attributeCount; ++attribute) {
+        colours[attribute] = canvasPixel(attributeRgb(shownPalette_, attribute));
+    }
+    const Page& page = shown_.front();
+    const PixelRect& rect = *undrawn_;
+    for (int yPx = rect.y; yPx < rect.y + rect.height; ++yPx) {
+        for (int xPx = rect.x; xPx < rect.x + rect.width; ++xPx) {
+            pixels_[yPx * screenWidthPx + xPx] = colours[page.at(xPx, yPx) & 15];
+        }
+    }
+    webPagePresent(pixels_.data(), rect.x, rect.y, rect.width, rect.height);
+    undrawn_.reset();
 }
 
 std::optional<KeyEvent> WebHost::pollKey() {
@@ -90,6 +113,7 @@ std::optional<KeyEvent> WebHost::pollKey() {
 }
 
 std::optional<KeyEvent> WebHost::waitKey(int timeoutMs) {
+    drawCanvas();
     showText();
     const std::int64_t deadlineMs = monotonicMs() + timeoutMs;
     for (std::int64_t leftMs = timeoutMs; keys_.empty() && leftMs > 0;
@@ -111,6 +135,7 @@ std::int64_t WebHost::monotonicMs() {
 }
 
 void WebHost::sleepMs(int delayMs) {
+    drawCanvas();
     showText();
     emscripten_sleep(static_cast<unsigned>(delayMs > 0 ? delayMs : 0));
     lastTurnMs_ = monotonicMs();
@@ -145,6 +170,7 @@ BrowserKeyUse WebHost::keyDown(const BrowserKeyPress& press) {
 }
 
 void WebHost::waitForStartAgain(std::string_view notice) {
+    drawCanvas();
     showText();
     webPageWaitForStartAgain(std::string(notice).c_str());
     keys_.clear();
@@ -156,6 +182,7 @@ void WebHost::giveTurnIfBusy() {
     if (monotonicMs() - lastTurnMs_ < busyLimitMs) {
         return;
     }
+    drawCanvas();
     webPageYield();
     lastTurnMs_ = monotonicMs();
 }

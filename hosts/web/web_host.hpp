@@ -48,6 +48,8 @@ class WebHost : public Host {
     void waitForStartAgain(std::string_view notice);
 
   private:
+    // Draws what was presented since the canvas was last drawn.
+    void drawCanvas();
     // Lets the browser have a turn when the program has kept it waiting too long.
     void giveTurnIfBusy();
     // Throws BreakPressed when the break key waits.
@@ -61,8 +63,11 @@ class WebHost : public Host {
     bool breakWaiting_ = false;
     // The canvas's picture: one RGBA pixel per page pixel.
     std::vector<std::uint32_t> pixels_;
-    // The page last shown, for its text; shown_ is large, so it lives on the heap.
+    // The page last presented, and its palette; shown_ is large, so it lives on the heap.
     std::vector<Page> shown_;
+    Palette shownPalette_{};
+    // What the canvas has not yet drawn of it.
+    std::optional<PixelRect> undrawn_;
     bool textChanged_ = false;
     std::string shownText_;
     std::int64_t lastTurnMs_ = 0;

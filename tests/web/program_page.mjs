@@ -23,12 +23,24 @@ function fixBrowserClock(year, monthIndex, day, hour) {
   window.Date = FixedDate;
 }
 
-// Opens a program's page, with a query such as '?true-moon' and in a time zone such as
-// 'Europe/Berlin' when given; every request it makes is kept in `requests`.
-export async function openProgram(browser, origin, program,
-                                  {fixedClock = true, query = '', timeZone} = {}) {
+// The page's clock stands at the desktop scenarios' time from its next load on.
+export function fixClock(page) {
+  return page.evaluateOnNewDocument(fixBrowserClock, 2026, 11, 22, 12);
+}
+
+// Waits until the program runs in the page.
+export function waitForProgram(page) {
+  return waitFor(page, () => document.getElementById('loading').hidden);
+}
+
+// Opens a program's page (base: the site's URL, without a slash at the end), with a query such
+// as '?true-moon' and in a time zone such as 'Europe/Berlin' when given; every request it makes
+// is kept in `requests`.
+export async function openProgram(browser, base, program,
+                                  {fixedClock = true, query = '', timeZone,
+                                   viewport = {width: 1280, height: 800}} = {}) {
   const page = await browser.newPage();
-  await page.setViewport({width: 1280, height: 800});
+  await page.setViewport(viewport);
   if (timeZone) {
     await page.emulateTimezone(timeZone);
   }
@@ -37,24 +49,44 @@ export async function openProgram(browser, origin, program,
   page.on('request', request => requests.push(request.url()));
   page.on('pageerror', error => errors.push(error.message));
   if (fixedClock) {
-    await page.evaluateOnNewDocument(fixBrowserClock, 2026, 11, 22, 12);
+    await fixClock(page);
   }
-  await page.goto(`${origin}/${program}.html${query}`);
-  // Keys typed before the program runs would go to the browser.
-  await waitFor(page, () => document.getElementById('loading').hidden);
+  await page.goto(`${base}/${program}.html${query}`);
+  await waitForProgram(page);
   return {page, requests, errors};
 }
 
-// Compares the canvas with a golden image in the page: the browser decodes the PNG itself.
-async function compareWithGolden(page, name) {
-  const png = readFileSync(path.join(goldenDir, `${name}.png`)).toString('base64');
-  return page.evaluate(async png => {
-    const bytes = Uint8Array.from(atob(png), c => c.charCodeAt(0));
-    const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
-                                          {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
-    const golden = new OffscreenCanvas(image.width, image.height).getContext('2d');
-    golden.drawImage(image, 0, 0);
-    const expected = golden.getImageData(0, 0, image.width, image.height).data;
+// The pixels of a PNG, decoded by the browser itself, as RGBA bytes.  Runs in the page, where
+// inPage brings it.
+function decodePng(base64) {
+  const bytes = Uint8Array.from(atob(base64), c => c.charCodeAt(0));
+  return createImageBitmap(new Blob([bytes], {type: 'image/png'}),
+                           {colorSpaceConversion: 'none', premultiplyAlpha: 'none'})
+    .then(image => {
+      const canvas = new OffscreenCanvas(image.width, image.height).getContext('2d');
+      canvas.drawImage(image, 0, 0);
+      return {width: image.width, height: image.height,
+              data: canvas.getImageData(0, 0, image.width, image.height).data};
+    });
+}
+
+// Runs body(decodePng, ...args) in the page.
+export function inPage(page, body, ...args) {
+  return page.evaluate(async (decodeSource, bodySource, ...args) => {
+    const decode = new Function(`return (${decodeSource})`)();
+    const run = new Function(`return (${bodySource})`)();
+    return run(decode, ...args);
+  }, decodePng.toString(), body.toString(), ...args);
+}
+
+export function pngBase64(file) {
+  return readFileSync(file).toString('base64');
+}
+
+// Compares the canvas with a golden image in the page.
+function compareWithGolden(page, name) {
+  return inPage(page, async (decode, png) => {
+    const expected = (await decode(png)).data;
     const canvas = document.getElementById('screen');
     const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let differing = 0;
@@ -69,7 +101,7 @@ async function compareWithGolden(page, name) {
       }
     }
     return {differing, actual: differing ? canvas.toDataURL('image/png') : ''};
-  }, png);
+  }, pngBase64(path.join(goldenDir, `${name}.png`)));
 }
 
 // Waits until the screen shows the golden image (the cursor blinks, so a frame or two may
