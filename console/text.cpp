@@ -13,26 +13,30 @@ std::uint8_t cellPixel(std::uint8_t inkRow, int x, std::uint8_t colour) {
     return (inkRow & (0x80 >> x)) != 0 ? colour : 0;
 }
 
-// Whether the cell still shows the character printed there: every pixel of its glyph's ink in
-// its colour, and not every other pixel too.  Drawing over the cell's blank pixels (a frame
-// line along a text row) leaves the character readable.
+// Whether the cell still shows the character printed there: at least two thirds of its glyph's
+// ink in its colour, and not every other pixel in that colour too.  A line drawn through or
+// along the cell, such as a frame under a title, leaves the character readable.
 bool showsPrinted(const Page& page, int row, int col) {
     const PrintedCell& printed = page.printedAt(row, col);
     const auto ink = glyph(printed.code);
     const int leftPx = (col - 1) * cellWidthPx;
     const int topPx = (row - 1) * cellHeightPx;
+    int inkPx = 0;
+    int lostInkPx = 0;
     bool standsOut = false;
     for (int y = 0; y < cellHeightPx; ++y) {
         const std::uint8_t* pixel = &page.pixels[(topPx + y) * screenWidthPx + leftPx];
         for (int x = 0; x < cellWidthPx; ++x) {
-            const bool isInk = cellPixel(ink[y], x, 1) != 0;
-            if (isInk && pixel[x] != printed.colour) {
-                return false;
+            const bool inColour = pixel[x] == printed.colour;
+            if (cellPixel(ink[y], x, 1) != 0) {
+                ++inkPx;
+                lostInkPx += inColour ? 0 : 1;
+            } else {
+                standsOut = standsOut || !inColour;
             }
-            standsOut = standsOut || (!isInk && pixel[x] != printed.colour);
         }
     }
-    return standsOut;
+    return standsOut && lostInkPx * 3 <= inkPx;
 }
 
 }  // namespace

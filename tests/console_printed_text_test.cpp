@@ -51,8 +51,6 @@ TEST_F(PrintedText, ClearingOrDrawingOverACellTakesItsCharacterAway) {
          "            ar to start   1992"},
         {"a black box over one cell", [](console::Console& c) { c.fillBox(88, 56, 95, 69, 0); },
          "          Y ar to start   1992"},
-        {"a line through the year", [](console::Console& c) { c.line(200, 63, 239, 63, 2); },
-         "          Year to start"},
         {"a box in the character's colour",
          [](console::Console& c) { c.fillBox(88, 56, 95, 69, 14); },
          "          Y ar to start   1992"},
@@ -75,8 +73,9 @@ TEST_F(PrintedText, DrawingBesideTheCharactersLeavesThemReadable) {
     console.fillBox(0, 0, 639, 55, 4);
     console.line(0, 70, 639, 70, 9);
     console.circle(500, 200, 40, 12);
-    // The row's top pixel line, blank in every glyph of the font here, under a frame line.
-    console.line(0, 56, 639, 56, 3);
+    // A frame along the row's bottom pixel line, and a line struck through the year.
+    console.line(0, 69, 639, 69, 3);
+    console.line(200, 63, 239, 63, 2);
     EXPECT_EQ(row5(), "          Year to start   1992");
 }
 
