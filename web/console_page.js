@@ -183,6 +183,8 @@ mergeInto(LibraryManager.library, {
         return;
       }
       if (event.pointerType === 'touch' || event.pointerType === 'pen') {
+        // No mouse press follows to give the focus to the screen instead.
+        event.preventDefault();
         consolePage.element('phone-keys').focus();
       } else {
         consolePage.focusScreen();
@@ -293,7 +295,10 @@ mergeInto(LibraryManager.library, {
   webPageOpen: function (host) {
     consolePage.host = host;
     consolePage.element('loading').hidden = true;
-    consolePage.context = consolePage.element('screen').getContext('2d', {alpha: false});
+    // Desynchronized: a change of the screen goes out without a whole frame of the page, which
+    // keeps the clock's tick on the chart cheap for the renderer.
+    consolePage.context = consolePage.element('screen').getContext('2d', {alpha: false,
+                                                                         desynchronized: true});
     for (const press of consolePage.earlyKeys) {
       consolePage.sendKey(press);
     }

@@ -1,5 +1,6 @@
 // Speed of the site in headless Chromium: the time from loading Tidewell's page to its title
-// page drawn, the site's size, and the page's CPU use while it sits idle at the chart.
+// page drawn, the site's size, and the CPU the page uses while it sits idle at the chart after
+// a beep: its main thread, its renderer process and the whole browser.
 // Run: node tests/web/measure.mjs [site folder], after building the site.
 
 import {readdirSync, readFileSync, statSync} from 'node:fs';
@@ -13,7 +14,7 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const siteDir = path.resolve(process.argv[2] ?? path.join(repo, 'build-web/site'));
 const outputDir = path.join(path.dirname(siteDir), 'site-test-output');
 const loads = 5;
-const idleSeconds = 10;
+const idleSeconds = 20;
 
 function siteBytes() {
   return readdirSync(siteDir).reduce((sum, file) => sum + statSync(path.join(siteDir, file)).size,
@@ -48,8 +49,9 @@ async function loadToTitleMs(browser, origin) {
   return first.atMs;
 }
 
-// The ticks of all the browser's processes (user and system), from /proc.
-function browserTicks(rootPid) {
+// The ticks of a process and all its children (user and system), from /proc; the renderer's
+// alone with rendererOnly.
+function browserTicks(rootPid, {rendererOnly = false} = {}) {
   const children = new Map();
   const ticks = new Map();
   for (const entry of readdirSync('/proc')) {
@@ -70,13 +72,24 @@ function browserTicks(rootPid) {
   const pending = [rootPid];
   while (pending.length) {
     const pid = pending.pop();
-    total += ticks.get(pid) ?? 0;
+    if (!rendererOnly || isRenderer(pid)) {
+      total += ticks.get(pid) ?? 0;
+    }
     pending.push(...(children.get(pid) ?? []));
   }
   return total;
 }
 
-// The CPU share of the page's main thread and of all the browser's processes over a while.
+function isRenderer(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer');
+  } catch {
+    return false;
+  }
+}
+
+// The CPU share of the page's main thread, of the renderer processes and of all the browser's
+// processes over a while; the page under measure is the only one open.
 async function idleShares(page, rootPid) {
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
@@ -84,12 +97,15 @@ async function idleShares(page, rootPid) {
                                     .find(metric => metric.name === 'TaskDuration').value;
   const taskStart = await taskSeconds();
   const ticksStart = browserTicks(rootPid);
+  const rendererStart = browserTicks(rootPid, {rendererOnly: true});
   const wallStart = performance.now();
   await new Promise(resolve => setTimeout(resolve, idleSeconds * 1000));
   const wallSeconds = (performance.now() - wallStart) / 1000;
   const ticksPerSecond = 100;
   return {
     page: (await taskSeconds() - taskStart) / wallSeconds,
+    renderer: (browserTicks(rootPid, {rendererOnly: true}) - rendererStart) / ticksPerSecond /
+      wallSeconds,
     browser: (browserTicks(rootPid) - ticksStart) / ticksPerSecond / wallSeconds,
   };
 }
@@ -99,8 +115,16 @@ function percent(share) {
 }
 
 async function idleAtChart(browser, origin, rootPid) {
+  // The page under measure alone: no blank page's renderer beside it.
+  for (const other of await browser.pages()) {
+    await other.close();
+  }
   const {page} = await openProgram(browser, origin, 'tidewell', {fixedClock: false});
-  await typeKeys(page, '1992\n12\n9\n');
+  // The 256th character of an answer beeps; the long answer is refused, and the date follows.
+  await typeKeys(page, 'x'.repeat(256));
+  await page.waitForFunction(() => consolePage.audio?.state === 'running', {timeout: 5000});
+  await typeKeys(page, '\n1992\n12\n9\n');
+  await page.waitForFunction(() => consolePage.audio.state === 'suspended', {timeout: 5000});
   await new Promise(resolve => setTimeout(resolve, 2000));
   const chart = await idleShares(page, rootPid);
   await page.close();
@@ -125,9 +149,11 @@ try {
   console.log(`site size: ${siteBytes()} bytes`);
   const {chart, baseline} =
       await idleAtChart(chromium.browser, server.origin, chromium.browser.process().pid);
-  console.log(`idle at the chart, ${idleSeconds} s: the page's main thread ${percent(chart.page)}` +
-              ` of a core, all browser processes ${percent(chart.browser)}`);
-  console.log(`the same at index.html: ${percent(baseline.page)} and ${percent(baseline.browser)}`);
+  console.log(`idle at the chart after a beep, ${idleSeconds} s: the page's main thread ` +
+              `${percent(chart.page)} of a core, its renderer ${percent(chart.renderer)}, ` +
+              `all browser processes ${percent(chart.browser)}`);
+  console.log(`the same at index.html: ${percent(baseline.page)}, ${percent(baseline.renderer)} ` +
+              `and ${percent(baseline.browser)}`);
 } finally {
   await chromium.close();
   server.stop();

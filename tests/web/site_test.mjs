@@ -20,9 +20,10 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const siteDir = path.resolve(process.env.SITE_DIR ?? path.join(repo, 'build-web/site'));
 const outputDir = path.join(path.dirname(siteDir), 'site-test-output');
 
-// P 3000 from 9 December 1992 in the desktop window under Xvfb, at its default scale, on the
-// machine the tests run on (tests/web/desktop_print_run measures it).
-const desktopPrintRunMs = 1700;
+// P 3000 from 9 December 1992 in the desktop window under Xvfb, at its default scale, as
+// tests/web/desktop_print_run measures it on the machine the tests run on (1.6-1.7 s when it is
+// otherwise idle); DESKTOP_PRINT_RUN_MS gives another machine's figure.
+const desktopPrintRunMs = Number(process.env.DESKTOP_PRINT_RUN_MS ?? 1700);
 
 let chromium;
 let scratch;
@@ -174,7 +175,7 @@ function siteTests(where, folder) {
   test(`Ctrl+C over text selected in the panel copies it and the program goes on (${where})`,
        async () => {
     await chromium.browser.defaultBrowserContext()
-      .overridePermissions(server.origin, ['clipboard-read', 'clipboard-write']);
+      .overridePermissions(server.origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     const {page} = await open('quillmark');
     await typeKeys(page, '48000\np\n');
     await waitFor(page, () => document.getElementById('printer-lines').textContent
@@ -236,8 +237,16 @@ function siteTests(where, folder) {
     await waitFor(page, () => document.getElementById('screen-text').textContent
                                 .includes('Wednesday'));
     const chartTexts = await axTexts(page);
-    assert.ok(chartTexts.some(text => /Wednesday.*December.*1992/.test(text)),
+    assert.ok(chartTexts.some(text => /Wednesday, 9 December,1992/.test(text)),
               chartTexts.join('\n'));
+
+    await chromium.browser.defaultBrowserContext()
+      .overridePermissions(server.origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await page.click('#copy-screen');
+    await waitFor(page, async () => (await navigator.clipboard.readText()) !== '');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.match(copied.split('\n')[0], /VORNE MOON PHASE CHART > Wednesday, 9 December,1992$/);
+    assert.equal(await focusedId(page), 'screen');
     await page.close();
   });
 
@@ -276,6 +285,48 @@ function siteTests(where, folder) {
     releaseProgram();
     await waitForGolden(page, 'quillmark_1234567', outputDir);
     await context.close();
+  });
+
+  test(`a tap on the screen opens a phone's keyboard, which types into the program (${where})`,
+       async () => {
+    const {page} = await open('quillmark', {viewport: {width: 800, height: 1000, hasTouch: true,
+                                                       isMobile: true}});
+    await page.tap('#screen');
+    assert.equal(await focusedId(page), 'phone-keys');
+    for (const character of '1234567') {
+      await page.keyboard.sendCharacter(character);
+    }
+    await page.keyboard.press('Enter');
+    await waitForGolden(page, 'quillmark_1234567', outputDir);
+    await page.close();
+  });
+
+  test(`the panel holds the longest line unwrapped; leaving asks while it has lines (${where})`,
+       async () => {
+    const {page} = await open('quillmark');
+    const leavingAsks = () => page.evaluate(() => {
+      const leaving = new Event('beforeunload', {cancelable: true});
+      dispatchEvent(leaving);
+      return leaving.defaultPrevented;
+    });
+    assert.equal(await leavingAsks(), false);
+    await typeKeys(page, '9888888\np\n');
+    const numeral = '9888888 = MMMMMMMMMDCCCLXXXVMMMDCCCLXXXVIII';
+    await waitFor(page, line => document.getElementById('printer-lines').textContent
+                                  .includes(line), numeral);
+    const [bars, line] = await printerLines(page);
+    assert.equal(line, numeral);
+    assert.equal(line.length, 43);
+    const panel = await page.$eval('#printer-lines', lines => ({
+      scrollWidth: lines.scrollWidth, clientWidth: lines.clientWidth,
+      font: getComputedStyle(lines).fontFamily}));
+    assert.ok(panel.scrollWidth <= panel.clientWidth, JSON.stringify(panel));
+    assert.equal(panel.font, 'monospace');
+    assert.ok(bars.trim().length > 0 && bars.length <= line.length);
+    assert.equal(await leavingAsks(), true);
+    await page.click('#printer-clear');
+    assert.equal(await leavingAsks(), false);
+    await page.close();
   });
 
   test(`Quillmark after 1234567 matches the golden image (${where})`, async () => {
