@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "console/program_exit.hpp"
-
 namespace console {
 
 namespace {
@@ -27,7 +25,7 @@ void Console::queueKey(std::optional<KeyEvent> key) {
         return;
     }
     if (key->kind == KeyEvent::Kind::breakKey) {
-        fail(breakMessage);
+        fail("*Break*");
     }
     keys_.push(*key);
 }

@@ -3,7 +3,6 @@
 #include "console/console.hpp"
 #include "console/input_item.hpp"
 #include "console/line_editor.hpp"
-#include "console/program_exit.hpp"
 #include "console/screen_line.hpp"
 #include "console/screen_timing.hpp"
 
@@ -64,7 +63,7 @@ std::string Console::editLine(std::string_view prompt, PromptForm form) {
                 return editor.text;
             case EditStatus::breakKey:
                 moveBelowTheAnswer();
-                fail(breakMessage);
+                fail("*Break*");
         }
         screenLine.draw(editor.text);
     }

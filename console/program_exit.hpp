@@ -5,9 +5,6 @@
 
 namespace console {
 
-// The message of the run that the break key (Ctrl+C) ended.
-inline constexpr std::string_view breakMessage = "*Break*";
-
 // Thrown to end a program from wherever it is: the normal end, a fatal console error (device
 // fault, break, illegal function call), the window being closed, or a test script running dry.
 struct ProgramExit {

@@ -83,7 +83,6 @@ void WebHost::present(const Page& page, const Palette& palette, const PixelRect&
     undrawn_ = undrawn_ ? boundingRect(*undrawn_, changed) : changed;
     textChanged_ = true;
     giveTurnIfBusy();
-    endRunOnBreak();
 }
 
 // Only the rectangle changed since the canvas was last drawn is converted and drawn; the canvas
@@ -109,7 +108,7 @@ void WebHost::drawCanvas() {
 
 std::optional<KeyEvent> WebHost::pollKey() {
     giveTurnIfBusy();
-    return takeKey();
+    return keys_.take();
 }
 
 std::optional<KeyEvent> WebHost::waitKey(int timeoutMs) {
@@ -121,7 +120,7 @@ std::optional<KeyEvent> WebHost::waitKey(int timeoutMs) {
         webPageWaitForKey(static_cast<int>(leftMs));
     }
     lastTurnMs_ = monotonicMs();
-    return takeKey();
+    return keys_.take();
 }
 
 LocalTime WebHost::localTime() {
@@ -148,7 +147,6 @@ void WebHost::beep() {
 bool WebHost::printLine(std::string_view line) {
     webPagePrint(utf8FromCp437(line).c_str());
     giveTurnIfBusy();
-    endRunOnBreak();
     return true;
 }
 
@@ -159,12 +157,7 @@ bool WebHost::takeBreak() {
 BrowserKeyUse WebHost::keyDown(const BrowserKeyPress& press) {
     BrowserKeyResult result = keysFromBrowser(press);
     for (const KeyEvent key : result.keys) {
-        if (key.kind == KeyEvent::Kind::breakKey) {
-            keys_.pushFirst(key);
-            breakWaiting_ = true;
-        } else {
-            keys_.push(key);
-        }
+        keys_.push(key);
     }
     return result.use;
 }
@@ -174,7 +167,6 @@ void WebHost::waitForStartAgain(std::string_view notice) {
     showText();
     webPageWaitForStartAgain(std::string(notice).c_str());
     keys_.clear();
-    breakWaiting_ = false;
     lastTurnMs_ = monotonicMs();
 }
 
@@ -185,21 +177,6 @@ void WebHost::giveTurnIfBusy() {
     drawCanvas();
     webPageYield();
     lastTurnMs_ = monotonicMs();
-}
-
-void WebHost::endRunOnBreak() {
-    if (breakWaiting_) {
-        takeKey();
-        throw BreakPressed{};
-    }
-}
-
-std::optional<KeyEvent> WebHost::takeKey() {
-    const std::optional<KeyEvent> key = keys_.take();
-    if (key && key->kind == KeyEvent::Kind::breakKey) {
-        breakWaiting_ = false;
-    }
-    return key;
 }
 
 void WebHost::showText() {

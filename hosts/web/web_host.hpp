@@ -12,11 +12,6 @@
 
 namespace console {
 
-// Thrown by the page host out of a busy stretch of the program (drawing, printing) when the break
-// key came meanwhile, so that a long printing run ends at once; whoever runs the program ends it
-// as the console ends it for the break key (Console::fail with breakMessage).
-struct BreakPressed {};
-
 // The host of a run in a web page: a canvas that shows the visible page in the largest 4:3
 // area of the window, the page's keyboard, the browser's local clock, a beep through the page's
 // audio once a key has been pressed, a printer panel beside the screen, and the screen's text
@@ -52,15 +47,10 @@ class WebHost : public Host {
     void drawCanvas();
     // Lets the browser have a turn when the program has kept it waiting too long.
     void giveTurnIfBusy();
-    // Throws BreakPressed when the break key waits.
-    void endRunOnBreak();
-    std::optional<KeyEvent> takeKey();
     // Hands the page the text of the screen, when it changed since it was last handed.
     void showText();
 
     HostKeyBuffer keys_;
-    // Whether a break key waits at the front of keys_.
-    bool breakWaiting_ = false;
     // The canvas's picture: one RGBA pixel per page pixel.
     std::vector<std::uint32_t> pixels_;
     // The page last presented, and its palette; shown_ is large, so it lives on the heap.

@@ -12,20 +12,11 @@ namespace console {
 
 namespace {
 
-// The break key that came while the program was busy ends it as it ends a program that reads it.
-void runUntilBreak(Console& console, const std::function<void(Console&)>& program) {
-    try {
-        program(console);
-    } catch (const BreakPressed&) {
-        console.fail(breakMessage);
-    }
-}
-
 ProgramExit runOnce(Host& host, const std::function<void(Console&)>& program) {
     // On the heap: the console's pages are far larger than a web page's stack.
     const auto console = std::make_unique<Console>(host);
     try {
-        runUntilBreak(*console, program);
+        program(*console);
     } catch (const ProgramExit& exit) {
         return exit;
     }
