@@ -37,6 +37,7 @@ mergeInto(LibraryManager.library, {
       document.addEventListener('keydown', consolePage.keyDown);
       const phoneKeys = consolePage.element('phone-keys');
       phoneKeys.addEventListener('beforeinput', consolePage.phoneInput);
+      phoneKeys.addEventListener('compositionend', consolePage.phoneComposed);
       phoneKeys.value = ' ';
       consolePage.element('screen-area').addEventListener('pointerdown', consolePage.pointerDown);
       window.addEventListener('beforeunload', consolePage.beforeUnload);
@@ -164,14 +165,26 @@ mergeInto(LibraryManager.library, {
     // key press, and the input keeps only its one blank, so that Backspace has something to
     // delete.
     phoneInput: function (event) {
+      // A word the keyboard composes comes whole at the composition's end.
+      if (event.inputType === 'insertCompositionText') {
+        return;
+      }
       event.preventDefault();
+      const named = {deleteContentBackward: 'Backspace', insertLineBreak: 'Enter',
+                     insertParagraph: 'Enter'}[event.inputType];
+      consolePage.typeOnPhone(named ? [named] : Array.from(event.data || ''));
+    },
+
+    phoneComposed: function (event) {
+      consolePage.typeOnPhone(Array.from(event.data || ''));
+      event.target.value = ' ';
+    },
+
+    typeOnPhone: function (keys) {
       if (!consolePage.host) {
         return;
       }
       consolePage.startSound();
-      const named = {deleteContentBackward: 'Backspace', insertLineBreak: 'Enter',
-                     insertParagraph: 'Enter'}[event.inputType];
-      const keys = named ? [named] : Array.from(event.data || '');
       for (const key of keys) {
         consolePage.sendKey({key, code: '', modifiers: 8});
       }

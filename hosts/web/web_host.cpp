@@ -44,7 +44,7 @@ constexpr int textSelectedBit = 32;
 // The longest the program keeps the browser waiting while it draws or prints: short enough for
 // the page to answer at once and to show the pictures at its frame rate, long enough that the
 // turns cost the run little.
-constexpr int busyLimitMs = 10;
+constexpr int busyLimitMs = 16;
 
 // RGBA in memory order, as the canvas takes it.
 std::uint32_t canvasPixel(const Rgb& rgb) {

@@ -4,7 +4,9 @@
 // Run: node --test tests/web/site_test.mjs (SITE_DIR defaults to build-web/site).
 
 import assert from 'node:assert/strict';
-import {cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync} from 'node:fs';
+import {spawnSync} from 'node:child_process';
+import {cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync}
+  from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
@@ -20,15 +22,34 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const siteDir = path.resolve(process.env.SITE_DIR ?? path.join(repo, 'build-web/site'));
 const outputDir = path.join(path.dirname(siteDir), 'site-test-output');
 
-// P 3000 from 9 December 1992 in the desktop window under Xvfb, at its default scale, as
-// tests/web/desktop_print_run measures it on the machine the tests run on (1.6-1.7 s when it is
-// otherwise idle); DESKTOP_PRINT_RUN_MS gives another machine's figure.
-const desktopPrintRunMs = Number(process.env.DESKTOP_PRINT_RUN_MS ?? 1700);
+// P 3000 from 9 December 1992 in the desktop window under Xvfb, at its default scale:
+// DESKTOP_PRINT_RUN_MS when it is set, else measured now by tests/web/desktop_print_run when the
+// native build and Xvfb are there, else the figure it gave on an idle machine of the kind the
+// tests run on.
+function desktopPrintRun() {
+  if (process.env.DESKTOP_PRINT_RUN_MS) {
+    return Number(process.env.DESKTOP_PRINT_RUN_MS);
+  }
+  const program = path.join(repo, 'build/tidewell');
+  if (existsSync(program)) {
+    const run = spawnSync(path.join(repo, 'tests/web/desktop_print_run'), [program],
+                          {encoding: 'utf8', timeout: 60000});
+    const measured = /desktop P 3000: (\d+) ms/.exec(run.stdout ?? '');
+    if (measured) {
+      return Number(measured[1]);
+    }
+  }
+  return 1700;
+}
+
+let desktopPrintRunMs;
 
 let chromium;
 let scratch;
 
 before(async () => {
+  desktopPrintRunMs = desktopPrintRun();
+  console.log(`# P 3000 in the desktop window: ${desktopPrintRunMs} ms`);
   chromium = await launchChromium();
   scratch = mkdtempSync(path.join(tmpdir(), 'site-test-'));
 });
