@@ -117,6 +117,18 @@ function siteTests(where, folder) {
     await page.close();
   });
 
+  test(`I shows the four information pages of the golden images (${where})`, async () => {
+    const {page} = await open('tidewell');
+    await typeDate(page);
+    for (let pageNumber = 1; pageNumber <= 4; ++pageNumber) {
+      await typeKeys(page, pageNumber === 1 ? 'i' : 'x');
+      await waitForGolden(page, `info_page_${pageNumber}`, outputDir);
+    }
+    await typeKeys(page, 'x');
+    await waitForGolden(page, 'chart_menu_1992_12_09', outputDir);
+    await page.close();
+  });
+
   test(`P with 3 prints three lines in the panel; Save and Clear (${where})`, async () => {
     const {page} = await open('tidewell');
     assert.equal(await page.$eval('#printer-save', button => button.disabled), true);
