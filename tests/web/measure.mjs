@@ -122,7 +122,7 @@ async function idleAtChart(browser, origin, rootPid) {
   const {page} = await openProgram(browser, origin, 'tidewell', {fixedClock: false});
   // The 256th character of an answer beeps; the long answer is refused, and the date follows.
   await typeKeys(page, 'x'.repeat(256));
-  await page.waitForFunction(() => consolePage.audio?.state === 'running', {timeout: 5000});
+  await page.waitForFunction(() => consolePage.beepEndsAtMs > 0, {timeout: 5000});
   await typeKeys(page, '\n1992\n12\n9\n');
   await page.waitForFunction(() => consolePage.audio.state === 'suspended', {timeout: 5000});
   await new Promise(resolve => setTimeout(resolve, 2000));
