@@ -75,10 +75,15 @@ mergeInto(LibraryManager.library, {
     stopped: function (reason) {
       const notice = consolePage.element('loading');
       notice.textContent = consolePage.host ?
-        `${document.title} has stopped: ${reason}` :
-        `${document.title} could not be loaded: ${reason}`;
+        `${consolePage.programName()} has stopped: ${reason}` :
+        `${consolePage.programName()} could not be loaded: ${reason}`;
       notice.classList.add('failed');
       notice.hidden = false;
+    },
+
+    // The page's title may say more (a program's mode, say); the body names the program.
+    programName: function () {
+      return document.body.dataset.program;
     },
 
     focusScreen: function () {
@@ -253,7 +258,7 @@ mergeInto(LibraryManager.library, {
       const text = consolePage.printed.map(line => line + '\n').join('');
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([text], {type: 'text/plain;charset=utf-8'}));
-      link.download = document.title.toLowerCase() + '-printer.txt';
+      link.download = consolePage.programName().toLowerCase() + '-printer.txt';
       link.click();
       URL.revokeObjectURL(link.href);
     },
