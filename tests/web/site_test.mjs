@@ -283,6 +283,22 @@ function siteTests(where, folder) {
     await page.close();
   });
 
+  test(`the screen's text stays quiet while the cursor blinks (${where})`, async () => {
+    const {page} = await open('quillmark');
+    await typeKeys(page, '123');
+    await page.keyboard.press('ArrowLeft');
+    await waitFor(page, () => document.getElementById('screen-text').textContent.includes('123'));
+    await page.evaluate(() => {
+      window.textChanges = 0;
+      new MutationObserver(changes => { window.textChanges += changes.length; })
+        .observe(document.getElementById('screen-text'),
+                 {subtree: true, childList: true, characterData: true});
+    });
+    await new Promise(resolve => setTimeout(resolve, 2500));
+    assert.equal(await page.evaluate(() => window.textChanges), 0);
+    await page.close();
+  });
+
   for (const [width, height] of [[800, 600], [640, 480]]) {
     test(`at ${width} x ${height} the screen shows every pixel of the chart (${where})`,
          async () => {
