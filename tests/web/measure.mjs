@@ -131,6 +131,7 @@ async function idleAtChart(browser, origin, rootPid) {
   // The same browser showing a page that runs nothing, for comparison.
   const still = await browser.newPage();
   await still.goto(`${origin}/index.html`);
+  await new Promise(resolve => setTimeout(resolve, 2000));
   const baseline = await idleShares(still, rootPid);
   await still.close();
   return {chart, baseline};
