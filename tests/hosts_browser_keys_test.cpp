@@ -27,7 +27,6 @@ TEST(BrowserKeys, KeyPressesGiveTheKeysTheWindowGives) {
         {"keypad Enter", {"Enter", "NumpadEnter"}, {KeyEvent::character(13)}},
         {"Backspace", {"Backspace", "Backspace"}, {KeyEvent::character(8)}},
         {"Tab", {"Tab", "Tab"}, {KeyEvent::character(9)}},
-        {"Escape", {"Escape", "Escape"}, {KeyEvent::character(27)}},
         {"Left", {"ArrowLeft", "ArrowLeft"}, {KeyEvent::extended(75)}},
         {"Ctrl+Left", {"ArrowLeft", "ArrowLeft", true}, {KeyEvent::extended(115)}},
         {"Ctrl+End", {"End", "End", true}, {KeyEvent::extended(117)}},
@@ -78,6 +77,12 @@ TEST(BrowserKeys, AltWithEitherEnterTogglesFullScreenAndTypesNothing) {
         EXPECT_EQ(result.use, BrowserKeyUse::fullscreenToggle);
         EXPECT_TRUE(result.keys.empty());
     }
+}
+
+TEST(BrowserKeys, EscapeGoesToTheProgramAndStaysWithTheBrowser) {
+    const console::BrowserKeyResult result = console::keysFromBrowser({"Escape", "Escape"});
+    EXPECT_EQ(result.use, BrowserKeyUse::sharedKeys);
+    EXPECT_EQ(result.keys, std::vector<KeyEvent>{KeyEvent::character(27)});
 }
 
 TEST(BrowserKeys, F6TakesTheKeyboardOffTheScreen) {

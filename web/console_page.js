@@ -127,7 +127,7 @@ mergeInto(LibraryManager.library, {
       stackRestore(stack);
       // The program goes on after this handler, not inside it.
       const wake = consolePage.wake;
-      if (use === 1 && wake) {
+      if ((use === 1 || use === 4) && wake) {
         queueMicrotask(wake);
       }
       return use;
@@ -136,7 +136,7 @@ mergeInto(LibraryManager.library, {
     // Until the program runs, the keys that type or edit are kept for it.
     mayTakeEarly: function (event) {
       return (event.key.length === 1 && !event.ctrlKey && !event.metaKey) ||
-        ['Enter', 'Backspace', 'Tab', 'Escape'].includes(event.key);
+        ['Enter', 'Backspace', 'Tab'].includes(event.key);
     },
 
     keyDown: function (event) {
@@ -155,7 +155,7 @@ mergeInto(LibraryManager.library, {
       }
       consolePage.startSound();
       const use = consolePage.sendKey(press);
-      if (use === 0) {
+      if (use === 0 || use === 4) {
         return;
       }
       event.preventDefault();

@@ -129,6 +129,9 @@ BrowserKeyResult keysFromBrowser(const BrowserKeyPress& press) {
     if (keys.empty()) {
         return {};
     }
+    if (hostPress.key == HostKey::escape) {
+        return {BrowserKeyUse::sharedKeys, std::move(keys)};
+    }
     return {BrowserKeyUse::consoleKeys, std::move(keys)};
 }
 

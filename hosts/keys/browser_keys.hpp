@@ -27,6 +27,7 @@ enum class BrowserKeyUse {
     consoleKeys = 1,       // it gave the program keys
     fullscreenToggle = 2,  // Alt+Enter, which switches the page between window and full screen
     leaveScreen = 3,       // F6, which takes the keyboard from the screen to the page's controls
+    sharedKeys = 4,        // it gave the program keys, and the browser may act on it as well
 };
 
 struct BrowserKeyResult {
@@ -38,7 +39,8 @@ struct BrowserKeyResult {
 // keys, extended keys and the break key by name, and the typed character in code page 437.
 // The keys the browser itself is known by stay with it and give the program nothing: reload
 // (F5), full screen (F11), the developer tools (F12, Ctrl+Shift+C), back and forward (Alt+Left,
-// Alt+Right), and copy (Ctrl+C while text is selected).
+// Alt+Right), and copy (Ctrl+C while text is selected).  Escape, which only the line editor needs,
+// goes to the program and is left to the browser too.
 BrowserKeyResult keysFromBrowser(const BrowserKeyPress& press);
 
 }  // namespace console

@@ -243,6 +243,26 @@ function siteTests(where, folder) {
     await page.close();
   });
 
+  test(`only the keys the programs use are kept from the browser (${where})`, async () => {
+    const {page} = await open('quillmark');
+    await page.evaluate(() => {
+      window.keptKeys = [];
+      window.addEventListener('keydown', event => {
+        window.keptKeys.push([event.key, event.defaultPrevented]);
+      });
+    });
+    for (const key of ['F11', 'F12', 'Escape', '1']) {
+      await page.keyboard.press(key);
+    }
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.up('Alt');
+    const kept = Object.fromEntries((await page.evaluate(() => window.keptKeys))
+      .filter(([key]) => key !== 'Alt'));
+    assert.deepEqual(kept, {F11: false, F12: false, Escape: false, 1: true, ArrowLeft: false});
+    await page.close();
+  });
+
   test(`F6 takes the keyboard off the screen and Tab reaches Save as text (${where})`,
        async () => {
     const {page} = await open('tidewell');
