@@ -476,6 +476,10 @@ function siteTests(where, folder) {
       await waitForProgram(page);
       await typeKeys(page, '1234567\n');
       await waitForGolden(page, 'quillmark_1234567', outputDir);
+      // The page's query picks the true Moon; the kept page serves it too.
+      await page.goto(`${offlineBase}/tidewell.html?true-moon`);
+      await waitForProgram(page);
+      assert.equal(await page.title(), 'Tidewell - the true Moon');
     } finally {
       await context.close();
       offlineServer.stop();
