@@ -62,7 +62,7 @@ void chartPng(benchmark::State& run) {
         const std::unique_ptr<console::ShownPicture> shown =
             tidewell::chartPicture({"1992", "12", "9"}, noon);
         const std::optional<std::vector<std::uint8_t>> png =
-            console::encodeFramePng(console::framePicture(shown->page, scale), shown->palette);
+            console::encodeFramePng(shown->page, scale, shown->palette);
         benchmark::DoNotOptimize(png);
     }
 }
@@ -80,8 +80,7 @@ void framePng(benchmark::State& run) {
     const std::unique_ptr<console::ShownPicture> shown =
         tidewell::chartPicture({"1992", "12", "9"}, noon);
     for (auto _ : run) {
-        benchmark::DoNotOptimize(
-            console::encodeFramePng(console::framePicture(shown->page, 2), shown->palette));
+        benchmark::DoNotOptimize(console::encodeFramePng(shown->page, 2, shown->palette));
     }
 }
 BENCHMARK(framePng)->Unit(benchmark::kMillisecond);

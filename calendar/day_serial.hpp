@@ -41,6 +41,33 @@ constexpr std::int64_t dateToDaySerial(std::int64_t day, std::int64_t month,
     return era * 146097 + dayOfEra + 1721120;
 }
 
+// A date of the proleptic Gregorian calendar, as dateOfDaySerial gives it.
+struct CalendarDate {
+    std::int64_t year = 0;
+    int month = 1;
+    int day = 1;
+    bool operator==(const CalendarDate&) const = default;
+};
+
+// The date of a day serial: the inverse of dateToDaySerial for the dates that exist.
+constexpr CalendarDate dateOfDaySerial(std::int64_t serial) noexcept {
+    // Days since 1 March of year 0, in eras of 400 counted years, as dateToDaySerial counts.
+    const std::int64_t fromEraZero = serial - 1721120;
+    const std::int64_t era = detail::floorDiv(fromEraZero, 146097);
+    const std::int64_t dayOfEra = fromEraZero - era * 146097;  // 0 to 146096
+    // Each counted year has 365 days, less the leap days not yet had: one for every fourth
+    // year, none for the hundredth, one again for the era's last day.
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfMarchYear =
+        dayOfEra - (yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100);  // 0 to 365
+    const std::int64_t monthFromMarch = (5 * dayOfMarchYear + 2) / 153;  // 0 to 11
+    const int day = static_cast<int>(dayOfMarchYear - (153 * monthFromMarch + 2) / 5 + 1);
+    const int month =
+        static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
 // |a - b|; the order of the arguments does not matter.
 constexpr std::int64_t daySerialDifference(std::int64_t a, std::int64_t b) noexcept {
     return a > b ? a - b : b - a;
@@ -58,6 +85,9 @@ constexpr int weekdayOfSerial(std::int64_t serial) noexcept {
 }
 
 static_assert(dateToDaySerial(1, 1, 1900) == 2415021);
+static_assert(dateOfDaySerial(2415021) == CalendarDate{1900, 1, 1});
+static_assert(dateOfDaySerial(dateToDaySerial(29, 2, 2000)) == CalendarDate{2000, 2, 29});
+static_assert(dateOfDaySerial(dateToDaySerial(1, 3, -1)) == CalendarDate{-1, 3, 1});
 static_assert(dateToDaySerial(1, 3, 1900) == 2415080);
 static_assert(dateToDaySerial(1, 1, 1901) == 2415386);
 static_assert(dateToDaySerial(24, 7, 1995) == 2449923);

@@ -1,8 +1,10 @@
 #include "console/number_text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -69,7 +71,31 @@ std::string exponentForm(const Decimal& decimal, char letter) {
 }
 
 // The digits of a positive finite value, plain or with an exponent, without sign.
+// Whole numbers below this have no more digits than the precision shows, all of them exact.
+constexpr double wholeDigitsLimit(Precision precision) {
+    return precision == Precision::single ? 1e7 : 1e16;
+}
+
+bool isShortWholeNumber(double magnitude, Precision precision) {
+    return magnitude < wholeDigitsLimit(precision) && std::trunc(magnitude) == magnitude;
+}
+
+// The digits of a whole number that isShortWholeNumber takes: the rounding of magnitudeText
+// would give the same.
+void appendWholeDigits(std::string& text, double magnitude) {
+    std::array<char, 24> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                          static_cast<std::int64_t>(magnitude))
+                                .ptr;
+    text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+}
+
 std::string magnitudeText(double magnitude, Precision precision) {
+    if (isShortWholeNumber(magnitude, precision)) {
+        std::string text;
+        appendWholeDigits(text, magnitude);
+        return text;
+    }
     const int significant = significantDigits(precision);
     const Decimal decimal = roundedDecimal(magnitude, significant);
     const int count = static_cast<int>(decimal.digits.size());
@@ -218,6 +244,17 @@ std::string numberText(double value, Precision precision) {
 
 std::string printedNumber(double value, Precision precision) {
     return numberText(value, precision) + " ";
+}
+
+void appendPrintedNumber(std::string& text, double value, Precision precision) {
+    // Whole numbers, the most printed, go without the general routine.
+    if (value != 0 && isShortWholeNumber(std::fabs(value), precision)) {
+        text += value < 0 ? '-' : ' ';
+        appendWholeDigits(text, std::fabs(value));
+        text += ' ';
+        return;
+    }
+    text.append(printedNumber(value, precision));
 }
 
 std::string formatNumber(std::string_view format, double value) {

@@ -13,6 +13,8 @@ enum class Precision { single, double_ };
 std::string numberText(double value, Precision precision = Precision::double_);
 // What printing a number shows: its number text and one blank.
 std::string printedNumber(double value, Precision precision = Precision::double_);
+// Appends what printedNumber gives to the text, without making a string of its own.
+void appendPrintedNumber(std::string& text, double value, Precision precision = Precision::double_);
 // A field formatted like "##.####" or "###.#"; a value that does not fit comes out in full
 // after a "%".
 std::string formatNumber(std::string_view format, double value);

@@ -36,9 +36,11 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL tidewell quillmark)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGE_CONTACT "The Tidewell project <packages@tidewell.invalid>")
-# The dependencies are the packages of the shared libraries the programs link (SDL2, libpng and
-# the C and C++ runtimes), as dpkg-shlibdeps finds them.
+# The dependencies are the packages of the shared libraries the programs link (libpng and the C
+# and C++ runtimes), as dpkg-shlibdeps finds them, and of the two that the window host loads when
+# it opens the first window, which dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.18), libx11-6")
 set(CPACK_TIDEWELL_STRIP ${CMAKE_STRIP})
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

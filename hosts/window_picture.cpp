@@ -40,17 +40,23 @@ FramePicture framePicture(const Page& page, int scale) {
     picture.widthPx = frameWidthPx * scale;
     picture.heightPx = frameHeightPx * scale;
     picture.attributes.resize(static_cast<std::size_t>(picture.widthPx) * picture.heightPx);
-    // The frame is the page's width times the scale, so each page pixel of a row becomes scale
-    // frame pixels; the rows repeat as the frame's height stretches them.
+    const std::span<std::uint8_t> attributes(picture.attributes);
     for (int yPx = 0; yPx < picture.heightPx; ++yPx) {
-        const int pageRow = pagePixelUnder(yPx, picture.heightPx, screenHeightPx);
-        auto row = picture.attributes.begin() + static_cast<std::ptrdiff_t>(yPx) * picture.widthPx;
-        for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
-            std::fill_n(row + static_cast<std::ptrdiff_t>(xPx) * scale, scale,
-                        page.at(xPx, pageRow));
-        }
+        frameRow(page, scale, yPx,
+                 attributes.subspan(static_cast<std::size_t>(yPx) * picture.widthPx,
+                                    static_cast<std::size_t>(picture.widthPx)));
     }
     return picture;
+}
+
+void frameRow(const Page& page, int scale, int yPx, std::span<std::uint8_t> row) {
+    // The frame is the page's width times the scale, so each page pixel of a row becomes scale
+    // frame pixels; the rows repeat as the frame's height stretches them.
+    const int pageRow = pagePixelUnder(yPx, frameHeightPx * scale, screenHeightPx);
+    for (int xPx = 0; xPx < screenWidthPx; ++xPx) {
+        std::fill_n(row.begin() + static_cast<std::ptrdiff_t>(xPx) * scale, scale,
+                    page.at(xPx, pageRow));
+    }
 }
 
 PixelRect frameRect(int windowWidth, int windowHeight) {

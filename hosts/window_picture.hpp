@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "console/page.hpp"
@@ -39,6 +40,9 @@ struct FramePicture {
 };
 // scale is at least 1.
 FramePicture framePicture(const Page& page, int scale);
+// Row yPx of that picture, frameWidthPx * scale attributes, made on its own, so that a picture
+// can be written row by row without the whole of it in memory.
+void frameRow(const Page& page, int scale, int yPx, std::span<std::uint8_t> row);
 
 // The page as a window shows it, scaled into the frame rectangle: each window pixel takes the
 // page pixel under its centre, so each page pixel becomes a block of whole window pixels and the

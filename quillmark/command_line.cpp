@@ -1,47 +1,119 @@
 #include "quillmark/command_line.hpp"
 
-#include "console/program_exit.hpp"
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <variant>
+
+#include "console/strings.hpp"
 #include "quillmark/conversion.hpp"
+#include "quillmark/numeral_reading.hpp"
 #include "quillmark/screen.hpp"
-#include "quillmark/state.hpp"
 
 namespace quillmark {
 
 namespace {
 
+constexpr console::ProgramOption options[] = {
+    {"--unicode", "", "",
+     "write each numeral on one line, a combining overline (U+0305) after\n"
+     "each barred letter, in place of the line of bars above it"},
+};
+
 constexpr console::ProgramInfo info{
     "Quillmark",
     "1.0.0",
     "Converts whole numbers of up to seven digits into Roman numerals, with bars for "
-    "thousands.",
+    "thousands, and such numerals back into numbers.",
     "Type a number and press Enter; P prints the latest conversion, Q quits.",
-    {},
+    options,
     "[--printer FILE] [--fullscreen] [--scale N]\n"
-    "[--printer FILE] NUMBER...\n"
-    "[--printer FILE] -",
-    "quillmark 1994 48000      prints each number as P prints it, without a window\n"
-    "seq 1 20 | quillmark -    reads the numbers from standard input, one a line",
+    "[--printer FILE] [--unicode] NUMBER-OR-NUMERAL...\n"
+    "[--printer FILE] [--unicode] -",
+    "quillmark 1994 48000          prints each number as P prints it, without a window\n"
+    "quillmark --unicode 48000     48000 = X\u0305L\u0305V\u0305MMM, the bars as combining "
+    "overlines\n"
+    "quillmark MMXXVI              MMXXVI = 2026, a numeral read back\n"
+    "seq 1 20 | quillmark -        converts each line of standard input as it comes;\n"
+    "                              SIGINT (Ctrl+C) stops after a whole line with *Break*\n"
+    "                              and exit code 1, SIGTERM with exit code 143\n"
+    "echo IC | quillmark -          'IC': I stands only before V or X (a refused entry is\n"
+    "                              quoted, at most 40 characters, controls escaped)",
     true};
 
-std::string refusalMessage(std::string_view entry, EntryRefusal refusal) {
-    std::string quoted = "'";
-    quoted.append(entry).append("'");
-    switch (refusal) {
-        case EntryRefusal::notDigits:
-            return quoted + ": " + std::string(digitMessage);
-        case EntryRefusal::tooLong:
-            return quoted + ": more than " + std::to_string(maxDigits) + " digits";
-    }
-    return quoted;
+// The longest part of a refused entry that its message quotes.
+constexpr std::size_t quotedCharacters = 40;
+
+std::string quoted(const Entry& entry) {
+    std::string text = "'";
+    text.append(console::terminalSafeText(entry.text, quotedCharacters, entry.cut)).append("'");
+    return text;
 }
 
-// The state after the screen has converted the entry, as P finds it.
-QuillmarkState convertedEntry(const std::string& entry) {
-    QuillmarkState state;
-    state.entry = entry;
-    toRoman(state);
-    state.lastNumber = entry;
-    return state;
+std::string digitsRefusal(EntryRefusal refusal) {
+    switch (refusal) {
+        case EntryRefusal::notDigits:
+            return std::string(digitMessage);
+        case EntryRefusal::tooLong:
+            break;
+    }
+    return "more than " + std::to_string(maxDigits) + " digits";
+}
+
+// The refusal of a long entry that was cut: digits alone are too many of them.
+EntryRefusal cutEntryRefusal(const Entry& entry) {
+    return entry.digitsOnly ? EntryRefusal::tooLong : EntryRefusal::notDigits;
+}
+
+void appendLine(std::string& lines, std::string_view line) {
+    lines.append(line).push_back('\n');
+}
+
+// The lines of a conversion, as P prints them after the entry, or in the unicode style; made
+// from the letter table straight into the lines, since a filter converts millions of them.
+void appendDigitsConversion(std::string& lines, const DecimalDigits& digits, NumeralStyle style) {
+    const detail::FixedNumeral numeral = detail::fixedNumeral(digits);
+    if (style == NumeralStyle::unicode) {
+        lines.append(digits.text()).append(" = ");
+        appendUnicodeNumeral(lines, numeral.letters.view(), numeral.overbarLine.view());
+        lines.push_back('\n');
+        return;
+    }
+    appendConversionPrintout(lines, digits.text(), numeral.letters.view(),
+                             numeral.overbarLine.view());
+}
+
+std::optional<std::string> convertNumeral(const Entry& entry, std::string& lines) {
+    std::variant<std::int32_t, std::string> value = numeralValue(entry.text);
+    if (std::string* refusal = std::get_if<std::string>(&value)) {
+        return std::move(*refusal);
+    }
+    if (entry.cut) {
+        return std::string("longer than any numeral");
+    }
+    std::array<char, 16> digits{};
+    const char* const end =
+        std::to_chars(digits.begin(), digits.end(), std::get<std::int32_t>(value)).ptr;
+    lines.append(entry.text).append(" = ");
+    appendLine(lines,
+               std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    return std::nullopt;
+}
+
+std::optional<std::string> conversionRefusal(const Entry& entry, NumeralStyle style,
+                                             std::string& lines) {
+    if (startsAsNumeral(entry.text)) {
+        return convertNumeral(entry, lines);
+    }
+    if (entry.cut) {
+        return digitsRefusal(cutEntryRefusal(entry));
+    }
+    const std::variant<DecimalDigits, EntryRefusal> checked = checkedEntry(entry.text);
+    if (const EntryRefusal* refusal = std::get_if<EntryRefusal>(&checked)) {
+        return digitsRefusal(*refusal);
+    }
+    appendDigitsConversion(lines, std::get<DecimalDigits>(checked), style);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -56,42 +128,22 @@ std::optional<std::string> numbersCommandLineRefusal(const console::CommandLine&
             return std::string(windowOption) + " goes with the window, not with numbers";
         }
     }
+    if (commandLine.operands.empty() && commandLine.gave("--unicode")) {
+        return std::string("--unicode goes with numbers, not with the window");
+    }
     return std::nullopt;
 }
 
-std::vector<std::string> commandLineEntries(std::span<const std::string> operands,
-                                            std::istream& in) {
-    std::vector<std::string> entries;
-    for (const std::string& operand : operands) {
-        if (operand != "-") {
-            entries.push_back(operand);
-            continue;
-        }
-        for (std::string line; std::getline(in, line);) {
-            entries.push_back(line);
-        }
-    }
-    return entries;
+NumeralStyle numeralStyle(const console::CommandLine& commandLine) {
+    return commandLine.gave("--unicode") ? NumeralStyle::unicode : NumeralStyle::printed;
 }
 
-int printConversions(std::span<const std::string> entries, const PrintLine& printLine,
-                     std::ostream& errors) {
-    const std::string command = console::commandName(info);
-    int exitCode = 0;
-    for (const std::string& entry : entries) {
-        if (const std::optional<EntryRefusal> refusal = entryRefusal(entry)) {
-            errors << command << ": " << refusalMessage(entry, *refusal) << "\n";
-            exitCode = 1;
-            continue;
-        }
-        for (const std::string& line : conversionPrintout(convertedEntry(entry))) {
-            if (const std::error_code fault = printLine(line)) {
-                errors << console::failureReport(command, "Device fault", fault.message());
-                return 1;
-            }
-        }
+std::optional<std::string> convertEntry(const Entry& entry, NumeralStyle style,
+                                        std::string& lines) {
+    if (std::optional<std::string> refusal = conversionRefusal(entry, style, lines)) {
+        return quoted(entry) + ": " + *refusal;
     }
-    return exitCode;
+    return std::nullopt;
 }
 
 }  // namespace quillmark

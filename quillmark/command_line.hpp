@@ -1,39 +1,42 @@
 #pragma once
 
-#include <functional>
-#include <istream>
 #include <optional>
-#include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <vector>
 
 #include "hosts/host_options.hpp"
 
 namespace quillmark {
 
-// What Quillmark tells about itself on its command line: its usage and keys; it takes numbers
-// as operands.
+// What Quillmark tells about itself on its command line: its usage, options and keys; it takes
+// numbers and numerals as operands.
 const console::ProgramInfo& programInfo();
-
-// Sends one line to the printer; the device's error when it failed, empty when the line went out.
-using PrintLine = std::function<std::error_code(std::string_view)>;
 
 // Why a command line that gives numbers is refused: the window's own options make no sense
 // without a window.  nullopt when it is taken.
 std::optional<std::string> numbersCommandLineRefusal(const console::CommandLine& commandLine);
 
-// The entries a command line gives: each operand as it is, and for "-" every line of `in`.
-std::vector<std::string> commandLineEntries(std::span<const std::string> operands,
-                                            std::istream& in);
+// How each conversion of digits is written: as P prints it, the bars on a line of their own
+// above the letters, or on one line with a combining overline after each barred letter.
+enum class NumeralStyle { printed, unicode };
+NumeralStyle numeralStyle(const console::CommandLine& commandLine);
 
-// Prints, for each entry in turn, exactly what P prints after that entry on the screen.  An
-// entry that the screen refuses gets a message on `errors` instead, and the others are still
-// converted.  Returns the exit code: 0 when every entry was converted, 1 when one was refused
-// or the printer failed (which ends the printing with "Device fault").
-int printConversions(std::span<const std::string> entries, const PrintLine& printLine,
-                     std::ostream& errors);
+// An entry as the command line takes it: an operand, or a line of standard input, of which a
+// long one is given by its start alone.
+struct Entry {
+    std::string_view text;
+    bool cut = false;        // the entry went on beyond text
+    bool digitsOnly = true;  // for a cut entry: whether all of it is digits
+};
+
+// The number of bytes of an entry that are enough to convert it or to say why not: more than
+// any entry that converts, and the characters a refusal quotes.
+inline constexpr std::size_t enoughOfAnEntry = 160;
+
+// Converts one entry: digits into the lines that P prints after them (or the one line of the
+// unicode style), a numeral into "numeral = number".  The lines, each with its end, go onto the
+// end of `lines`.  An entry that is neither gives the message that refuses it instead, e.g.
+// "'IC': I stands only before V or X", which quotes at most 40 characters of it.
+std::optional<std::string> convertEntry(const Entry& entry, NumeralStyle style, std::string& lines);
 
 }  // namespace quillmark

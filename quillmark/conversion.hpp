@@ -1,11 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "quillmark/state.hpp"
 
@@ -13,6 +14,35 @@ namespace quillmark {
 
 // The longest entry the conversion takes: one digit for each position up to the millions.
 inline constexpr std::size_t maxDigits = 7;
+
+// What the conversion takes: up to maxDigits decimal digits, leading zeros allowed, perhaps
+// none.  Made only from text that is of that form, so the letter table is never read out of
+// bounds, in any build.
+class DecimalDigits {
+  public:
+    // nullopt for text that holds anything but the digits 0 to 9, or more than maxDigits.
+    static constexpr std::optional<DecimalDigits> from(std::string_view text) {
+        if (text.size() > maxDigits) {
+            return std::nullopt;
+        }
+        for (const char c : text) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+        }
+        return DecimalDigits(text);
+    }
+    constexpr std::string_view text() const { return {chars_.data(), size_}; }
+
+  private:
+    constexpr explicit DecimalDigits(std::string_view text) : size_(text.size()) {
+        for (std::size_t i = 0; i < size_; ++i) {
+            chars_[i] = text[i];
+        }
+    }
+    std::array<char, maxDigits> chars_{};
+    std::size_t size_ = 0;
+};
 
 // A numeral as the screen shows it: the letters, and the line above them in which an underscore
 // bars the letter below it (a barred letter counts a thousand times).  The overbar line stops
@@ -69,9 +99,8 @@ struct FixedText {
     std::size_t size = 0;
 
     constexpr void append(std::string_view text) {
-        for (const char c : text) {
-            chars[size++] = c;
-        }
+        std::copy(text.begin(), text.end(), chars.begin() + static_cast<std::ptrdiff_t>(size));
+        size += text.size();
     }
     constexpr std::string_view view() const { return {chars.data(), size}; }
 };
@@ -81,8 +110,8 @@ struct FixedNumeral {
     FixedText overbarLine;
 };
 
-constexpr FixedNumeral fixedNumeral(std::string_view digits) {
-    assert(digits.size() <= maxDigits);
+constexpr FixedNumeral fixedNumeral(const DecimalDigits& entry) {
+    const std::string_view digits = entry.text();
     FixedNumeral result;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         const std::size_t position = digits.size() - i;  // 1 ... maxDigits
@@ -93,32 +122,37 @@ constexpr FixedNumeral fixedNumeral(std::string_view digits) {
     return result;
 }
 
-static_assert(fixedNumeral("1991").letters.view() == "MCMXCI");
-static_assert(fixedNumeral("1991").overbarLine.view().empty());
-static_assert(fixedNumeral("1234567").letters.view() == "MCCXXXMVDLXVII");
-static_assert(fixedNumeral("1234567").overbarLine.view() == "______ _");
-static_assert(fixedNumeral("9888888").letters.size == maxLetters);
+static_assert(fixedNumeral(*DecimalDigits::from("1991")).letters.view() == "MCMXCI");
+static_assert(fixedNumeral(*DecimalDigits::from("1991")).overbarLine.view().empty());
+static_assert(fixedNumeral(*DecimalDigits::from("1234567")).letters.view() == "MCCXXXMVDLXVII");
+static_assert(fixedNumeral(*DecimalDigits::from("1234567")).overbarLine.view() == "______ _");
+static_assert(fixedNumeral(*DecimalDigits::from("9888888")).letters.size == maxLetters);
 
 }  // namespace detail
 
-// Converts up to maxDigits decimal digits (leading zeros allowed, nothing else) digit by digit
-// from the letter table; the value itself is never computed.  An empty or all-zero text gives
-// an empty numeral.
-inline RomanNumeral romanNumeral(std::string_view digits) {
+// Converts the digits one by one from the letter table; the value itself is never computed.
+// An empty or all-zero entry gives an empty numeral.
+inline RomanNumeral romanNumeral(const DecimalDigits& digits) {
     const detail::FixedNumeral numeral = detail::fixedNumeral(digits);
     return {std::string(numeral.letters.view()), std::string(numeral.overbarLine.view())};
 }
 
-// Why the converter cannot take an entry; an entry of up to maxDigits digits (an empty one
-// included, which gives an empty numeral) it takes.
+// The numeral on one line, as plain text can carry it: each barred letter followed by a
+// combining overline (U+0305), e.g. "X\u0305L\u0305V\u0305MMM" for 48000.
+std::string unicodeNumeral(const RomanNumeral& numeral);
+// The same appended to `out`, from the letters and the overbar line.
+void appendUnicodeNumeral(std::string& out, std::string_view letters, std::string_view overbarLine);
+
+// Why the converter cannot take an entry.
 enum class EntryRefusal {
     notDigits,  // something other than the digits 0 to 9
     tooLong,    // more than maxDigits digits
 };
-std::optional<EntryRefusal> entryRefusal(std::string_view entry);
+// The entry as the converter takes it, or why it cannot; an empty entry it takes (it gives an
+// empty numeral).
+std::variant<DecimalDigits, EntryRefusal> checkedEntry(std::string_view entry);
 
-// Sets the state's numeral and overbar line from its entry, which holds at most maxDigits
-// digits.
-void toRoman(QuillmarkState& state);
+// Sets the state's numeral and overbar line from its entry, as the converter took it.
+void toRoman(QuillmarkState& state, const DecimalDigits& entry);
 
 }  // namespace quillmark

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "console/palette.hpp"
 #include "console/strings.hpp"
@@ -122,14 +123,15 @@ void handleEntry(QuillmarkState& state, console::Console& console) {
         // Any other entry takes the message row; one that is no number leaves the digit message
         // there.
         eraseAt(console, messageRow, 1, messageEraseWidth);
-        if (const std::optional<EntryRefusal> refusal = entryRefusal(state.entry)) {
-            if (*refusal == EntryRefusal::notDigits) {
-                console.printLineAt(messageRow, 1, digitMessage);
-            }
-            return;
-        }
     }
-    toRoman(state);
+    const std::variant<DecimalDigits, EntryRefusal> checked = checkedEntry(state.entry);
+    if (const EntryRefusal* refusal = std::get_if<EntryRefusal>(&checked)) {
+        if (*refusal == EntryRefusal::notDigits) {
+            console.printLineAt(messageRow, 1, digitMessage);
+        }
+        return;
+    }
+    toRoman(state, std::get<DecimalDigits>(checked));
     showResult(state, console);
 }
 
@@ -150,15 +152,20 @@ void showResult(QuillmarkState& state, console::Console& console) {
 }
 
 std::array<std::string, 2> conversionPrintout(const QuillmarkState& state) {
-    const std::string numberLine = state.lastNumber + " = " + state.numeral;
-    const std::size_t barsEnd = state.overbarLine.find_last_not_of(' ');
+    std::string lines;
+    appendConversionPrintout(lines, state.lastNumber, state.numeral, state.overbarLine);
+    const std::size_t barsEnd = lines.find('\n');
+    return {lines.substr(0, barsEnd), lines.substr(barsEnd + 1, lines.size() - barsEnd - 2)};
+}
+
+void appendConversionPrintout(std::string& out, std::string_view number, std::string_view letters,
+                              std::string_view overbarLine) {
     // Paper has no overbars, so the bars go on the line above, each over the letter it bars.
-    std::string barsLine;
-    if (barsEnd != std::string::npos) {
-        barsLine = std::string(state.lastNumber.size() + 3, ' ') +
-                   state.overbarLine.substr(0, barsEnd + 1);
+    const std::size_t barsEnd = overbarLine.find_last_not_of(' ');
+    if (barsEnd != std::string_view::npos) {
+        out.append(number.size() + 3, ' ').append(overbarLine.substr(0, barsEnd + 1));
     }
-    return {barsLine, numberLine};
+    out.append("\n").append(number).append(" = ").append(letters).append("\n");
 }
 
 void printConversion(const QuillmarkState& state, console::Console& console) {

@@ -22,6 +22,9 @@ void showResult(QuillmarkState& state, console::Console& console);
 // The two printed lines of the most recent conversion: the bars of its thousands over the
 // letters they bar (an empty line when none is barred), then "number = numeral".
 std::array<std::string, 2> conversionPrintout(const QuillmarkState& state);
+// The same two lines, each with its line end, appended to `out`, for a number and its numeral.
+void appendConversionPrintout(std::string& out, std::string_view number, std::string_view letters,
+                              std::string_view overbarLine);
 // Sends the two lines of conversionPrintout to the printer.
 void printConversion(const QuillmarkState& state, console::Console& console);
 

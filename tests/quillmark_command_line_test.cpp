@@ -2,82 +2,85 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "hosts/host_options.hpp"
 #include "quillmark_printed_by_p.hpp"
+#include "testkit/built_program.hpp"
 
 namespace {
 
-struct Printout {
-    int exitCode = 0;
-    std::vector<std::string> lines;
-    std::string errors;
+using quillmark::Entry;
+using quillmark::NumeralStyle;
+
+struct Converted {
+    std::string lines;
+    std::optional<std::string> refusal;
 };
 
-Printout printConversions(const std::vector<std::string>& entries, int failAfterLines = -1) {
-    Printout printout;
-    std::ostringstream errors;
-    printout.exitCode = quillmark::printConversions(
-        entries,
-        [&](std::string_view line) {
-            if (static_cast<int>(printout.lines.size()) == failAfterLines) {
-                return std::make_error_code(std::errc::no_space_on_device);
-            }
-            printout.lines.emplace_back(line);
-            return std::error_code{};
-        },
-        errors);
-    printout.errors = errors.str();
-    return printout;
+Converted converted(const Entry& entry, NumeralStyle style = NumeralStyle::printed) {
+    Converted result;
+    result.refusal = quillmark::convertEntry(entry, style, result.lines);
+    return result;
 }
 
 TEST(QuillmarkCommandLine, EachNumberPrintsWhatPPrintsAfterIt) {
-    const std::vector<std::string> entries{"1994", "48000",   "4000",    "0",
-                                           "0012", "9999999", "1234567", ""};
-    std::vector<std::string> expected;
-    for (const std::string& entry : entries) {
-        const std::vector<std::string> lines = quillmark_test::linesPrintedByP({entry});
-        ASSERT_EQ(lines.size(), 2u) << entry;
-        expected.insert(expected.end(), lines.begin(), lines.end());
+    for (const std::string entry :
+         {"1994", "48000", "4000", "0", "0012", "9999999", "1234567", ""}) {
+        SCOPED_TRACE(entry);
+        const Converted result = converted({entry});
+        EXPECT_EQ(result.refusal, std::nullopt);
+        EXPECT_EQ(result.lines, testkit::joinedLines(quillmark_test::linesPrintedByP({entry})));
     }
-    const Printout printout = printConversions(entries);
-    EXPECT_EQ(printout.exitCode, 0);
-    EXPECT_EQ(printout.lines, expected);
-    EXPECT_EQ(printout.errors, "");
-    EXPECT_EQ(expected[2], "        ___");
-    EXPECT_EQ(expected[3], "48000 = XLVMMM");
+    EXPECT_EQ(converted({"48000"}).lines, "        ___\n48000 = XLVMMM\n");
 }
 
-TEST(QuillmarkCommandLine, RefusedEntriesAreReportedAndTheOthersStillConverted) {
-    const Printout printout =
-        printConversions({"12a", "1994", "1,000", "12345678", "P", "-5", "7"});
-    EXPECT_EQ(printout.exitCode, 1);
-    EXPECT_EQ(printout.lines, (std::vector<std::string>{"", "1994 = MCMXCIV", "", "7 = VII"}));
-    EXPECT_EQ(printout.errors,
-              "quillmark: '12a': Do not enter commas. Only digits 0 to 9\n"
-              "quillmark: '1,000': Do not enter commas. Only digits 0 to 9\n"
-              "quillmark: '12345678': more than 7 digits\n"
-              "quillmark: 'P': Do not enter commas. Only digits 0 to 9\n"
-              "quillmark: '-5': Do not enter commas. Only digits 0 to 9\n");
+TEST(QuillmarkCommandLine, TheUnicodeStyleWritesOneLineWithCombiningOverlines) {
+    EXPECT_EQ(converted({"48000"}, NumeralStyle::unicode).lines,
+              "48000 = X\u0305L\u0305V\u0305MMM\n");
+    EXPECT_EQ(converted({"1994"}, NumeralStyle::unicode).lines, "1994 = MCMXCIV\n");
+    EXPECT_EQ(converted({"0"}, NumeralStyle::unicode).lines, "0 = \n");
 }
 
-TEST(QuillmarkCommandLine, APrinterFaultEndsThePrinting) {
-    const Printout printout = printConversions({"1", "2", "3"}, 3);
-    EXPECT_EQ(printout.exitCode, 1);
-    EXPECT_EQ(printout.lines, (std::vector<std::string>{"", "1 = I", ""}));
-    EXPECT_EQ(printout.errors, "quillmark: Device fault: No space left on device\n");
+TEST(QuillmarkCommandLine, ANumeralGivesItsNumberInEitherStyle) {
+    for (const NumeralStyle style : {NumeralStyle::printed, NumeralStyle::unicode}) {
+        EXPECT_EQ(converted({"MMXXVI"}, style).lines, "MMXXVI = 2026\n");
+        EXPECT_EQ(converted({"x\u0305l\u0305v\u0305mmm"}, style).lines,
+                  "x\u0305l\u0305v\u0305mmm = 48000\n");
+    }
 }
 
-TEST(QuillmarkCommandLine, ADashStandsForTheLinesOfStandardInput) {
-    std::istringstream in("1994\n48000\n\n7");
-    const std::vector<std::string> operands{"1", "-", "2", "-"};
-    EXPECT_EQ(quillmark::commandLineEntries(operands, in),
-              (std::vector<std::string>{"1", "1994", "48000", "", "7", "2"}));
+TEST(QuillmarkCommandLine, RefusalsQuoteTheEntrySafelyAndSayWhy) {
+    struct Case {
+        Entry entry;
+        std::string_view message;
+    };
+    const std::string fortyOne(41, '9');
+    const Case cases[] = {
+        {{"12a"}, "'12a': Do not enter commas. Only digits 0 to 9"},
+        {{"1,000"}, "'1,000': Do not enter commas. Only digits 0 to 9"},
+        {{"12345678"}, "'12345678': more than 7 digits"},
+        {{"P"}, "'P': Do not enter commas. Only digits 0 to 9"},
+        {{"IC"}, "'IC': I stands only before V or X"},
+        {{"mmxxixx"}, "'mmxxixx': X cannot follow IX"},
+        {{"\x1b[2J"}, "'\\x1b[2J': Do not enter commas. Only digits 0 to 9"},
+        {{std::string_view("1\0002", 3)}, "'1\\x002': Do not enter commas. Only digits 0 to 9"},
+        {{fortyOne}, "'9999999999999999999999999999999999999999\u2026': more than 7 digits"},
+        // The start of a long line of standard input, and what is known of the rest.
+        {{"12345", true, true}, "'12345\u2026': more than 7 digits"},
+        {{"12345", true, false}, "'12345\u2026': Do not enter commas. Only digits 0 to 9"},
+        {{"MMMM", true, false}, "'MMMM\u2026': M stands at most three times in a row"},
+        {{"MMM", true, false}, "'MMM\u2026': longer than any numeral"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Converted result = converted(c.entry);
+        EXPECT_EQ(result.refusal, std::string(c.message));
+        EXPECT_EQ(result.lines, "");
+    }
 }
 
 TEST(QuillmarkCommandLine, WindowOptionsGoWithTheWindowOnly) {
@@ -87,8 +90,10 @@ TEST(QuillmarkCommandLine, WindowOptionsGoWithTheWindowOnly) {
     };
     const Case cases[] = {
         {{"1994", "--printer", "list.txt"}, std::nullopt},
+        {{"--unicode", "1994"}, std::nullopt},
         {{"1994", "--fullscreen"}, "--fullscreen goes with the window, not with numbers"},
         {{"--scale", "3", "-"}, "--scale goes with the window, not with numbers"},
+        {{"--unicode"}, "--unicode goes with numbers, not with the window"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());

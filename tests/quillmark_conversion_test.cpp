@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <future>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
+
+#include "quillmark_sweep.hpp"
 
 namespace quillmark {
 namespace {
@@ -52,14 +54,14 @@ constexpr std::array examples{
 TEST(RomanNumeral, WorkedExamples) {
     for (const Example& example : examples) {
         SCOPED_TRACE(example.entry);
-        const RomanNumeral numeral = romanNumeral(example.entry);
+        const RomanNumeral numeral = romanNumeral(*DecimalDigits::from(example.entry));
         EXPECT_EQ(numeral.letters, example.letters);
         EXPECT_EQ(numeral.overbarLine, example.overbarLine);
     }
 }
 
 TEST(RomanNumeral, LongestNumeralHas33LettersAnd18Bars) {
-    const RomanNumeral numeral = romanNumeral("9888888");
+    const RomanNumeral numeral = romanNumeral(*DecimalDigits::from("9888888"));
     EXPECT_EQ(numeral.letters, "MMMMMMMMMDCCCLXXXVMMMDCCCLXXXVIII");
     EXPECT_EQ(numeral.letters.size(), 33u);
     EXPECT_EQ(numeral.overbarLine, std::string(18, '_'));
@@ -94,7 +96,7 @@ std::string standardRoman(int value) {
 
 TEST(RomanNumeral, AgreesWithStandardConverterUpTo3999) {
     for (int value = 1; value <= 3999; ++value) {
-        const RomanNumeral numeral = romanNumeral(std::to_string(value));
+        const RomanNumeral numeral = romanNumeral(*DecimalDigits::from(std::to_string(value)));
         ASSERT_EQ(numeral.letters, standardRoman(value)) << value;
         ASSERT_EQ(numeral.overbarLine, "") << value;
     }
@@ -160,44 +162,59 @@ std::int64_t firstMisread(std::int64_t from, std::int64_t to) {
     QuillmarkState state;
     for (std::int64_t value = from; value <= to; ++value) {
         state.entry = std::to_string(value);
-        toRoman(state);
+        toRoman(state, *DecimalDigits::from(state.entry));
         const RomanNumeral numeral{state.numeral, state.overbarLine};
         if (readBack(numeral) != value || numeral.letters.size() > 33 ||
-            numeral.overbarLine.size() > 19 || romanNumeral(sevenDigits(value)) != numeral) {
+            numeral.overbarLine.size() > 19 ||
+            romanNumeral(*DecimalDigits::from(sevenDigits(value))) != numeral) {
             return value;
         }
     }
     return -1;
 }
 
-// Every entry from 0 to 9,999,999, each with and without leading zeros.  Blocks of values run
-// side by side, which keeps the sweep to a second or so in a debug build.
+// Every entry from 0 to 9,999,999, each with and without leading zeros.
 TEST(ToRoman, EveryEntryReadsBackToItsValue) {
-    constexpr std::int64_t largest = 9'999'999;
-    constexpr std::int64_t blockSize = 625'000;
-    std::vector<std::future<std::int64_t>> blocks;
-    for (std::int64_t from = 0; from <= largest; from += blockSize) {
-        blocks.push_back(std::async(std::launch::async, firstMisread, from,
-                                    std::min(from + blockSize - 1, largest)));
-    }
-    for (std::future<std::int64_t>& block : blocks) {
-        const std::int64_t misread = block.get();
+    for (const std::int64_t misread :
+         quillmark_test::failuresInBlocks(0, 9'999'999, firstMisread)) {
         EXPECT_EQ(misread, -1) << "the numeral of " << misread << " goes wrong";
     }
 }
 
 TEST(ToRoman, ReplacesTheNumeralAndLeavesTheRestOfTheState) {
     QuillmarkState state{.entry = "5000", .lastNumber = "12", .numeral = "", .overbarLine = ""};
-    toRoman(state);
+    toRoman(state, *DecimalDigits::from(state.entry));
     EXPECT_EQ(state.numeral, "V");
     EXPECT_EQ(state.overbarLine, "_");
     EXPECT_EQ(state.entry, "5000");
     EXPECT_EQ(state.lastNumber, "12");
 
     state.entry = "";
-    toRoman(state);
+    toRoman(state, *DecimalDigits::from(state.entry));
     EXPECT_EQ(state.numeral, "");
     EXPECT_EQ(state.overbarLine, "");
+}
+
+// What the probes found reading past the letter table: an entry of anything but up to seven
+// digits makes no DecimalDigits, in every build, and the screen's check says why.
+TEST(DecimalDigits, OnlyUpToSevenDigitsMakeAnEntry) {
+    for (const std::string_view text : {"1a", "12345678", "-1", " 1", "1.5", "1\x01"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(DecimalDigits::from(text).has_value());
+    }
+    EXPECT_EQ(DecimalDigits::from("0012")->text(), "0012");
+    EXPECT_EQ(DecimalDigits::from("")->text(), "");
+    EXPECT_EQ(std::get<EntryRefusal>(checkedEntry("1a")), EntryRefusal::notDigits);
+    EXPECT_EQ(std::get<EntryRefusal>(checkedEntry("12345678")), EntryRefusal::tooLong);
+    EXPECT_EQ(std::get<EntryRefusal>(checkedEntry("123456789a")), EntryRefusal::notDigits);
+}
+
+TEST(UnicodeNumeral, EachBarredLetterIsFollowedByACombiningOverline) {
+    EXPECT_EQ(unicodeNumeral(romanNumeral(*DecimalDigits::from("48000"))),
+              "X\u0305L\u0305V\u0305MMM");
+    EXPECT_EQ(unicodeNumeral(romanNumeral(*DecimalDigits::from("4000"))), "MV\u0305");
+    EXPECT_EQ(unicodeNumeral(romanNumeral(*DecimalDigits::from("1994"))), "MCMXCIV");
+    EXPECT_EQ(unicodeNumeral(romanNumeral(*DecimalDigits::from("0"))), "");
 }
 
 }  // namespace

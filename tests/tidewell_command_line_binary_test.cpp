@@ -202,7 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--date", "2026-01-01", "--png", "missing/chart.png"},
                     "cannot write 'missing/chart.png': No such file or directory"},
         RefusalCase{{"--scale", "9"}, "--scale needs a whole number from 1 to 8"},
-        RefusalCase{{"--colour"}, "unknown option '--colour' (--help lists the options)"}),
+        RefusalCase{{"--colour"}, "unknown option '--colour' (--help lists the options)"},
+        RefusalCase{{"--facts", "--format", "ics"},
+                    "--facts are written as text or json, not as ics"},
+        RefusalCase{{"--facts", "--full-moons", "3"}, "--facts does not go with --full-moons"},
+        RefusalCase{{"--facts", "--printer", "facts.txt"}, "--printer does not go with --facts"},
+        RefusalCase{{"--facts", "--date", "1992-12-09", "--png", "chart.png"},
+                    "--facts and --png do not go together"}),
     testkit::refusalCaseName);
 
 // A name as a manual page writes it, each "-" as "\-".

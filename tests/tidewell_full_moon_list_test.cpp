@@ -110,7 +110,7 @@ class EveryThirdDayMoon final : public tidewell::MoonModel {
   public:
     tidewell::MoonFacts factsOn(const tidewell::ChartDate&) const override { return {14.5, 2}; }
     tidewell::FullMoonStop nextFullMoonAfter(const tidewell::ChartDate&) const override {
-        return {3, " at 20:17 CET"};
+        return {3, " at 20:17 CET", std::nullopt};
     }
 };
 

@@ -129,22 +129,37 @@ struct EclipseDate {
 
 constexpr std::array<EclipseDate, 2> eclipseDates = {{{1992, 12, 9}, {1993, 11, 29}}};
 
+constexpr std::string_view tiltWords = "degrees tilt";
+
+// The rest of the day-of-year line, which starts right after the digits, over the number's
+// trailing blank.
+std::string afterDayOfYear(const ChartFacts& facts) {
+    return std::string(facts.ordinalSuffix) + " day," +
+           console::printedNumber(facts.daysLeftInYear) + "left.";
+}
+
 void printDayOfYearLine(const ChartFacts& facts, console::Console& console) {
     console.printLineAt(14, 1, console::printedNumber(facts.dayOfYear));
-    // The rest of the line starts right after the digits, over the number's trailing blank.
     const std::string dayOfYearText = console::numberText(facts.dayOfYear);
     console.printLineAt(14, static_cast<int>(dayOfYearText.size()) + 1,
-                        std::string(facts.ordinalSuffix) + " day," +
-                            console::printedNumber(facts.daysLeftInYear) + "left." +
-                            std::string(facts.dayLengthNote));
+                        afterDayOfYear(facts) + std::string(facts.dayLengthNote));
 }
 
 void printTilt(double tilt, console::Console& console) {
     console.printLineAt(14, 55, console::formatNumber("###.#", tilt));
-    console.printLineAt(14, 61, "degrees tilt");
+    console.printLineAt(14, 61, tiltWords);
 }
 
 }  // namespace
+
+std::string dayOfYearLine(const ChartFacts& facts) {
+    return console::numberText(facts.dayOfYear) + afterDayOfYear(facts);
+}
+
+std::string tiltLine(double tilt) {
+    // The number's field ends in column 59, and the words start in column 61.
+    return console::formatNumber("###.#", tilt) + " " + std::string(tiltWords);
+}
 
 int dayOfYearFor(double year, double month, double day) {
     return static_cast<int>(

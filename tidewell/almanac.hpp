@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/console.hpp"
@@ -12,6 +13,11 @@ namespace tidewell {
 void drawCalendarFacts(const ChartFacts& facts, console::Console& console);
 // The moon-day message on row 16 and the eclipse line on row 23, in the current colour.
 void drawMoonDayMessages(const ChartFacts& facts, console::Console& console);
+
+// The texts of row 14 as the chart shows them: the day of the year with its suffix and the days
+// left, " 344th day, 22 left.", and the tilt, "-20.3 degrees tilt".
+std::string dayOfYearLine(const ChartFacts& facts);
+std::string tiltLine(double tilt);
 
 // The rules behind the facts.  Dates are the current date's doubles; each part is rounded
 // to the nearest whole number, halves to even, where a day serial needs integers.

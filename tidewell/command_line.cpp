@@ -28,9 +28,16 @@ constexpr console::ProgramOption options[] = {
      "as P prints them, N from 1 to 1000000, and end; no window"},
     {"--true-moon", "", "",
      "the real Moon's new and full moons in place of the mean month: the\n"
-     "chart, F, P, --png and --full-moons follow them, and each listed full\n"
-     "moon has its local time; years from -1999 to 3000, the times before\n"
+     "chart, F, P, --png, --facts and --full-moons follow them, and each\n"
+     "listed full moon has its local time; years from -1999 to 3000, the times before\n"
      "about 1600 and after about 2100 uncertain by minutes, far out by hours"},
+    {"--facts", "", "",
+     "print what the chart of --date (default: today) says, in its own\n"
+     "words, and end; no window"},
+    {"--format", "FORMAT", "text, ics or json",
+     "with --full-moons: text (the lines P prints, the default), ics (an\n"
+     "iCalendar file, an all-day event for each) or json (an array of dates);\n"
+     "with --facts: text (the default) or json"},
 };
 
 constexpr console::ProgramInfo info{
@@ -48,11 +55,17 @@ constexpr console::ProgramInfo info{
     options,
     "[--true-moon] [--date YYYY-MM-DD] [--printer FILE] [--fullscreen] [--scale N]\n"
     "[--true-moon] --date YYYY-MM-DD --png FILE [--scale N] [--time HH:MM:SS]\n"
-    "[--true-moon] --full-moons N [--date YYYY-MM-DD] [--printer FILE]",
+    "[--true-moon] --full-moons N [--date YYYY-MM-DD] [--format text|ics|json] [--printer FILE]\n"
+    "[--true-moon] --facts [--date YYYY-MM-DD] [--format text|json]",
     "tidewell --date 1992-12-09                  the window, on the chart of 9 December 1992\n"
     "tidewell --full-moons 12                    the next twelve full moons from today\n"
     "tidewell --full-moons 3 --date -44-03-15    three full moons from 15 March of year -44\n"
     "tidewell --true-moon --full-moons 12        the next twelve real full moons, local time\n"
+    "tidewell --full-moons 13 --format ics > moons.ics   a year of full moons for a calendar\n"
+    "tidewell --full-moons 3 --format json       the next three as a JSON array of dates\n"
+    "                                            (SIGINT stops a list after a whole line with\n"
+    "                                            *Break* and exit code 1, SIGTERM with 143)\n"
+    "tidewell --facts --date 1992-12-09          what the chart of 9 December 1992 says\n"
     "tidewell --date 1992-12-09 --png chart.png --time 12:00:00"};
 
 bool trueMoonCoversYear(const std::string& yearAnswer) {
@@ -69,6 +82,17 @@ std::optional<long long> wholeNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<ListFormat> listFormat(std::string_view name) {
+    constexpr std::pair<std::string_view, ListFormat> formats[] = {
+        {"text", ListFormat::text}, {"ics", ListFormat::ics}, {"json", ListFormat::json}};
+    for (const auto& [formatName, format] : formats) {
+        if (name == formatName) {
+            return format;
+        }
+    }
+    return std::nullopt;
 }
 
 // The next field of text up to a separator (or the end), taken off the front.
@@ -134,6 +158,7 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
     request.moon = commandLine.gave("--true-moon") ? MoonChoice::trueMoon : MoonChoice::meanMonth;
     request.mode = commandLine.gave("--png")          ? Request::Mode::picture
                    : commandLine.gave("--full-moons") ? Request::Mode::fullMoons
+                   : commandLine.gave("--facts")      ? Request::Mode::facts
                                                       : Request::Mode::window;
     for (const console::GivenOption& option : commandLine.programOptions) {
         const std::string& value = option.value;
@@ -164,6 +189,12 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
                 return std::string("--full-moons needs a whole number from 1 to 1000000");
             }
             request.fullMoonCount = static_cast<int>(*count);
+        } else if (option.name == "--format") {
+            const std::optional<ListFormat> format = listFormat(value);
+            if (!format) {
+                return "--format " + value + ": the format is text, ics or json";
+            }
+            request.format = *format;
         }
     }
     return request;
@@ -186,21 +217,31 @@ std::optional<std::string> combinationRefusal(const console::CommandLine& comman
                                               const Request& request) {
     switch (request.mode) {
         case Request::Mode::picture:
-            if (commandLine.gave("--full-moons")) {
-                return "--full-moons and --png do not go together";
+            if (commandLine.gave("--full-moons") || commandLine.gave("--facts")) {
+                return std::string(commandLine.gave("--facts") ? "--facts" : "--full-moons") +
+                       " and --png do not go together";
             }
             if (!request.date) {
                 return "--png needs --date, the date of the chart to write";
             }
-            return refusedBeside(commandLine, "--png", {"--fullscreen", "--printer"});
+            return refusedBeside(commandLine, "--png", {"--fullscreen", "--printer", "--format"});
         case Request::Mode::fullMoons:
             return refusedBeside(commandLine, "--full-moons",
-                                 {"--fullscreen", "--scale", "--time"});
+                                 {"--facts", "--fullscreen", "--scale", "--time"});
+        case Request::Mode::facts:
+            if (request.format == ListFormat::ics) {
+                return std::string("--facts are written as text or json, not as ics");
+            }
+            return refusedBeside(commandLine, "--facts",
+                                 {"--printer", "--fullscreen", "--scale", "--time"});
         case Request::Mode::window:
             break;
     }
     if (request.time) {
         return "--time goes with --png only";
+    }
+    if (commandLine.gave("--format")) {
+        return std::string("--format goes with --full-moons or --facts only");
     }
     return std::nullopt;
 }
@@ -263,6 +304,18 @@ std::optional<console::PngText> pictureTextOf(const Request& request) {
         return std::nullopt;
     }
     return console::PngText{"Moon model", "true Moon"};
+}
+
+TidewellState requestedChart(const Request& request, console::LocalTime now) {
+    TidewellState state;
+    state.moon = moonModelOf(request);
+    resetDate(state);
+    if (request.date) {
+        enterTypedDate(state, *request.date);
+    } else {
+        enterComputersDate(state, console::dateString(now));
+    }
+    return state;
 }
 
 console::LocalTime pictureClock(const Request& request, console::LocalTime now) {

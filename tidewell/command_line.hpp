@@ -9,6 +9,7 @@
 #include "console/clock.hpp"
 #include "hosts/files/png_writer.hpp"
 #include "hosts/host_options.hpp"
+#include "tidewell/full_moon_formats.hpp"
 #include "tidewell/moon_model.hpp"
 #include "tidewell/state.hpp"
 
@@ -39,6 +40,7 @@ struct Request {
         window,     // the window, opened on the chart of --date when one is given
         picture,    // --png: the chart of --date written to a PNG file; no window
         fullMoons,  // --full-moons: the full-moon list printed; no window
+        facts,      // --facts: what the chart of --date says, as text; no window
     };
     Mode mode = Mode::window;
     MoonChoice moon = MoonChoice::meanMonth;
@@ -46,6 +48,7 @@ struct Request {
     std::string picturePath;
     std::optional<ClockTime> time;
     int fullMoonCount = 0;
+    ListFormat format = ListFormat::text;  // --format, for the full-moon list
 };
 
 // The whole command line: the host options (or help, version or a refusal) and the request.
@@ -68,6 +71,9 @@ const MoonModel& moonModelOf(const Request& request);
 // month, as the program has always shown it, has neither.
 std::string windowTitleOf(const Request& request);
 std::optional<console::PngText> pictureTextOf(const Request& request);
+// The state on the chart of --date, or of today's date on the clock `now`: where --full-moons
+// and --facts start.
+TidewellState requestedChart(const Request& request, console::LocalTime now);
 
 // The clock a picture shows: now, or now at the --time of the request.
 console::LocalTime pictureClock(const Request& request, console::LocalTime now);

@@ -54,8 +54,13 @@ FullMoonStop moveToNextFullMoon(TidewellState& state) {
 }
 
 std::string fullMoonListLine(const TidewellState& state, const FullMoonStop& stop) {
-    return "Full Moon - " + console::printedNumber(state.day) + " " + state.monthName + " " +
-           console::printedNumber(state.year) + stop.lineEnding;
+    std::string line = "Full Moon - ";
+    line.reserve(40 + stop.lineEnding.size());
+    console::appendPrintedNumber(line, state.day);
+    line.append(" ").append(state.monthName).append(" ");
+    console::appendPrintedNumber(line, state.year);
+    line.append(stop.lineEnding);
+    return line;
 }
 
 Screen nextFullMoon(TidewellState& state, console::Console&) {

@@ -7,15 +7,14 @@
 #include "console/clock.hpp"
 #include "console/program_exit.hpp"
 #include "hosts/files/file_replacement.hpp"
-#include "hosts/files/line_printer.hpp"
 #include "hosts/files/png_writer.hpp"
 #include "hosts/process_signals.hpp"
 #include "hosts/program_main.hpp"
 #include "hosts/window_picture.hpp"
+#include "tidewell/chart_facts_run.hpp"
 #include "tidewell/chart_picture.hpp"
 #include "tidewell/command_line.hpp"
-#include "tidewell/date_entry.hpp"
-#include "tidewell/full_moons.hpp"
+#include "tidewell/full_moon_run.hpp"
 #include "tidewell/tidewell.hpp"
 
 namespace {
@@ -40,9 +39,8 @@ int writeChartPicture(const tidewell::Request& request, const console::HostOptio
         const auto shown = tidewell::chartPicture(
             *request.date, tidewell::pictureClock(request, console::systemLocalTime()),
             tidewell::moonModelOf(request));
-        const std::optional<std::vector<std::uint8_t>> png =
-            console::encodeFramePng(console::framePicture(shown->page, options.windowScale),
-                                    shown->palette, tidewell::pictureTextOf(request));
+        const std::optional<std::vector<std::uint8_t>> png = console::encodeFramePng(
+            shown->page, options.windowScale, shown->palette, tidewell::pictureTextOf(request));
         if (!png) {
             reportFailure("cannot encode the picture");
             return 1;
@@ -53,32 +51,6 @@ int writeChartPicture(const tidewell::Request& request, const console::HostOptio
         return 1;
     } catch (const console::ProgramExit& exit) {
         std::cerr << console::failureReport(console::commandName(info), exit);
-        return 1;
-    }
-    return 0;
-}
-
-// The full-moon list of --full-moons, from the chart of --date or of today.
-int printFullMoons(const tidewell::Request& request, const console::HostOptions& options) {
-    std::optional<console::LinePrinter> printer = console::openPrinter(options, info);
-    if (!printer) {
-        return 2;
-    }
-    tidewell::TidewellState state;
-    state.moon = tidewell::moonModelOf(request);
-    tidewell::resetDate(state);
-    if (request.date) {
-        tidewell::enterTypedDate(state, *request.date);
-    } else {
-        tidewell::enterComputersDate(state, console::dateString(console::systemLocalTime()));
-    }
-    const bool printed = tidewell::printFullMoonList(
-        state, request.fullMoonCount,
-        [&printer](const std::string& line) { return printer->printLine(line); });
-    if (!printed) {
-        std::cerr << console::failureReport(console::commandName(info), "Device fault",
-                                            printer->fault().message());
-        printer->removeFileIfUnused();
         return 1;
     }
     return 0;
@@ -103,8 +75,11 @@ int main(int argc, char** argv) {
     switch (parsed.request.mode) {
         case tidewell::Request::Mode::picture:
             return writeChartPicture(parsed.request, parsed.commandLine.options);
+        case tidewell::Request::Mode::facts:
+            return tidewell::printChartFactsOnCommandLine(parsed.request);
         case tidewell::Request::Mode::fullMoons:
-            return printFullMoons(parsed.request, parsed.commandLine.options);
+            return tidewell::printFullMoonsOnCommandLine(parsed.request,
+                                                         parsed.commandLine.options);
         case tidewell::Request::Mode::window:
             break;
     }

@@ -65,7 +65,7 @@ MoonFacts MeanMoon::factsOn(const ChartDate& date) const {
 }
 
 FullMoonStop MeanMoon::nextFullMoonAfter(const ChartDate& date) const {
-    return {factsOn(date).daysToFullMoon + 1, {}};
+    return {factsOn(date).daysToFullMoon + 1, {}, std::nullopt};
 }
 
 const MoonModel& meanMoon() {

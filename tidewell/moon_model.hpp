@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tidewell/chart_date.hpp"
@@ -16,6 +18,13 @@ struct MoonFacts {
     int daysToFullMoon = 0;
 };
 
+// The instant of a full moon, for a model that knows it: what the list's calendar file and
+// JSON give beside the date.
+struct FullMoonInstant {
+    std::int64_t unixSeconds = 0;       // UTC
+    std::int32_t utcOffsetSeconds = 0;  // of the local time the list shows
+};
+
 // Where F and P move the date from a chart: the date of the next full moon that the printed
 // list names, and what its line ends with.
 struct FullMoonStop {
@@ -23,6 +32,8 @@ struct FullMoonStop {
     int daysAhead = 1;
     // Appended to the list line after the year, such as " at 20:17 CET"; empty for none.
     std::string lineEnding;
+    // The full moon's instant; none for a model that gives only the day.
+    std::optional<FullMoonInstant> instant;
 };
 
 // The source of every moon fact that the chart, F and P show: the moon day, the days to the

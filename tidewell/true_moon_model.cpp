@@ -1,7 +1,9 @@
 #include "tidewell/true_moon_model.hpp"
 
+#include <cmath>
 #include <cstdint>
 
+#include "calendar/day_serial.hpp"
 #include "tidewell/moon_age.hpp"
 #include "tidewell/true_moon.hpp"
 
@@ -12,10 +14,28 @@ MoonFacts TrueMoon::factsOn(const ChartDate& date) const {
     return {true_moon::moonDayOn(day), true_moon::daysToFullMoonFrom(day)};
 }
 
+namespace {
+
+constexpr std::int64_t secondsPerDay = 86'400;
+// The day serial of 1 January 1970, where Unix time begins.
+constexpr std::int64_t unixEpochDaySerial = calendar::dateToDaySerial(1, 1, 1970);
+
+// The full moon's minute in UTC and the offset of the local time that the list line shows.
+FullMoonInstant instantOf(const true_moon::PhaseEvent& fullMoon) {
+    const std::int64_t utcMinute = std::llround(fullMoon.unixSeconds / 60) * 60;
+    const std::int64_t localMinute =
+        (fullMoon.local.daySerial - unixEpochDaySerial) * secondsPerDay +
+        fullMoon.local.hour * 3600 + fullMoon.local.minute * 60;
+    return {utcMinute, static_cast<std::int32_t>(localMinute - utcMinute)};
+}
+
+}  // namespace
+
 FullMoonStop TrueMoon::nextFullMoonAfter(const ChartDate& date) const {
     const std::int64_t day = dayCountOf(date);
     const true_moon::PhaseEvent fullMoon = true_moon::fullMoonOnOrAfter(day + 1);
-    return {static_cast<int>(fullMoon.local.daySerial - day), true_moon::timeText(fullMoon.local)};
+    return {static_cast<int>(fullMoon.local.daySerial - day), true_moon::timeText(fullMoon.local),
+            instantOf(fullMoon)};
 }
 
 bool TrueMoon::coversYear(double year) const {

@@ -83,21 +83,31 @@ LinePrinter LinePrinter::appendingTo(const std::string& path) {
 }
 
 bool LinePrinter::printLine(std::string_view line) {
+    // The line and its end go out in one write, so a reader never sees half a line.
+    std::string text(line);
+    text += '\n';
+    return printLines(text);
+}
+
+bool LinePrinter::printLines(std::string_view wholeLines) {
     if (fd_ < 0) {
         fault_ = std::make_error_code(std::errc::bad_file_descriptor);
         return false;
     }
-    // The line and its end go out in one write, so a reader never sees half a line.
-    std::string text(line);
-    text += '\n';
-    const std::size_t written = writeAll(fd_, text.data(), text.size());
-    if (written == text.size()) {
-        printedLine_ = true;
+    const std::size_t written = writeAll(fd_, wholeLines.data(), wholeLines.size());
+    const std::size_t lastLineEnd = wholeLines.substr(0, written).rfind('\n');
+    printedLine_ = printedLine_ || lastLineEnd != std::string_view::npos;
+    if (written == wholeLines.size()) {
         return true;
     }
     fault_ = std::error_code(errno, std::generic_category());
-    cutBackPartLine(fd_, written);
+    cutBackPartLine(fd_,
+                    lastLineEnd == std::string_view::npos ? written : written - lastLineEnd - 1);
     return false;
+}
+
+bool LinePrinter::isTerminal() const {
+    return fd_ >= 0 && ::isatty(fd_) == 1;
 }
 
 void LinePrinter::removeFileIfUnused() {

@@ -31,6 +31,11 @@ class LinePrinter {
     // Writes line and its line end; false when the device failed (a closed pipe, a full disk).
     // A file that took only part of the line is cut back to its last whole line.
     bool printLine(std::string_view line);
+    // Writes lines that each end with their line end, in one go; false when the device failed.
+    // A file then keeps only the lines that went out whole.
+    bool printLines(std::string_view wholeLines);
+    // Whether the printer is a terminal, where a reader waits for each line.
+    bool isTerminal() const;
     // Why the last failed line failed; empty while every line went out.
     const std::error_code& fault() const { return fault_; }
 

@@ -3,32 +3,104 @@
 #include <png.h>
 
 #include <array>
-#include <string_view>
+#include <csetjmp>
+#include <functional>
+#include <iostream>
 #include <system_error>
-#include <utility>
 
 #include "hosts/files/file_replacement.hpp"
 
 namespace console {
+
 namespace {
 
-void appendBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
+// Fills row y of the picture, one attribute a pixel.
+using RowSource = std::function<void(int yPx, std::span<std::uint8_t> row)>;
+
+// What an encoding is made of: the picture's rows, and what is written so far.
+struct Encoding {
+    int widthPx;
+    int heightPx;
+    const RowSource& rows;
+    const std::optional<PngText>& text;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> row;
+    std::string error;
+};
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* encoding = static_cast<Encoding*>(png_get_io_ptr(png));
+    encoding->bytes.insert(encoding->bytes.end(), data, data + length);
 }
 
-// The CRC-32 of PNG chunks (the reflected polynomial 0xEDB88320), bit by bit: a text chunk is
-// a few dozen bytes.
-std::uint32_t crc32Of(std::span<const std::uint8_t> bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const std::uint8_t byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
+void flushNothing(png_structp) {}
+
+// libpng ends an error by a long jump back into encodeRows.
+[[noreturn]] void keepErrorAndJump(png_structp png, png_const_charp message) {
+    static_cast<Encoding*>(png_get_error_ptr(png))->error = message;
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+std::array<png_color, attributeCount> colourMap(const Palette& palette) {
+    std::array<png_color, attributeCount> colours{};
+    for (int attribute = 0; attribute < attributeCount; ++attribute) {
+        const Rgb rgb = attributeRgb(palette, attribute);
+        colours[static_cast<std::size_t>(attribute)] = {rgb.red, rgb.green, rgb.blue};
     }
-    return ~crc;
+    return colours;
+}
+
+// Writes every row as the source makes it, one row in memory at a time.  Nothing here has a
+// destructor, since an error leaves by a long jump.
+bool encodeRows(png_structp png, png_infop info, Encoding& encoding,
+                const std::array<png_color, attributeCount>& colours) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    png_set_write_fn(png, &encoding, appendBytes, flushNothing);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(encoding.widthPx),
+                 static_cast<png_uint_32>(encoding.heightPx), 4, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, colours.data(), attributeCount);
+    // libpng keeps pointers to the texts until the header is written, and copies them then.
+    png_text chunk{};
+    if (encoding.text) {
+        chunk.compression = PNG_TEXT_COMPRESSION_NONE;
+        chunk.key = const_cast<png_charp>(encoding.text->keyword.c_str());
+        chunk.text = const_cast<png_charp>(encoding.text->text.c_str());
+        png_set_text(png, info, &chunk, 1);
+    }
+    png_write_info(png, info);
+    // Rows go in as one attribute a byte; libpng packs two into each byte of the 4-bit image.
+    png_set_packing(png);
+    for (int yPx = 0; yPx < encoding.heightPx; ++yPx) {
+        encoding.rows(yPx, encoding.row);
+        png_write_row(png, encoding.row.data());
+    }
+    png_write_end(png, info);
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> encodePng(int widthPx, int heightPx, const RowSource& rows,
+                                                   const Palette& palette,
+                                                   const std::optional<PngText>& text) {
+    if (widthPx <= 0 || heightPx <= 0) {
+        return std::nullopt;
+    }
+    Encoding encoding{widthPx, heightPx, rows, text, {}, std::vector<std::uint8_t>(widthPx), {}};
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &encoding, keepErrorAndJump, ignoreWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    const bool encoded = info != nullptr && encodeRows(png, info, encoding, colourMap(palette));
+    png_destroy_write_struct(&png, &info);
+    if (!encoded) {
+        std::cerr << "cannot encode the picture as PNG"
+                  << (encoding.error.empty() ? "" : ": " + encoding.error) << "\n";
+        return std::nullopt;
+    }
+    return std::move(encoding.bytes);
 }
 
 }  // namespace
@@ -41,35 +113,13 @@ std::optional<std::vector<std::uint8_t>> encodeIndexedPng(int widthPx, int heigh
             static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx)) {
         return std::nullopt;
     }
-    std::array<std::uint8_t, attributeCount * 3> colourMap{};
-    for (int attribute = 0; attribute < attributeCount; ++attribute) {
-        const Rgb rgb = attributeRgb(palette, attribute);
-        colourMap[attribute * 3] = rgb.red;
-        colourMap[attribute * 3 + 1] = rgb.green;
-        colourMap[attribute * 3 + 2] = rgb.blue;
-    }
-    // The simplified interface reports errors through its return value, not by a long jump, and
-    // writes 16 map entries as a 4-bit indexed image.  The first call only measures.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(widthPx);
-    image.height = static_cast<png_uint_32>(heightPx);
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = attributeCount;
-    png_alloc_size_t size = 0;
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, attributes.data(), widthPx,
-                                  colourMap.data()) != 0) {
-        bytes.emplace(size);
-        if (png_image_write_to_memory(&image, bytes->data(), &size, 0, attributes.data(), widthPx,
-                                      colourMap.data()) == 0) {
-            bytes.reset();
-        } else {
-            bytes->resize(size);
-        }
-    }
-    png_image_free(&image);
-    return bytes;
+    return encodePng(
+        widthPx, heightPx,
+        [&](int yPx, std::span<std::uint8_t> row) {
+            const auto start = attributes.begin() + static_cast<std::ptrdiff_t>(yPx) * widthPx;
+            std::copy(start, start + widthPx, row.begin());
+        },
+        palette, std::nullopt);
 }
 
 bool writeIndexedPng(const std::string& path, int widthPx, int heightPx,
@@ -92,34 +142,13 @@ bool writePagePng(const std::string& path, const Page& page, const Palette& pale
     return writeIndexedPng(path, screenWidthPx, screenHeightPx, page.pixels, palette);
 }
 
-std::vector<std::uint8_t> withPngText(std::vector<std::uint8_t> png, const PngText& text) {
-    // The signature (8 bytes) and the header chunk (4 length, 4 type, 13 data, 4 CRC).
-    constexpr std::size_t headerEnd = 8 + 4 + 4 + 13 + 4;
-    if (png.size() < headerEnd) {
-        return png;
-    }
-    std::vector<std::uint8_t> chunk;
-    appendBigEndian(chunk, static_cast<std::uint32_t>(text.keyword.size() + 1 + text.text.size()));
-    for (const std::string_view part : {std::string_view("tEXt"), std::string_view(text.keyword)}) {
-        chunk.insert(chunk.end(), part.begin(), part.end());
-    }
-    chunk.push_back(0);
-    chunk.insert(chunk.end(), text.text.begin(), text.text.end());
-    // The CRC covers the type and the data, not the length.
-    appendBigEndian(chunk, crc32Of(std::span(chunk).subspan(4)));
-    png.insert(png.begin() + headerEnd, chunk.begin(), chunk.end());
-    return png;
-}
-
-std::optional<std::vector<std::uint8_t>> encodeFramePng(const FramePicture& picture,
+std::optional<std::vector<std::uint8_t>> encodeFramePng(const Page& page, int scale,
                                                         const Palette& palette,
                                                         const std::optional<PngText>& text) {
-    std::optional<std::vector<std::uint8_t>> png =
-        encodeIndexedPng(picture.widthPx, picture.heightPx, picture.attributes, palette);
-    if (png && text) {
-        png = withPngText(std::move(*png), *text);
-    }
-    return png;
+    return encodePng(
+        frameWidthPx * scale, frameHeightPx * scale,
+        [&](int yPx, std::span<std::uint8_t> row) { frameRow(page, scale, yPx, row); }, palette,
+        text);
 }
 
 }  // namespace console

@@ -13,7 +13,8 @@
 namespace console {
 
 // Colour attributes (row-major, widthPx * heightPx of them) as the bytes of an indexed-colour
-// PNG through the palette; nullopt when they cannot be encoded.
+// PNG through the palette; nullopt when they cannot be encoded (libpng's reason then goes to
+// standard error).
 std::optional<std::vector<std::uint8_t>> encodeIndexedPng(int widthPx, int heightPx,
                                                           std::span<const std::uint8_t> attributes,
                                                           const Palette& palette);
@@ -28,12 +29,11 @@ struct PngText {
     std::string keyword;
     std::string text;
 };
-// The bytes of a PNG with a text chunk put in after its header chunk; the bytes as they were
-// when they do not start with a PNG header.
-std::vector<std::uint8_t> withPngText(std::vector<std::uint8_t> png, const PngText& text);
-// The bytes of a frame picture as a PNG, with a text chunk when one is given.
+// The bytes of the frame picture of a page at a scale (framePicture) as a PNG, with a text chunk
+// when one is given, made and encoded row by row, so that the whole frame never has to be in
+// memory.
 std::optional<std::vector<std::uint8_t>> encodeFramePng(
-    const FramePicture& picture, const Palette& palette,
+    const Page& page, int scale, const Palette& palette,
     const std::optional<PngText>& text = std::nullopt);
 
 }  // namespace console

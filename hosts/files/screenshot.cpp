@@ -56,7 +56,7 @@ std::optional<std::filesystem::path> saveScreenshot(const ScreenshotSettings& se
         path = freePicturePath(settings, time);
         FileReplacement file(path.string());
         const std::optional<std::vector<std::uint8_t>> bytes =
-            encodeFramePng(framePicture(page, settings.scale), palette);
+            encodeFramePng(page, settings.scale, palette);
         if (!bytes) {
             throw std::system_error(std::make_error_code(std::errc::invalid_argument));
         }

@@ -1,0 +1,290 @@
+// The real tidewell program's full-moon list as an iCalendar file and as JSON, read back by
+// Debian's python3-icalendar and by Python's JSON parser: the same dates as the text list.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "testkit/built_program.hpp"
+#include "testkit/real_program.hpp"
+#include "tidewell_dates.hpp"
+
+namespace {
+
+using tidewell_test::CivilDate;
+
+std::string isoDate(const CivilDate& date) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+// Whether the text has the shape, in which each 'd' stands for a digit.
+bool hasShape(std::string_view text, std::string_view shape) {
+    if (text.size() != shape.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == 'd' ? !digit : text[i] != shape[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The iCalendar content lines of a file, without their CRLF.
+std::vector<std::string> contentLines(const std::string& text) {
+    std::vector<std::string> result;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        result.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    return result;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+class TidewellListFormats : public testkit::BuiltProgramTest {
+  protected:
+    TidewellListFormats() : BuiltProgramTest("tidewell") {}
+
+    // The ISO dates of the text list of `count` full moons from a date.
+    std::vector<std::string> textListDates(const std::string& date, int count) {
+        const testkit::ProgramResult text =
+            run({"--full-moons", std::to_string(count), "--date", date});
+        EXPECT_EQ(text.exitCode, 0) << text.err;
+        std::vector<std::string> dates;
+        for (const std::string& line : lines(text.out)) {
+            dates.push_back(isoDate(tidewell_test::dateOfListLine(line)));
+        }
+        return dates;
+    }
+
+    // What a Python script prints about a file of the scratch folder.  Debian's own Python, which
+    // has the Debian packages' modules, goes before any other on the PATH.
+    std::string python(const std::string& script, const std::string& file) {
+        const std::string debianPython = "/usr/bin/python3";
+        const std::optional<std::string> python3 =
+            std::filesystem::exists(debianPython) ? debianPython : testkit::findOnPath("python3");
+        if (!python3) {
+            ADD_FAILURE() << "no python3";
+            return {};
+        }
+        testkit::Process process({{*python3, "-c", script, file}, {}, {}, dir.path().string()});
+        const std::optional<int> status = process.waitForEnd(std::chrono::seconds(60));
+        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << process.standardError();
+        return process.standardOutput();
+    }
+
+    // What the program writes on standard output with the time zone of TZ.
+    std::string outputInZone(const std::string& zone, std::vector<std::string> args) {
+        args.insert(args.begin(), *testkit::builtProgram("tidewell"));
+        testkit::Process process(
+            {args, {"TZ=" + zone}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string()});
+        const std::optional<int> status = process.waitForEnd(std::chrono::seconds(60));
+        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << process.standardError();
+        return process.standardOutput();
+    }
+
+    void write(const std::string& name, const std::string& text) {
+        std::FILE* file = std::fopen((dir / name).c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+};
+
+// Each event's start, end and identifier, as python3-icalendar reads them.
+constexpr const char* readEvents = R"(
+import sys, icalendar
+calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+assert calendar['VERSION'] == '2.0', calendar['VERSION']
+assert calendar['PRODID']
+for event in calendar.walk('VEVENT'):
+    print(event.decoded('DTSTART').isoformat(), event.decoded('DTEND').isoformat(),
+          event['UID'], event.decoded('DTSTAMP').isoformat(), event['SUMMARY'])
+)";
+
+TEST_F(TidewellListFormats, TheCalendarFileHasAnAllDayEventForEachDateOfTheList) {
+    constexpr int count = 40;
+    const std::vector<std::string> expected = textListDates("2026-12-28", count);
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(count));
+    const testkit::ProgramResult ics =
+        run({"--full-moons", std::to_string(count), "--date", "2026-12-28", "--format", "ics"});
+    ASSERT_EQ(ics.exitCode, 0) << ics.err;
+    write("moons.ics", ics.out);
+
+    const std::vector<std::string> events = lines(python(readEvents, "moons.ics"));
+    ASSERT_EQ(events.size(), expected.size());
+    std::set<std::string> uids;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        std::istringstream fields(events[i]);
+        std::string start, end, uid, stamp, summary;
+        fields >> start >> end >> uid >> stamp;
+        std::getline(fields >> std::ws, summary);
+        EXPECT_EQ(start, expected[i]);
+        // The event ends the next day: the start of the next line's date is never before it.
+        EXPECT_GT(end, start);
+        EXPECT_LE(end, i + 1 < expected.size() ? expected[i + 1] : "9999");
+        EXPECT_TRUE(hasShape(stamp, "dddd-dd-ddTdd:dd:dd+00:00")) << stamp;
+        EXPECT_EQ(summary, "Full Moon");
+        uids.insert(uid);
+    }
+    EXPECT_EQ(uids.size(), events.size()) << "each event has an identifier of its own";
+}
+
+TEST_F(TidewellListFormats, TheCalendarFileIsOfCrlfLinesOfAtMost75Octets) {
+    const testkit::ProgramResult ics =
+        run({"--full-moons", "3", "--date", "1990-03-01", "--format", "ics"});
+    ASSERT_EQ(ics.exitCode, 0) << ics.err;
+    ASSERT_TRUE(ics.out.ends_with("END:VCALENDAR\r\n"));
+    std::size_t start = 0;
+    while (start < ics.out.size()) {
+        const std::size_t end = ics.out.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos) << "a line without CRLF at " << start;
+        EXPECT_LE(end - start, 75u);
+        EXPECT_EQ(ics.out.substr(start, end - start).find('\n'), std::string::npos);
+        start = end + 2;
+    }
+    EXPECT_EQ(ics.out.find("UID:full-moon-19900311@tidewell\r\n"), ics.out.find("UID:"));
+    EXPECT_NE(ics.out.find("DTSTART;VALUE=DATE:19900311\r\nDTEND;VALUE=DATE:19900312\r\n"),
+              std::string::npos);
+    for (const std::string& line : contentLines(ics.out)) {
+        if (line.starts_with("DTSTAMP:")) {
+            EXPECT_TRUE(hasShape(line, "DTSTAMP:ddddddddTddddddZ")) << line;
+        }
+    }
+    // The same full moons have the same identifiers in a file made later.
+    const testkit::ProgramResult again =
+        run({"--full-moons", "3", "--date", "1990-03-01", "--format", "ics"});
+    const auto uidsOf = [](const std::string& text) {
+        std::vector<std::string> uids;
+        for (const std::string& line : contentLines(text)) {
+            if (line.starts_with("UID:")) {
+                uids.push_back(line);
+            }
+        }
+        return uids;
+    };
+    EXPECT_EQ(uidsOf(ics.out).size(), 3u);
+    EXPECT_EQ(uidsOf(again.out), uidsOf(ics.out));
+}
+
+TEST_F(TidewellListFormats, TheJsonArrayHasTheDatesOfTheList) {
+    constexpr int count = 200;
+    const std::vector<std::string> expected = textListDates("2026-01-31", count);
+    const testkit::ProgramResult json =
+        run({"--full-moons", std::to_string(count), "--date", "2026-01-31", "--format", "json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    write("moons.json", json.out);
+    const std::vector<std::string> dates =
+        lines(python("import json, sys\n"
+                     "for moon in json.load(open(sys.argv[1])):\n"
+                     "    assert list(moon) == ['date'], moon\n"
+                     "    print(moon['date'])\n",
+                     "moons.json"));
+    EXPECT_EQ(dates, expected);
+}
+
+// --facts as JSON is one object that a JSON parser reads, with the texts of --facts as text.
+TEST_F(TidewellListFormats, TheFactsAsJsonAreOneObjectOfTheTextFormsTexts) {
+    const testkit::ProgramResult json =
+        run({"--facts", "--date", "1992-12-09", "--format", "json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    write("facts.json", json.out);
+    const std::string values = python(
+        "import json, sys\n"
+        "facts = json.load(open(sys.argv[1]))\n"
+        "print(facts['date'], facts['daysToFullMoon'] + 0)\n"
+        "print(facts['moonDay'])\n"
+        "print(facts['zodiac'])\n",
+        "facts.json");
+    EXPECT_EQ(values, "1992-12-09 28\nMoon Day = 15.5098\nSagittarius, The Archer (Don't plant)\n");
+}
+
+// With the true Moon each full moon has its instant: the JSON gives it at the local time of the
+// text line with its UTC offset, and the calendar file has a timed event at that instant in UTC.
+TEST_F(TidewellListFormats, TheTrueMoonsInstantsAreTheTextListsTimes) {
+    // A zone with summer time, so that the offsets differ through the year.
+    const std::string zone = "America/New_York";
+    const std::vector<std::string> list{"--true-moon", "--full-moons", "12", "--date",
+                                        "2026-01-01"};
+    const std::string text = outputInZone(zone, list);
+    std::vector<std::string> args = list;
+    args.insert(args.end(), {"--format", "json"});
+    const std::string json = outputInZone(zone, args);
+    EXPECT_NE(json.find("-05:00\"}"), std::string::npos) << json;
+    EXPECT_NE(json.find("-04:00\"}"), std::string::npos) << json;
+    write("moons.json", json);
+    args.back() = "ics";
+    write("moons.ics", outputInZone(zone, args));
+    // Each as "date HH:MM": the local date and time of the list line, and the JSON instant's.
+    std::string expected;
+    for (const std::string& line : lines(text)) {
+        const std::size_t at = line.find(" at ");
+        ASSERT_NE(at, std::string::npos) << line;
+        expected += isoDate(tidewell_test::dateOfListLine(line.substr(0, at))) + " " +
+                    line.substr(at + 4, 5) + "\n";
+    }
+    EXPECT_EQ(python("import json, sys\n"
+                     "for moon in json.load(open(sys.argv[1])):\n"
+                     "    assert moon['instant'].startswith(moon['date'] + 'T'), moon\n"
+                     "    print(moon['date'], moon['instant'][11:16])\n",
+                     "moons.json"),
+              expected);
+    // The calendar's UTC instants are the JSON's, with the offset taken off.
+    EXPECT_EQ(
+        python("import datetime, icalendar, sys\n"
+               "for event in icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())"
+               ".walk('VEVENT'):\n"
+               "    start = event.decoded('DTSTART')\n"
+               "    assert start.utcoffset() == datetime.timedelta(0), start\n"
+               "    print(start.strftime('%Y-%m-%dT%H:%M'))\n",
+               "moons.ics"),
+        python("import datetime, json, sys\n"
+               "for moon in json.load(open(sys.argv[1])):\n"
+               "    instant = datetime.datetime.fromisoformat(moon['instant'])\n"
+               "    print(instant.astimezone(datetime.timezone.utc).strftime('%Y-%m-%dT%H:%M'))\n",
+               "moons.json"));
+}
+
+TEST_F(TidewellListFormats, JsonDatesBeyondYear9999CarryTheirSign) {
+    const testkit::ProgramResult json =
+        run({"--full-moons", "1", "--date", "9999-12-20", "--format", "json"});
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.out, "[\n  {\"date\": \"+10000-01-15\"}\n]\n");
+    const testkit::ProgramResult before =
+        run({"--full-moons", "1", "--date", "-44-03-01", "--format", "json"});
+    EXPECT_EQ(before.out.substr(0, 22), "[\n  {\"date\": \"-00044-0");
+}
+
+TEST_F(TidewellListFormats, ACalendarFileBeyondYear9999IsRefusedBeforeAnythingIsWritten) {
+    expectRefused({{"--full-moons", "200", "--date", "9990-01-01", "--format", "ics"},
+                   "--format ics: the list reaches the year 10000, and iCalendar dates hold the "
+                   "years 0 to 9999 only"});
+    expectRefused({{"--full-moons", "3", "--format", "csv"},
+                   "--format csv: the format is text, ics or json"});
+    expectRefused({{"--format", "ics"}, "--format goes with --full-moons or --facts only"});
+}
+
+}  // namespace

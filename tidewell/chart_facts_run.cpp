@@ -1,0 +1,34 @@
+#include "tidewell/chart_facts_run.hpp"
+
+#include <iostream>
+#include <string>
+
+#include "console/clock.hpp"
+#include "console/program_exit.hpp"
+#include "hosts/files/line_printer.hpp"
+#include "tidewell/chart_facts.hpp"
+#include "tidewell/chart_sayings.hpp"
+#include "tidewell/full_moon_formats.hpp"
+
+namespace tidewell {
+
+int printChartFactsOnCommandLine(const Request& request) {
+    const TidewellState state = requestedChart(request, console::systemLocalTime());
+    const std::vector<ChartSaying> sayings =
+        chartSayings(chartFactsFor(state.date(), state.moon), state);
+    const std::string text =
+        request.format == ListFormat::json
+            ? sayingsAsJson(sayings,
+                            isoDate(static_cast<std::int64_t>(state.year),
+                                    static_cast<int>(state.month), static_cast<int>(state.day)))
+            : sayingsAsText(sayings);
+    console::LinePrinter standardOutput;
+    if (!standardOutput.printLines(text)) {
+        std::cerr << console::failureReport(console::commandName(programInfo()), "Device fault",
+                                            standardOutput.fault().message());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace tidewell

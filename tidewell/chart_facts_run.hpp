@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tidewell/command_line.hpp"
+
+namespace tidewell {
+
+// Writes what the chart of --date (or of today) says, in its --format, on standard output.
+// Returns the exit code: 0, or 1 when standard output failed ("Device fault" and its cause).
+int printChartFactsOnCommandLine(const Request& request);
+
+}  // namespace tidewell

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tidewell/moon_model.hpp"
+
+namespace tidewell {
+
+// How --full-moons writes its list: as P prints it, as an iCalendar file (RFC 5545), or as a
+// JSON array.
+enum class ListFormat { text, ics, json };
+
+// One full moon of the list: the date of its line, the line as P prints it, and the instant
+// where the moon model gives one.
+struct ListedFullMoon {
+    std::int64_t year = 0;
+    int month = 1;
+    int day = 1;
+    std::string_view printedLine;
+    std::optional<FullMoonInstant> instant;
+};
+
+// The years an iCalendar date can hold.
+inline constexpr std::int64_t firstCalendarFileYear = 0;
+inline constexpr std::int64_t lastCalendarFileYear = 9999;
+
+// Writes the list in a format: what goes before the first full moon, each full moon, and what
+// goes after the last.  Every piece is whole lines with their ends (CRLF in iCalendar).
+class FullMoonListWriter {
+  public:
+    // `nowUnixSeconds` is the creation time an iCalendar file stamps on its events.
+    FullMoonListWriter(ListFormat format, std::int64_t nowUnixSeconds);
+
+    void appendHead(std::string& out) const;
+    // `last` for the list's last full moon, after which a JSON array has no comma.
+    void appendFullMoon(std::string& out, const ListedFullMoon& fullMoon, bool last) const;
+    void appendTail(std::string& out) const;
+
+  private:
+    ListFormat format_;
+    std::string stamp_;  // DTSTAMP, e.g. "20261224T230000Z"
+};
+
+// An iCalendar content line, folded: lines longer than 75 octets are broken before that, a
+// UTF-8 character never split, and each line goes on after CRLF and one blank.  With its CRLF.
+std::string foldedContentLine(std::string_view line);
+
+// ISO 8601 texts: a date "1990-03-15" (years beyond 0 to 9999 with a sign and at least five
+// digits, "+10000-01-05", "-00044-03-15"), and an instant at its offset, "1990-03-11T10:37+01:00".
+std::string isoDate(std::int64_t year, int month, int day);
+std::string isoInstant(const FullMoonInstant& instant);
+
+}  // namespace tidewell

@@ -1,0 +1,78 @@
+#include "tidewell/full_moon_run.hpp"
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "console/clock.hpp"
+#include "console/number_text.hpp"
+#include "hosts/files/line_blocks.hpp"
+#include "hosts/files/stop_signals.hpp"
+#include "hosts/program_main.hpp"
+#include "tidewell/full_moons.hpp"
+
+namespace tidewell {
+
+namespace {
+
+ListedFullMoon listed(const TidewellState& state, const std::string& printedLine,
+                      const FullMoonStop& stop) {
+    return {static_cast<std::int64_t>(state.year), static_cast<int>(state.month),
+            static_cast<int>(state.day), printedLine, stop.instant};
+}
+
+// Why the list cannot be written in its format; nullopt when it can.  An iCalendar date holds
+// the years 0 to 9999 only, so the whole list is walked first to see where it ends.
+std::optional<std::string> formatRefusal(const Request& request, TidewellState state) {
+    if (request.format != ListFormat::ics) {
+        return std::nullopt;
+    }
+    for (int i = 0; i < request.fullMoonCount; ++i) {
+        moveToNextFullMoon(state);
+        if (state.year < firstCalendarFileYear || state.year > lastCalendarFileYear) {
+            return "--format ics: the list reaches the year " +
+                   console::numberText(state.year).substr(1) +
+                   ", and iCalendar dates hold the years 0 to 9999 only";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int printFullMoonsOnCommandLine(const Request& request, const console::HostOptions& options) {
+    const console::ProgramInfo& info = programInfo();
+    TidewellState state = requestedChart(request, console::systemLocalTime());
+    if (const std::optional<std::string> refusal = formatRefusal(request, state)) {
+        return console::refuseCommandLine(info, *refusal);
+    }
+    std::optional<console::LinePrinter> printer = console::openPrinter(options, info);
+    if (!printer) {
+        return 2;
+    }
+    console::catchStopSignals();
+    console::LineBlocks blocks(*printer);
+    const FullMoonListWriter writer(request.format, std::time(nullptr));
+    std::string piece;
+    writer.appendHead(piece);
+    bool printing = blocks.add(piece);
+    for (int i = 0; printing && i < request.fullMoonCount; ++i) {
+        const FullMoonStop stop = moveToNextFullMoon(state);
+        const std::string line = fullMoonListLine(state, stop);
+        piece.clear();
+        writer.appendFullMoon(piece, listed(state, line, stop), i + 1 == request.fullMoonCount);
+        printing = blocks.add(piece) && console::stopSignal() == console::StopSignal::none;
+    }
+    if (printing) {
+        piece.clear();
+        writer.appendTail(piece);
+        blocks.add(piece);
+    }
+    const int exitCode = console::exitAfterPrinting(blocks, console::commandName(info)).value_or(0);
+    if (exitCode != 0) {
+        printer->removeFileIfUnused();
+    }
+    return exitCode;
+}
+
+}  // namespace tidewell
