@@ -203,7 +203,7 @@ void daysInMonthStep(TidewellState& state) {
 }
 
 void nameTheMonth(TidewellState& state) {
-    const std::string_view name = lookUpMonthTable(state.month, state.day).monthName;
+    const std::string_view name = monthNameInTable(state.month);
     if (!name.empty()) {
         state.monthName = name;
     }

@@ -142,6 +142,11 @@ MonthTableRow lookUpMonthTable(double month, double day) {
     return row;
 }
 
+std::string_view monthNameInTable(double month) {
+    const MonthEntry* entry = monthEntryOf(month);
+    return entry != nullptr ? entry->name : std::string_view();
+}
+
 void drawMonthTable(const MonthTableRow& row, console::Console& console) {
     console.setColour(tableColour);
     for (const MonthHalf& half : row.selectedHalves()) {

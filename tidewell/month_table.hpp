@@ -36,6 +36,8 @@ struct MonthTableRow {
 };
 
 MonthTableRow lookUpMonthTable(double month, double day);
+// The month's name alone, as lookUpMonthTable finds it: for the steps that need no more.
+std::string_view monthNameInTable(double month);
 
 // The table's picture: for each half selected, its season lines at rows 22 and 23 from column
 // 30 and its axis line, all in colour 3; leaves text colour 14 set, in which the chart prints
