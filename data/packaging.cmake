@@ -62,10 +62,12 @@ tilt of the Earth, the length of day and night, the Julian Date and a running
 clock. Keys step a day forward or back, jump to the next full moon, print a
 list of coming full moons and open four pages about the Moon.
 
-The chart is a 640x350 sixteen-colour screen in the style of a 1980s personal
-computer, shown in a resizable window. From a shell, without a display,
-tidewell prints the list of full moons or writes the chart of a date to a PNG
-picture.]=])
+The moon can be the mean month or, with --true-moon, the true new and full
+moons with their local times. The chart is a 640x350 sixteen-colour screen in
+the style of a 1980s personal computer, shown in a resizable window. From a
+shell, without a display, tidewell prints the list of full moons as text, as
+an iCalendar file or as JSON, prints what the chart of a date says, or writes
+the chart to a PNG picture.]=])
 set(CPACK_COMPONENT_QUILLMARK_DESCRIPTION [=[
 Roman numeral converter
 Quillmark converts whole numbers of up to seven digits into Roman numerals;
@@ -75,5 +77,6 @@ goes to the printer or to a file on request.
 
 The screen is a 640x350 sixteen-colour page in the style of a 1980s personal
 computer, shown in a resizable window. From a shell, without a display,
-quillmark converts the numbers given as arguments or on standard input.]=])
+quillmark converts the numbers given as arguments or on standard input, reads
+Roman numerals back into numbers, and writes the bars as combining overlines.]=])
 include(CPack)
