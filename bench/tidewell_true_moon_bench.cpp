@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "calendar/day_serial.hpp"
-#include "tidewell/true_moon.hpp"
+#include "astronomy/moon_phases.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "tidewell/date_entry.hpp"
 #include "tidewell/month_table.hpp"
 #include "tidewell/moon_age.hpp"
-#include "tidewell/true_moon.hpp"
+#include "astronomy/moon_phases.hpp"
 #include "tidewell/true_moon_model.hpp"
 
 namespace tidewell {

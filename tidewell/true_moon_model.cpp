@@ -5,7 +5,7 @@
 
 #include "calendar/day_serial.hpp"
 #include "tidewell/moon_age.hpp"
-#include "tidewell/true_moon.hpp"
+#include "astronomy/moon_phases.hpp"
 
 namespace tidewell {
 

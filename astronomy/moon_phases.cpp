@@ -1,4 +1,4 @@
-#include "tidewell/true_moon.hpp"
+#include "astronomy/moon_phases.hpp"
 
 #include <algorithm>
 #include <array>
