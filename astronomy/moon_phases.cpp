@@ -1,33 +1,20 @@
 #include "astronomy/moon_phases.hpp"
 
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <ctime>
+#include <cstddef>
 #include <initializer_list>
 #include <numbers>
-#include <string>
-#include <utility>
 
-#include "calendar/day_serial.hpp"
+#include "astronomy/delta_t.hpp"
+#include "calendar/unix_time.hpp"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
-namespace tidewell::true_moon {
+namespace astronomy {
 namespace {
 
-constexpr double secondsPerDay = 86400;
-constexpr double unixEpochJulianDay = 2440587.5;
-constexpr std::int64_t unixEpochDaySerial = 2440588;
 constexpr double meanSynodicMonthDays = 29.530588861;
 constexpr double firstNewMoonOf2000Jde = 2451550.09766;
 constexpr double lunationsPerJulianCentury = 1236.85;
-
-// The chart's scale: the stored values of its single-precision constants.
-constexpr double chartHalfMonth = 14.7653f;
 
 // Whole turns taken off first, so that the sines of far lunations' large angles stay precise
 // (and fast: fmod would cost more than the sine).
@@ -205,154 +192,7 @@ double observedDeltaTAt(double y) {
     return observedDeltaT[index] + fraction * (observedDeltaT[index + 1] - observedDeltaT[index]);
 }
 
-double decimalYearOfJulianDay(double julianDay) {
-    return 2000 + (julianDay - 2451544.5) / 365.2425;
-}
-
-// The zone's offset from UT (seconds east) and abbreviation at an instant.
-struct ZoneAt {
-    std::int64_t offsetSeconds = 0;
-    std::string name;
-};
-
-#ifdef __EMSCRIPTEN__
-// The web page's C library counts time in 32 bits, which end in 1901 and 2038, and names zones
-// at length; the browser's own clock knows the zone in every year.
-EM_JS(double, browserUtcOffsetSeconds, (double unixSeconds),
-      { return -60 * new Date(unixSeconds * 1000).getTimezoneOffset(); });
-// The browser names zones by the conventions of a language and region, most of them as "GMT+1";
-// the first name of capital letters that some English-speaking region gives ("CET" in Britain,
-// "IST" in India) is the one the C library's zone data gives too.
-EM_JS(void, writeBrowserZoneName, (double unixSeconds, char* name, int size), {
-    var regions = [ "en-US", "en-GB", "en-IN", "en-AU" ];
-    var date = new Date(unixSeconds * 1000);
-    var text = "";
-    for (var r = 0; r < regions.length; ++r) {
-        var found = "";
-        try {
-            var parts =
-                new Intl.DateTimeFormat(regions[r], {timeZoneName : "short"}).formatToParts(date);
-            for (var i = 0; i < parts.length; ++i) {
-                if (parts[i].type == "timeZoneName") {
-                    found = parts[i].value;
-                }
-            }
-        } catch (error) {
-        }
-        var capitals = found.length > 0;
-        for (var c = 0; c < found.length; ++c) {
-            capitals = capitals && found.charCodeAt(c) >= 65 && found.charCodeAt(c) <= 90;
-        }
-        if (text == "") {
-            text = found;
-        }
-        if (capitals && found.indexOf("GMT") != 0) {
-            text = found;
-            break;
-        }
-    }
-    stringToUTF8(text, name, size);
-});
-
-ZoneAt zoneAt(std::int64_t unixSeconds) {
-    const auto instant = static_cast<double>(unixSeconds);
-    std::array<char, 64> name{};
-    writeBrowserZoneName(instant, name.data(), static_cast<int>(name.size()));
-    return {std::llround(browserUtcOffsetSeconds(instant)), name.data()};
-}
-#else
-ZoneAt zoneAt(std::int64_t unixSeconds) {
-    const auto instant = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    if (localtime_r(&instant, &local) != nullptr) {
-        return {local.tm_gmtoff, local.tm_zone != nullptr ? local.tm_zone : ""};
-    }
-    // Beyond what the C library's calendar holds: the zone's standard time.
-    tzset();
-    return {-static_cast<std::int64_t>(timezone), tzname[0]};
-}
-#endif
-
-std::int64_t floorDiv(std::int64_t value, std::int64_t divisor) {
-    return value / divisor - (value % divisor < 0 ? 1 : 0);
-}
-
-// Far beyond the years the model covers, Delta T grows to weeks and then years.  Dates and
-// instants asked about are held to the years -30000 to 30000, so that every count stays far
-// inside its type and the calendar of std::chrono; the instants of phases are held to a wider
-// reach, which the phases near the ends of the first one never meet, so that the searches
-// among them always end.
-constexpr std::int64_t reachStartDay = calendar::dateToDaySerial(1, 1, -30000);
-constexpr std::int64_t reachEndDay = calendar::dateToDaySerial(31, 12, 30000);
-constexpr std::int64_t instantReachStartDay = calendar::dateToDaySerial(1, 1, -32000);
-constexpr std::int64_t instantReachEndDay = calendar::dateToDaySerial(1, 1, 32000);
-
-std::int64_t heldInReach(std::int64_t daySerial) {
-    return std::clamp(daySerial, reachStartDay, reachEndDay);
-}
-
-// An instant held between the starts of two days; 0 for one that is no number.
-double heldBetweenDays(double unixSeconds, std::int64_t firstDay, std::int64_t lastDay) {
-    if (std::isnan(unixSeconds)) {
-        return 0;
-    }
-    return std::clamp(unixSeconds,
-                      static_cast<double>(firstDay - unixEpochDaySerial) * secondsPerDay,
-                      static_cast<double>(lastDay - unixEpochDaySerial) * secondsPerDay);
-}
-
-double heldInReach(double unixSeconds) {
-    return heldBetweenDays(unixSeconds, reachStartDay, reachEndDay);
-}
-
-double heldInInstantReach(double unixSeconds) {
-    return heldBetweenDays(unixSeconds, instantReachStartDay, instantReachEndDay);
-}
-
-// A local minute with the UT instant it stands for.
-struct ShownMinute {
-    LocalMinute local;
-    std::int64_t unixSeconds = 0;
-};
-
-ShownMinute shownMinute(double unixSeconds) {
-    // The nearest whole minute of UT first, and of local time after it for the zones whose
-    // offset has seconds (local mean time before standard time).
-    const auto utMinute =
-        static_cast<std::int64_t>(std::floor(heldInInstantReach(unixSeconds) / 60 + 0.5)) * 60;
-    ZoneAt zone = zoneAt(utMinute);
-    const std::int64_t localSeconds = floorDiv(utMinute + zone.offsetSeconds + 30, 60) * 60;
-    const std::int64_t localDays = floorDiv(localSeconds, 86400);
-    const std::int64_t secondOfDay = localSeconds - localDays * 86400;
-    const std::chrono::year_month_day date{
-        std::chrono::sys_days{std::chrono::days{static_cast<int>(localDays)}}};
-    ShownMinute shown;
-    shown.local.daySerial = localDays + unixEpochDaySerial;
-    shown.local.year = static_cast<int>(date.year());
-    shown.local.month = static_cast<int>(static_cast<unsigned>(date.month()));
-    shown.local.day = static_cast<int>(static_cast<unsigned>(date.day()));
-    shown.local.hour = static_cast<int>(secondOfDay / 3600);
-    shown.local.minute = static_cast<int>(secondOfDay / 60 % 60);
-    shown.local.zone = std::move(zone.name);
-    shown.unixSeconds = localSeconds - zone.offsetSeconds;
-    return shown;
-}
-
-// An instant's lunation estimate from the mean month; the true phase is within a day of it.
-// Delta T taken into it, so that the far years, where it is days, need no more steps.
-std::int64_t meanLunationAt(double unixSeconds) {
-    const double julianDayUt = heldInReach(unixSeconds) / secondsPerDay + unixEpochJulianDay;
-    const double julianDay =
-        julianDayUt + deltaTSeconds(decimalYearOfJulianDay(julianDayUt)) / secondsPerDay;
-    return static_cast<std::int64_t>(
-        std::floor((julianDay - firstNewMoonOf2000Jde) / meanSynodicMonthDays));
-}
-
 }  // namespace
-
-bool coversYear(double year) {
-    return year >= firstYear && year <= lastYear;
-}
 
 double phaseJde(std::int64_t lunation, Phase phase) {
     const double k = static_cast<double>(lunation) + (phase == Phase::fullMoon ? 0.5 : 0.0);
@@ -391,6 +231,28 @@ double phaseJde(std::int64_t lunation, Phase phase) {
     return meanPhase + periodic + planetary;
 }
 
+double phaseUnixSeconds(std::int64_t lunation, Phase phase) {
+    const double jde = phaseJde(lunation, phase);
+    const double julianDateUt =
+        jde - deltaTSeconds(decimalYearOfJulianDate(jde)) / calendar::secondsPerDay;
+    return calendar::unixSecondsOfJulianDate(julianDateUt);
+}
+
+double meanLunationAt(double unixSeconds) {
+    const double julianDateUt = calendar::julianDateOfUnixSeconds(unixSeconds);
+    const double jde = julianDateUt + deltaTSeconds(decimalYearOfJulianDate(julianDateUt)) /
+                                          calendar::secondsPerDay;
+    return (jde - firstNewMoonOf2000Jde) / meanSynodicMonthDays;
+}
+
+bool coversYear(double year) {
+    return year >= firstCoveredYear && year <= lastCoveredYear;
+}
+
+double decimalYearOfJulianDate(double julianDate) {
+    return 2000 + (julianDate - 2451544.5) / 365.2425;
+}
+
 double deltaTSeconds(double decimalYear) {
     if (decimalYear >= firstObservedYear && decimalYear <= lastObservedYear) {
         return observedDeltaTAt(decimalYear);
@@ -404,106 +266,4 @@ double deltaTSeconds(double decimalYear) {
     return polynomialValue;
 }
 
-double phaseUnixSeconds(std::int64_t lunation, Phase phase) {
-    const double jde = phaseJde(lunation, phase);
-    const double julianDayUt = jde - deltaTSeconds(decimalYearOfJulianDay(jde)) / secondsPerDay;
-    return (julianDayUt - unixEpochJulianDay) * secondsPerDay;
-}
-
-LocalMinute localMinute(double unixSeconds) {
-    return shownMinute(unixSeconds).local;
-}
-
-PhaseEvent phaseEvent(std::int64_t lunation, Phase phase) {
-    ShownMinute shown = shownMinute(phaseUnixSeconds(lunation, phase));
-    return {lunation, static_cast<double>(shown.unixSeconds), std::move(shown.local)};
-}
-
-PhaseEvent fullMoonOnOrAfter(std::int64_t anyDaySerial) {
-    const std::int64_t daySerial = heldInReach(anyDaySerial);
-    std::int64_t lunation =
-        meanLunationAt(static_cast<double>(daySerial - unixEpochDaySerial) * secondsPerDay);
-    PhaseEvent event = phaseEvent(lunation, Phase::fullMoon);
-    // Forward from a full moon before the date to the first on or after it, or back from one
-    // on or after it for as long as the one before is too; each one is worked out once.
-    if (event.local.daySerial < daySerial) {
-        do {
-            event = phaseEvent(++lunation, Phase::fullMoon);
-        } while (event.local.daySerial < daySerial);
-        return event;
-    }
-    for (;;) {
-        PhaseEvent before = phaseEvent(lunation - 1, Phase::fullMoon);
-        if (before.local.daySerial < daySerial) {
-            return event;
-        }
-        event = std::move(before);
-        --lunation;
-    }
-}
-
-PhaseEvent newMoonAtOrBefore(double anyUnixSeconds) {
-    const double unixSeconds = heldInReach(anyUnixSeconds);
-    std::int64_t lunation = meanLunationAt(unixSeconds);
-    PhaseEvent event = phaseEvent(lunation, Phase::newMoon);
-    if (event.unixSeconds > unixSeconds) {
-        do {
-            event = phaseEvent(--lunation, Phase::newMoon);
-        } while (event.unixSeconds > unixSeconds);
-        return event;
-    }
-    for (;;) {
-        PhaseEvent after = phaseEvent(lunation + 1, Phase::newMoon);
-        if (after.unixSeconds > unixSeconds) {
-            return event;
-        }
-        event = std::move(after);
-        ++lunation;
-    }
-}
-
-PhaseEvent newMoonAfter(double unixSeconds) {
-    return phaseEvent(newMoonAtOrBefore(unixSeconds).lunation + 1, Phase::newMoon);
-}
-
-double localNoon(std::int64_t anyDaySerial) {
-    const std::int64_t daySerial = heldInReach(anyDaySerial);
-    // Noon UT of the date, moved by the zone's offset there; once more with the offset at the
-    // moved instant, for the days on which the offset changes.
-    const std::int64_t noonUt = (daySerial - unixEpochDaySerial) * 86400 + 12 * 3600;
-    std::int64_t noon = noonUt - zoneAt(noonUt).offsetSeconds;
-    noon = noonUt - zoneAt(noon).offsetSeconds;
-    return static_cast<double>(noon);
-}
-
-double moonDayOn(std::int64_t daySerial) {
-    const double noon = localNoon(daySerial);
-    const PhaseEvent newMoon = newMoonAtOrBefore(noon);
-    const PhaseEvent fullMoon = phaseEvent(newMoon.lunation, Phase::fullMoon);
-    if (noon < fullMoon.unixSeconds) {
-        return chartHalfMonth * (noon - newMoon.unixSeconds) /
-               (fullMoon.unixSeconds - newMoon.unixSeconds);
-    }
-    const PhaseEvent nextNewMoon = phaseEvent(newMoon.lunation + 1, Phase::newMoon);
-    return chartHalfMonth + chartHalfMonth * (noon - fullMoon.unixSeconds) /
-                                (nextNewMoon.unixSeconds - fullMoon.unixSeconds);
-}
-
-int daysToFullMoonFrom(std::int64_t anyDaySerial) {
-    const std::int64_t daySerial = heldInReach(anyDaySerial);
-    return static_cast<int>(fullMoonOnOrAfter(daySerial).local.daySerial - daySerial);
-}
-
-std::string timeText(const LocalMinute& local) {
-    const auto twoDigits = [](int value) {
-        return std::string{static_cast<char>('0' + value / 10),
-                           static_cast<char>('0' + value % 10)};
-    };
-    std::string text = " at " + twoDigits(local.hour) + ":" + twoDigits(local.minute);
-    if (!local.zone.empty()) {
-        text += " " + local.zone;
-    }
-    return text;
-}
-
-}  // namespace tidewell::true_moon
+}  // namespace astronomy

@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "calendar/day_serial.hpp"
-#include "astronomy/moon_phases.hpp"
+#include "tidewell/local_moon.hpp"
 
 namespace {
 

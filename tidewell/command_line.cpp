@@ -4,10 +4,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "astronomy/delta_t.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/month_table.hpp"
 #include "tidewell/moon_age.hpp"
-#include "astronomy/moon_phases.hpp"
 #include "tidewell/true_moon_model.hpp"
 
 namespace tidewell {
@@ -170,8 +170,8 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
             request.date = std::get<TypedDate>(std::move(date));
             if (request.moon == MoonChoice::trueMoon && !trueMoonCoversYear(request.date->year)) {
                 return "--date " + value + ": the true Moon covers the years from " +
-                       std::to_string(true_moon::firstYear) + " to " +
-                       std::to_string(true_moon::lastYear);
+                       std::to_string(astronomy::firstCoveredYear) + " to " +
+                       std::to_string(astronomy::lastCoveredYear);
             }
         } else if (option.name == "--png") {
             if (value.empty()) {

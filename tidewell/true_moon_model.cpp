@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "astronomy/delta_t.hpp"
 #include "calendar/day_serial.hpp"
 #include "tidewell/moon_age.hpp"
-#include "astronomy/moon_phases.hpp"
+#include "tidewell/local_moon.hpp"
 
 namespace tidewell {
 
@@ -39,7 +40,7 @@ FullMoonStop TrueMoon::nextFullMoonAfter(const ChartDate& date) const {
 }
 
 bool TrueMoon::coversYear(double year) const {
-    return true_moon::coversYear(year);
+    return astronomy::coversYear(year);
 }
 
 const MoonModel& trueMoon() {

@@ -1,0 +1,60 @@
+#include <emscripten.h>
+
+#include <array>
+#include <cmath>
+
+#include "hosts/local_time/local_time.hpp"
+
+// The web page's C library counts time in 32 bits, which end in 1901 and 2038, and names zones
+// at length; the browser's own clock knows the zone in every year.
+EM_JS(double, browserUtcOffsetSeconds, (double unixSeconds),
+      { return -60 * new Date(unixSeconds * 1000).getTimezoneOffset(); });
+// The browser names zones by the conventions of a language and region, most of them as "GMT+1";
+// the first name of capital letters that some English-speaking region gives ("CET" in Britain,
+// "IST" in India) is the one the C library's zone data gives too.
+EM_JS(void, writeBrowserZoneName, (double unixSeconds, char* name, int size), {
+    var regions = [ "en-US", "en-GB", "en-IN", "en-AU" ];
+    var date = new Date(unixSeconds * 1000);
+    var text = "";
+    for (var r = 0; r < regions.length; ++r) {
+        var found = "";
+        try {
+            var parts =
+                new Intl.DateTimeFormat(regions[r], {timeZoneName : "short"}).formatToParts(date);
+            for (var i = 0; i < parts.length; ++i) {
+                if (parts[i].type == "timeZoneName") {
+                    found = parts[i].value;
+                }
+            }
+        } catch (error) {
+        }
+        var capitals = found.length > 0;
+        for (var c = 0; c < found.length; ++c) {
+            capitals = capitals && found.charCodeAt(c) >= 65 && found.charCodeAt(c) <= 90;
+        }
+        if (text == "") {
+            text = found;
+        }
+        if (capitals && found.indexOf("GMT") != 0) {
+            text = found;
+            break;
+        }
+    }
+    stringToUTF8(text, name, size);
+});
+
+namespace hosts {
+
+ZoneOffset zoneOffsetAt(std::int64_t unixSeconds) {
+    const auto instant = static_cast<double>(unixSeconds);
+    std::array<char, 64> name{};
+    writeBrowserZoneName(instant, name.data(), static_cast<int>(name.size()));
+    return {std::llround(browserUtcOffsetSeconds(instant)), name.data()};
+}
+
+// The browser always has a zone of its own.
+std::optional<std::string> unknownZoneWarning() {
+    return std::nullopt;
+}
+
+}  // namespace hosts

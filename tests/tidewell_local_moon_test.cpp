@@ -1,0 +1,116 @@
+#include "tidewell/local_moon.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "astronomy/delta_t.hpp"
+#include "tidewell_dates.hpp"
+#include "tidewell_time_zone.hpp"
+
+namespace {
+
+namespace moon = tidewell::true_moon;
+using tidewell_test::CivilDate;
+using tidewell_test::julianDayNumber;
+using tidewell_test::ZoneForTest;
+
+// The full moon of 13 July 2022 is at 18:37:31 UT, so its nearest minute is 18:38.
+TEST(TrueMoon, FullMoonOfJuly2022InThreeZones) {
+    struct Case {
+        const char* zone = "";
+        CivilDate date;
+        const char* timeText = "";
+    };
+    const Case cases[] = {
+        {"UTC", {2022, 7, 13}, " at 18:38 UTC"},
+        {"Asia/Kolkata", {2022, 7, 14}, " at 00:08 IST"},
+        {"America/Los_Angeles", {2022, 7, 13}, " at 11:38 PDT"},
+    };
+    for (const Case& c : cases) {
+        const ZoneForTest zone(c.zone);
+        const moon::PhaseEvent fullMoon = moon::fullMoonOnOrAfter(julianDayNumber({2022, 7, 1}));
+        EXPECT_EQ(fullMoon.local.daySerial, julianDayNumber(c.date)) << c.zone;
+        EXPECT_EQ((CivilDate{fullMoon.local.year, fullMoon.local.month, fullMoon.local.day}),
+                  c.date)
+            << c.zone;
+        EXPECT_EQ(moon::timeText(fullMoon.local), c.timeText) << c.zone;
+    }
+}
+
+TEST(TrueMoon, MoonDayIsFullOnTheFullMoonsOwnDay) {
+    const ZoneForTest zone("Europe/Berlin");
+    for (std::int64_t lunation = -40000; lunation < 20000; lunation += 97) {
+        const moon::PhaseEvent fullMoon = moon::phaseEvent(lunation, moon::Phase::fullMoon);
+        const std::int64_t day = fullMoon.local.daySerial;
+        const double moonDay = moon::moonDayOn(day);
+        EXPECT_GE(moonDay, 14.0) << lunation;
+        EXPECT_LT(moonDay, 16.0) << lunation;
+        EXPECT_EQ(moon::daysToFullMoonFrom(day), 0) << lunation;
+        EXPECT_EQ(moon::daysToFullMoonFrom(day - 1), 1) << lunation;
+        // On the new moon's day noon is within half a day of it, at either end of the scale.
+        const moon::PhaseEvent newMoon = moon::phaseEvent(lunation, moon::Phase::newMoon);
+        const double newMoonDay = moon::moonDayOn(newMoon.local.daySerial);
+        EXPECT_TRUE(newMoonDay < 0.6 || newMoonDay > 28.9) << lunation << ": " << newMoonDay;
+    }
+}
+
+TEST(TrueMoon, MoonDayGrowsThroughEachLunation) {
+    const ZoneForTest zone("America/Los_Angeles");
+    const std::int64_t first = julianDayNumber({2024, 1, 1});
+    double before = moon::moonDayOn(first);
+    for (std::int64_t day = first + 1; day < first + 800; ++day) {
+        const double now = moon::moonDayOn(day);
+        EXPECT_GE(now, 0.0);
+        EXPECT_LT(now, 29.5306);
+        // Forward by about a day, or back to the start of the scale after a new moon.
+        if (now > before) {
+            EXPECT_NEAR(now - before, 1.0, 0.2) << day;
+        } else {
+            EXPECT_LT(now, 1.2) << day;
+        }
+        before = now;
+    }
+}
+
+TEST(TrueMoon, NewMoonsAroundAnInstant) {
+    const ZoneForTest zone("UTC");
+    const moon::PhaseEvent newMoon = moon::phaseEvent(-283, moon::Phase::newMoon);
+    EXPECT_EQ(moon::newMoonAtOrBefore(newMoon.unixSeconds).lunation, -283);
+    EXPECT_EQ(moon::newMoonAtOrBefore(newMoon.unixSeconds - 1).lunation, -284);
+    EXPECT_EQ(moon::newMoonAfter(newMoon.unixSeconds).lunation, -282);
+    EXPECT_EQ(moon::newMoonAfter(newMoon.unixSeconds - 1).lunation, -283);
+}
+
+TEST(TrueMoon, FarYearsOfTheRangeGiveDates) {
+    const ZoneForTest zone("Europe/London");
+    for (const int year :
+         {astronomy::firstCoveredYear, -500, 0, 1582, 2999, astronomy::lastCoveredYear}) {
+        const std::int64_t first = julianDayNumber({year, 1, 1});
+        const moon::PhaseEvent fullMoon = moon::fullMoonOnOrAfter(first);
+        EXPECT_GE(fullMoon.local.daySerial, first) << year;
+        EXPECT_LT(fullMoon.local.daySerial, first + 31) << year;
+        EXPECT_EQ(fullMoon.local.year, year);
+        EXPECT_FALSE(fullMoon.local.zone.empty()) << year;
+    }
+}
+
+TEST(TrueMoon, InstantsAndDatesNoCalendarHasGiveSomeAnswer) {
+    const ZoneForTest zone("Europe/Berlin");
+    for (const std::int64_t day :
+         {std::numeric_limits<std::int64_t>::min(), std::int64_t{0},
+          std::int64_t{-1'000'000'000'000}, std::numeric_limits<std::int64_t>::max()}) {
+        const double moonDay = moon::moonDayOn(day);
+        EXPECT_GE(moonDay, 0.0) << day;
+        EXPECT_LT(moonDay, 29.6) << day;
+        EXPECT_GE(moon::daysToFullMoonFrom(day), 0) << day;
+    }
+    for (const double instant : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300,
+                                 std::numeric_limits<double>::infinity()}) {
+        EXPECT_GE(moon::localMinute(instant).month, 1) << instant;
+        EXPECT_GE(moon::newMoonAfter(instant).local.day, 1) << instant;
+    }
+}
+
+}  // namespace
