@@ -8,8 +8,10 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmock-dev
-                libbenchmark-dev libpng-dev liberfa-dev python3-icalendar)
-# (python3-icalendar reads back the calendar files that the tests make.)
+                libbenchmark-dev libpng-dev liberfa-dev nlohmann-json3-dev python3-icalendar
+                calcurse khal)
+# (nlohmann-json3-dev writes the JSON, in the web build too; python3-icalendar, calcurse and
+# khal read back the calendar files that the tests make.)
 # Emscripten with the acorn module its optimiser loads, and Chromium to test the pages in.
 web_packages=(emscripten node-acorn chromium)
 # Debian's build flags and shared-library dependencies for the packages, and the file type

@@ -136,7 +136,9 @@ TEST_F(TidewellFacts, JsonHasTheSameTextsAndTheDate) {
     const testkit::ProgramResult json =
         run({"--facts", "--date", "1992-12-09", "--format", "json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
-    EXPECT_TRUE(json.out.starts_with("{\n  \"date\": \"1992-12-09\",\n  \"title\": ")) << json.out;
+    EXPECT_TRUE(json.out.starts_with(
+        "{\n  \"date\": \"1992-12-09\",\n  \"moonModel\": \"mean month\",\n  \"title\": "))
+        << json.out;
     EXPECT_NE(json.out.find("\n  \"daysToFullMoon\": 28,\n"), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\n  \"zodiac\": \"Sagittarius, The Archer (Don't plant)\",\n"),
               std::string::npos);

@@ -233,8 +233,8 @@ TEST_F(TidewellListFormats, TheTrueMoonsInstantsAreTheTextListsTimes) {
     std::vector<std::string> args = list;
     args.insert(args.end(), {"--format", "json"});
     const std::string json = outputInZone(zone, args);
-    EXPECT_NE(json.find("-05:00\"}"), std::string::npos) << json;
-    EXPECT_NE(json.find("-04:00\"}"), std::string::npos) << json;
+    EXPECT_NE(json.find("-05:00\","), std::string::npos) << json;
+    EXPECT_NE(json.find("-04:00\","), std::string::npos) << json;
     write("moons.json", json);
     args.back() = "ics";
     write("moons.ics", outputInZone(zone, args));
@@ -268,14 +268,16 @@ TEST_F(TidewellListFormats, TheTrueMoonsInstantsAreTheTextListsTimes) {
                "moons.json"));
 }
 
-TEST_F(TidewellListFormats, JsonDatesBeyondYear9999CarryTheirSign) {
+// Outside the years 0 to 9999 the dates are ISO 8601's expanded years, a sign and six digits:
+// the form that ECMAScript's Date reads too.
+TEST_F(TidewellListFormats, JsonDatesBeyondYear9999HaveASignAndSixDigits) {
     const testkit::ProgramResult json =
         run({"--full-moons", "1", "--date", "9999-12-20", "--format", "json"});
     EXPECT_EQ(json.exitCode, 0) << json.err;
-    EXPECT_EQ(json.out, "[\n  {\"date\": \"+10000-01-15\"}\n]\n");
+    EXPECT_EQ(json.out, "[\n  {\"date\":\"+010000-01-15\"}\n]\n");
     const testkit::ProgramResult before =
         run({"--full-moons", "1", "--date", "-44-03-01", "--format", "json"});
-    EXPECT_EQ(before.out.substr(0, 22), "[\n  {\"date\": \"-00044-0");
+    EXPECT_EQ(before.out, "[\n  {\"date\":\"-000044-03-12\"}\n]\n");
 }
 
 TEST_F(TidewellListFormats, ACalendarFileBeyondYear9999IsRefusedBeforeAnythingIsWritten) {
@@ -285,6 +287,158 @@ TEST_F(TidewellListFormats, ACalendarFileBeyondYear9999IsRefusedBeforeAnythingIs
     expectRefused({{"--full-moons", "3", "--format", "csv"},
                    "--format csv: the format is text, ics or json"});
     expectRefused({{"--format", "ics"}, "--format goes with --full-moons or --facts only"});
+}
+
+// Each timed event of the true Moon lasts a second, which calendars show as a time without a
+// span, and takes no one's time; the calendar is named after the moon model that made it.
+TEST_F(TidewellListFormats, TheCalendarIsNamedAfterItsMoonModelAndItsInstantsTakeNoTime) {
+    const std::string readCalendar = R"(
+import sys, icalendar
+calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+print(calendar['NAME'])
+assert calendar['X-WR-CALNAME'] == calendar['NAME']
+for event in calendar.walk('VEVENT'):
+    assert 'DTEND' not in event, event
+    print(event['TRANSP'], event.decoded('DTSTART').strftime('%H:%M'),
+          event.decoded('DURATION').total_seconds())
+)";
+    const std::string trueMoon = outputInZone(
+        "UTC", {"--true-moon", "--full-moons", "2", "--date", "2027-02-01", "--format", "ics"});
+    write("true.ics", trueMoon);
+    EXPECT_EQ(python(readCalendar, "true.ics"),
+              "Tidewell: full moons of the true Moon\n"
+              "TRANSPARENT 23:24 1.0\n"
+              "TRANSPARENT 10:44 1.0\n");
+    const testkit::ProgramResult meanMonth =
+        run({"--full-moons", "1", "--date", "2027-02-01", "--format", "ics"});
+    ASSERT_EQ(meanMonth.exitCode, 0) << meanMonth.err;
+    write("mean.ics", meanMonth.out);
+    EXPECT_EQ(python("import sys, icalendar\n"
+                     "calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+                     "print(calendar['X-WR-CALNAME'], calendar.walk('VEVENT')[0]['TRANSP'])\n",
+                     "mean.ics"),
+              "Tidewell: full moons of the mean month TRANSPARENT\n");
+}
+
+// Two calendar programs that people import into, khal and calcurse, list each full moon of the
+// true Moon once, on its own day, also those late in the evening.
+TEST_F(TidewellListFormats, CalendarProgramsListEachTrueFullMoonOnItsOwnDay) {
+    // In UTC the full moons of 20 February and 20 April 2027 are at 23:24 and 22:27.
+    const std::string ics = outputInZone(
+        "UTC", {"--true-moon", "--full-moons", "3", "--date", "2027-02-01", "--format", "ics"});
+    write("moons.ics", ics);
+    const auto runTool = [this](std::vector<std::string> args) {
+        const std::optional<std::string> tool = testkit::findOnPath(args.front());
+        if (!tool) {
+            ADD_FAILURE() << "no " << args.front();
+            return std::string();
+        }
+        args.front() = *tool;
+        testkit::Process process({args,
+                                  {"TZ=UTC", "HOME=" + dir.path().string(), "LC_ALL=C.UTF-8"},
+                                  {},
+                                  dir.path().string()});
+        const std::optional<int> status = process.waitForEnd(std::chrono::seconds(60));
+        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << args[1] << ": " << process.standardError() << process.standardOutput();
+        return process.standardOutput();
+    };
+    std::filesystem::create_directories(dir / "khal-calendar");
+    write("khal.conf", "[calendars]\n[[moons]]\npath = " + (dir / "khal-calendar").string() +
+                           "/\ntype = calendar\n"
+                           "[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\n"
+                           "longdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
+                           "longdatetimeformat = %Y-%m-%d %H:%M\n"
+                           "default_timezone = UTC\nlocal_timezone = UTC\n"
+                           "[sqlite]\npath = " +
+                           (dir / "khal.db").string() + "\n");
+    runTool({"khal", "-c", "khal.conf", "import", "--batch", "moons.ics"});
+    EXPECT_EQ(runTool({"khal", "-c", "khal.conf", "list", "2027-02-01", "2027-05-31"}),
+              "Saturday, 2027-02-20\n23:24-23:24 Full Moon\n"
+              "Monday, 2027-03-22\n10:44-10:44 Full Moon\n"
+              "Tuesday, 2027-04-20\n22:27-22:27 Full Moon\n");
+    std::filesystem::create_directories(dir / "calcurse");
+    const std::string calcurseDir = (dir / "calcurse").string();
+    const std::string imported = runTool({"calcurse", "-D", calcurseDir, "-i", "moons.ics"});
+    EXPECT_NE(imported.find("3 apps / 0 events / 0 todos / 0 skipped"), std::string::npos)
+        << imported;
+    EXPECT_EQ(runTool({"calcurse", "-D", calcurseDir, "-Q", "--from", "02/01/2027", "--days", "120",
+                       "--format-apt", "%(start:%H:%M)-%(end:%H:%M) %m\n"}),
+              "02/20/27:\n23:24-23:24 Full Moon\n\n03/22/27:\n10:44-10:44 Full Moon\n\n"
+              "04/20/27:\n22:27-22:27 Full Moon\n");
+}
+
+// The JSON list of the true Moon has each full moon's local time with its offset, at the
+// minute of its list line, and the computed instant in UTC to the second, one after the other.
+TEST_F(TidewellListFormats, TrueMoonJsonHasTheInstantInUtcToTheSecond) {
+    const std::string json = outputInZone(
+        "Asia/Kathmandu",
+        {"--true-moon", "--full-moons", "30", "--date", "2026-01-01", "--format", "json"});
+    write("moons.json", json);
+    // Each UTC instant lies within half a minute of the listed minute, and they are not all on
+    // whole minutes.
+    EXPECT_EQ(python(R"(
+import datetime, json, sys
+moons = json.load(open(sys.argv[1]))
+seconds = set()
+for moon in moons:
+    assert list(moon) == ['date', 'instant', 'utc'], moon
+    listed = datetime.datetime.fromisoformat(moon['instant'])
+    assert listed.utcoffset() == datetime.timedelta(hours=5, minutes=45), moon
+    assert moon['utc'].endswith('Z') and len(moon['utc']) == 20, moon
+    utc = datetime.datetime.fromisoformat(moon['utc'][:-1] + '+00:00')
+    assert abs((utc - listed).total_seconds()) <= 30, moon
+    seconds.add(utc.second)
+print(len(moons), len(seconds) > 10)
+)",
+                     "moons.json"),
+              "30 True\n");
+}
+
+// --facts as JSON has the same keys on every date, null where the chart shows nothing, the
+// chart's numbers as numbers as the chart shows them, and the name of the moon model.
+TEST_F(TidewellListFormats, FactsAsJsonHaveTheSameKeysOnEveryDateAndNumbersAsNumbers) {
+    const struct {
+        std::vector<std::string> args;
+        std::string numbers;
+    } cases[] = {
+        // An eclipse, a Julian Date and no equinox or solstice.
+        {{"--date", "1992-12-09"}, "mean month 15.5098 28 344 22 -20.3 2448966 nulls 1"},
+        // Before 1900 no Julian Date, and the true Moon.
+        {{"--true-moon", "--date", "1800-03-20"}, "true Moon 24.4532 20 79 286 -0.3 None nulls 3"},
+        // The last day of a year and year 0.
+        {{"--date", "0-12-31"}, "mean month 19.892 24 366 0 -20.9 None nulls 3"},
+    };
+    std::string keys;
+    for (const auto& [args, numbers] : cases) {
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"--facts", "--format", "json"});
+        const testkit::ProgramResult json = run(all);
+        ASSERT_EQ(json.exitCode, 0) << json.err;
+        write("facts.json", json.out);
+        const std::string read = python(R"(
+import json, sys
+facts = json.load(open(sys.argv[1]))
+numbers = facts['numbers']
+for key in ('daysToFullMoon', 'dayOfYear', 'daysLeftInYear'):
+    assert type(numbers[key]) is int, key
+assert type(numbers['moonDay']) is float and type(numbers['tilt']) is float
+assert float(facts['moonDay'].split('=')[1]) == numbers['moonDay'], facts
+print(' '.join(facts) + ' / ' + ' '.join(numbers))
+print(facts['moonModel'], *numbers.values(), 'nulls', list(facts.values()).count(None))
+)",
+                                        "facts.json");
+        const std::size_t lineEnd = read.find('\n');
+        EXPECT_EQ(read.substr(lineEnd + 1), numbers + "\n") << args[1];
+        if (keys.empty()) {
+            keys = read.substr(0, lineEnd);
+        }
+        EXPECT_EQ(read.substr(0, lineEnd), keys) << args[1];
+    }
+    EXPECT_EQ(keys,
+              "date moonModel title weekday moonDay phase daysToFullMoon dayOfYear dayAndNight "
+              "equinoxOrSolstice tilt zodiac season eclipse julianDate numbers / moonDay "
+              "daysToFullMoon dayOfYear daysLeftInYear tilt julianDate");
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ void printDayOfYearLine(const ChartFacts& facts, console::Console& console) {
 }
 
 void printTilt(double tilt, console::Console& console) {
-    console.printLineAt(14, 55, console::formatNumber("###.#", tilt));
+    console.printLineAt(14, 55, console::formatNumber(tiltFormat, tilt));
     console.printLineAt(14, 61, tiltWords);
 }
 
@@ -158,7 +158,7 @@ std::string dayOfYearLine(const ChartFacts& facts) {
 
 std::string tiltLine(double tilt) {
     // The number's field ends in column 59, and the words start in column 61.
-    return console::formatNumber("###.#", tilt) + " " + std::string(tiltWords);
+    return console::formatNumber(tiltFormat, tilt) + " " + std::string(tiltWords);
 }
 
 int dayOfYearFor(double year, double month, double day) {

@@ -18,6 +18,8 @@ void drawMoonDayMessages(const ChartFacts& facts, console::Console& console);
 // left, " 344th day, 22 left.", and the tilt, "-20.3 degrees tilt".
 std::string dayOfYearLine(const ChartFacts& facts);
 std::string tiltLine(double tilt);
+// The field the tilt's number is shown in.
+inline constexpr std::string_view tiltFormat = "###.#";
 
 // The rules behind the facts.  Dates are the current date's doubles; each part is rounded
 // to the nearest whole number, halves to even, where a day serial needs integers.

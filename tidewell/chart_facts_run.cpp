@@ -14,13 +14,14 @@ namespace tidewell {
 
 int printChartFactsOnCommandLine(const Request& request) {
     const TidewellState state = requestedChart(request, console::systemLocalTime());
-    const std::vector<ChartSaying> sayings =
-        chartSayings(chartFactsFor(state.date(), state.moon), state);
+    const ChartFacts facts = chartFactsFor(state.date(), state.moon);
+    const std::vector<ChartSaying> sayings = chartSayings(facts, state);
     const std::string text =
         request.format == ListFormat::json
-            ? sayingsAsJson(sayings,
+            ? sayingsAsJson(sayings, facts,
                             isoDate(static_cast<std::int64_t>(state.year),
-                                    static_cast<int>(state.month), static_cast<int>(state.day)))
+                                    static_cast<int>(state.month), static_cast<int>(state.day)),
+                            moonModelNameOf(request))
             : sayingsAsText(sayings);
     console::LinePrinter standardOutput;
     if (!standardOutput.printLines(text)) {

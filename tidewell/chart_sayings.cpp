@@ -2,6 +2,9 @@
 
 #include <span>
 
+#include <nlohmann/json.hpp>
+
+#include "console/number_text.hpp"
 #include "tidewell/almanac.hpp"
 #include "tidewell/chart_values.hpp"
 
@@ -26,20 +29,20 @@ std::string seasonText(const ChartFacts& facts) {
     return trimmed(halves.back().seasonBegan) + " " + trimmed(halves.back().seasonDate);
 }
 
-void appendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr std::string_view hexDigits = "0123456789abcdef";
-            out.append("\\u00").append(1, hexDigits[(c >> 4) & 15]).append(1, hexDigits[c & 15]);
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
+// A number as the chart shows it in a field of a format, such as "##.####".
+double shownNumber(std::string_view format, double value) {
+    return std::stod(console::formatNumber(format, value));
+}
+
+nlohmann::ordered_json chartNumbers(const ChartFacts& facts) {
+    return {
+        {"moonDay", shownNumber(moonDayFormat, facts.moonDay)},
+        {"daysToFullMoon", facts.daysToFullMoon},
+        {"dayOfYear", facts.dayOfYear},
+        {"daysLeftInYear", facts.daysLeftInYear},
+        {"tilt", shownNumber(tiltFormat, facts.tiltDeg)},
+        {"julianDate", facts.showsJulianDate ? nlohmann::ordered_json(facts.julianDate) : nullptr},
+    };
 }
 
 }  // namespace
@@ -60,33 +63,34 @@ std::vector<ChartSaying> chartSayings(const ChartFacts& facts, const TidewellSta
         {"eclipse", "Eclipse", facts.eclipse ? "Total eclipse of the Moon!" : ""},
         {"julianDate", "Julian Date", facts.showsJulianDate ? trimmed(julianDateLine(facts)) : ""},
     };
-    std::erase_if(sayings, [](const ChartSaying& saying) { return saying.text.empty(); });
     return sayings;
 }
 
 std::string sayingsAsText(const std::vector<ChartSaying>& sayings) {
     std::string text;
     for (const ChartSaying& saying : sayings) {
+        if (saying.text.empty()) {
+            continue;
+        }
         text.append(saying.label).append(": ").append(saying.text).append("\n");
     }
     return text;
 }
 
-std::string sayingsAsJson(const std::vector<ChartSaying>& sayings, std::string_view isoDate) {
-    std::string json = "{\n  \"date\": ";
-    appendJsonString(json, isoDate);
+std::string sayingsAsJson(const std::vector<ChartSaying>& sayings, const ChartFacts& facts,
+                          std::string_view isoDate, std::string_view moonModelName) {
+    nlohmann::ordered_json json{{"date", isoDate}, {"moonModel", moonModelName}};
     for (const ChartSaying& saying : sayings) {
-        json += ",\n  ";
-        appendJsonString(json, saying.key);
-        json += ": ";
+        nlohmann::ordered_json& value = json[std::string(saying.key)];
         if (saying.isNumber) {
-            json += saying.text;
-        } else {
-            appendJsonString(json, saying.text);
+            value = std::stoll(saying.text);
+        } else if (!saying.text.empty()) {
+            value = saying.text;
         }
     }
-    json += "\n}\n";
-    return json;
+    json["numbers"] = chartNumbers(facts);
+    // Bytes that are no UTF-8 cannot stop the output: they are written as U+FFFD.
+    return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace tidewell

@@ -20,12 +20,16 @@ struct ChartSaying {
 // What the chart of the state's date says, top to bottom: the title and weekday, the moon day
 // and its message, the days to the full moon, the day of the year and the days left, the day
 // and night note, an equinox or solstice, the tilt, the zodiac sign with its advice, the season,
-// an eclipse and the Julian Date.  What the chart of that date leaves out is left out.
+// an eclipse and the Julian Date.  What the chart of that date leaves out has an empty text.
 std::vector<ChartSaying> chartSayings(const ChartFacts& facts, const TidewellState& state);
 
-// The sayings as text, "Label: text" a line, and as one JSON object with the date, e.g.
-// {"date": "1992-12-09", "title": "...", ...}.
+// The sayings as text, "Label: text" a line for each that the chart shows.
 std::string sayingsAsText(const std::vector<ChartSaying>& sayings);
-std::string sayingsAsJson(const std::vector<ChartSaying>& sayings, std::string_view isoDate);
+// One JSON object with the same keys on every date: the ISO date, the moon model's name, each
+// saying (null where the chart shows nothing), and under "numbers" the chart's numbers as it
+// shows them: the moon day, the days to the full moon, the day of the year, the days left in
+// it, the tilt in degrees and the Julian Date (null before 1900, where the chart has none).
+std::string sayingsAsJson(const std::vector<ChartSaying>& sayings, const ChartFacts& facts,
+                          std::string_view isoDate, std::string_view moonModelName);
 
 }  // namespace tidewell

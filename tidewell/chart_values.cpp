@@ -17,7 +17,7 @@ PixelBox highlightBoxFor(double moonDay) {
 }
 
 std::string moonDayLine(double moonDay) {
-    return " Moon Day = " + console::formatNumber("##.####", moonDay);
+    return " Moon Day = " + console::formatNumber(moonDayFormat, moonDay);
 }
 
 std::string julianDateLine(const ChartFacts& facts) {

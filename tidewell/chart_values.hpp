@@ -14,7 +14,8 @@ namespace tidewell {
 // The box that frames the phase strip picture of a moon day.
 PixelBox highlightBoxFor(double moonDay);
 
-// The row-15 line with the moon day.
+// The row-15 line with the moon day, its number shown in a field of this form.
+inline constexpr std::string_view moonDayFormat = "##.####";
 std::string moonDayLine(double moonDay);
 
 // The enlarged line at the foot of the chart, "Julian Date =  2448966".

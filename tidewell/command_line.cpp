@@ -295,6 +295,10 @@ const MoonModel& moonModelOf(const Request& request) {
     return request.moon == MoonChoice::trueMoon ? trueMoon() : meanMoon();
 }
 
+std::string_view moonModelNameOf(const Request& request) {
+    return request.moon == MoonChoice::trueMoon ? "true Moon" : "mean month";
+}
+
 std::string windowTitleOf(const Request& request) {
     return request.moon == MoonChoice::trueMoon ? "Tidewell - the true Moon" : "";
 }
@@ -303,7 +307,7 @@ std::optional<console::PngText> pictureTextOf(const Request& request) {
     if (request.moon != MoonChoice::trueMoon) {
         return std::nullopt;
     }
-    return console::PngText{"Moon model", "true Moon"};
+    return console::PngText{"Moon model", std::string(moonModelNameOf(request))};
 }
 
 TidewellState requestedChart(const Request& request, console::LocalTime now) {

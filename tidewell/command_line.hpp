@@ -65,8 +65,10 @@ TidewellCommandLine parseTidewellCommandLine(std::span<const std::string_view> a
 // prompts; or why the prompts would refuse it, e.g. "February 2026 has 28 days".
 std::variant<TypedDate, std::string> dateFromOption(std::string_view text);
 
-// The moon model the request chooses.
+// The moon model the request chooses, and its name for the files that tell which made them:
+// "mean month" or "true Moon".
 const MoonModel& moonModelOf(const Request& request);
+std::string_view moonModelNameOf(const Request& request);
 // The window's title, and the text chunk of a --png picture, for the model chosen; the mean
 // month, as the program has always shown it, has neither.
 std::string windowTitleOf(const Request& request);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "calendar/day_serial.hpp"
 
 namespace tidewell {
@@ -69,6 +71,18 @@ void appendContentLine(std::string& out, std::string_view line) {
     out += foldedContentLine(line);
 }
 
+// YYYY-MM-DDTHH:MM:SS, extended format, of a clock.
+std::string isoClock(const Clock& clock) {
+    std::string text = isoDate(clock.date.year, clock.date.month, clock.date.day);
+    text += 'T';
+    appendPadded(text, clock.hour, 2);
+    text += ':';
+    appendPadded(text, clock.minute, 2);
+    text += ':';
+    appendPadded(text, clock.second, 2);
+    return text;
+}
+
 void appendEvent(std::string& out, const ListedFullMoon& fullMoon, std::string_view stamp) {
     const calendar::CalendarDate date{fullMoon.year, fullMoon.month, fullMoon.day};
     std::string day;
@@ -80,6 +94,10 @@ void appendEvent(std::string& out, const ListedFullMoon& fullMoon, std::string_v
         appendContentLine(out, "UID:true-full-moon-" + start + "@tidewell");
         appendContentLine(out, "DTSTAMP:" + std::string(stamp));
         appendContentLine(out, "DTSTART:" + start);
+        // The instant as one second, which calendars show as a time without a span: with no
+        // end khal makes it an hour, calcurse refuses a duration of none, and an end equal to
+        // the start is no valid DTEND.
+        appendContentLine(out, "DURATION:PT1S");
     } else {
         appendContentLine(out, "UID:full-moon-" + day + "@tidewell");
         appendContentLine(out, "DTSTAMP:" + std::string(stamp));
@@ -87,26 +105,30 @@ void appendEvent(std::string& out, const ListedFullMoon& fullMoon, std::string_v
         std::string end;
         appendBasicDate(end, nextDay(fullMoon));
         appendContentLine(out, "DTEND;VALUE=DATE:" + end);
-        appendContentLine(out, "TRANSP:TRANSPARENT");
     }
+    // A full moon takes no one's time: calendars do not count it as busy.
+    appendContentLine(out, "TRANSP:TRANSPARENT");
     appendContentLine(out, "SUMMARY:Full Moon");
     appendContentLine(out, "END:VEVENT");
 }
 
+// One object a line, so that a long list can be read or cut line by line.
 void appendJsonElement(std::string& out, const ListedFullMoon& fullMoon, bool last) {
-    out += "  {\"date\": \"";
-    out += isoDate(fullMoon.year, fullMoon.month, fullMoon.day);
-    out += '"';
+    nlohmann::ordered_json element{{"date", isoDate(fullMoon.year, fullMoon.month, fullMoon.day)}};
     if (fullMoon.instant) {
-        out += ", \"instant\": \"" + isoInstant(*fullMoon.instant) + '"';
+        element["instant"] = isoInstant(*fullMoon.instant);
+        element["utc"] = isoUtcInstant(*fullMoon.instant);
     }
-    out += last ? "}\n" : "},\n";
+    out.append("  ").append(element.dump()).append(last ? "\n" : ",\n");
 }
 
 }  // namespace
 
-FullMoonListWriter::FullMoonListWriter(ListFormat format, std::int64_t nowUnixSeconds)
-    : format_(format), stamp_(utcDateTime(nowUnixSeconds)) {}
+FullMoonListWriter::FullMoonListWriter(ListFormat format, std::int64_t nowUnixSeconds,
+                                       std::string_view moonModelName)
+    : format_(format),
+      stamp_(utcDateTime(nowUnixSeconds)),
+      calendarName_("Tidewell: full moons of the " + std::string(moonModelName)) {}
 
 void FullMoonListWriter::appendHead(std::string& out) const {
     switch (format_) {
@@ -117,6 +139,9 @@ void FullMoonListWriter::appendHead(std::string& out) const {
             appendContentLine(out, "VERSION:2.0");
             appendContentLine(out, "PRODID:" + std::string(productId));
             appendContentLine(out, "CALSCALE:GREGORIAN");
+            // The name of RFC 7986, and the one that calendars read before it.
+            appendContentLine(out, "NAME:" + calendarName_);
+            appendContentLine(out, "X-WR-CALNAME:" + calendarName_);
             break;
         case ListFormat::json:
             out += "[\n";
@@ -173,7 +198,7 @@ std::string isoDate(std::int64_t year, int month, int day) {
     std::string text;
     if (year < firstCalendarFileYear || year > lastCalendarFileYear) {
         text += year < 0 ? '-' : '+';
-        appendPadded(text, std::abs(year), 5);
+        appendPadded(text, std::abs(year), 6);
     } else {
         appendPadded(text, year, 4);
     }
@@ -185,18 +210,17 @@ std::string isoDate(std::int64_t year, int month, int day) {
 }
 
 std::string isoInstant(const FullMoonInstant& instant) {
-    const Clock local = clockAt(instant.unixSeconds + instant.utcOffsetSeconds);
-    std::string text = isoDate(local.date.year, local.date.month, local.date.day);
-    text += 'T';
-    appendPadded(text, local.hour, 2);
-    text += ':';
-    appendPadded(text, local.minute, 2);
+    std::string text = isoClock(clockAt(instant.unixSeconds + instant.utcOffsetSeconds));
     const std::int32_t offsetMinutes = std::abs(instant.utcOffsetSeconds) / 60;
     text += instant.utcOffsetSeconds < 0 ? '-' : '+';
     appendPadded(text, offsetMinutes / 60, 2);
     text += ':';
     appendPadded(text, offsetMinutes % 60, 2);
     return text;
+}
+
+std::string isoUtcInstant(const FullMoonInstant& instant) {
+    return isoClock(clockAt(instant.computedUnixSeconds)) + 'Z';
 }
 
 }  // namespace tidewell

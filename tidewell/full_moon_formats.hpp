@@ -31,8 +31,10 @@ inline constexpr std::int64_t lastCalendarFileYear = 9999;
 // goes after the last.  Every piece is whole lines with their ends (CRLF in iCalendar).
 class FullMoonListWriter {
   public:
-    // `nowUnixSeconds` is the creation time an iCalendar file stamps on its events.
-    FullMoonListWriter(ListFormat format, std::int64_t nowUnixSeconds);
+    // `nowUnixSeconds` is the creation time an iCalendar file stamps on its events, and the
+    // moon model's name goes into the calendar's name, such as "true Moon".
+    FullMoonListWriter(ListFormat format, std::int64_t nowUnixSeconds,
+                       std::string_view moonModelName);
 
     void appendHead(std::string& out) const;
     // `last` for the list's last full moon, after which a JSON array has no comma.
@@ -41,16 +43,20 @@ class FullMoonListWriter {
 
   private:
     ListFormat format_;
-    std::string stamp_;  // DTSTAMP, e.g. "20261224T230000Z"
+    std::string stamp_;         // DTSTAMP, e.g. "20261224T230000Z"
+    std::string calendarName_;  // e.g. "Tidewell: full moons of the true Moon"
 };
 
 // An iCalendar content line, folded: lines longer than 75 octets are broken before that, a
 // UTF-8 character never split, and each line goes on after CRLF and one blank.  With its CRLF.
 std::string foldedContentLine(std::string_view line);
 
-// ISO 8601 texts: a date "1990-03-15" (years beyond 0 to 9999 with a sign and at least five
-// digits, "+10000-01-05", "-00044-03-15"), and an instant at its offset, "1990-03-11T10:37+01:00".
+// ISO 8601 texts: a date "1990-03-15" (years beyond 0 to 9999 expanded to a sign and six
+// digits, "+010000-01-05", "-000044-03-15", as ECMAScript's Date reads them); an instant at the
+// minute of the list line and its offset, "1990-03-11T10:37:00+01:00"; and the computed instant
+// in UTC to the second, "1990-03-11T09:37:26Z".
 std::string isoDate(std::int64_t year, int month, int day);
 std::string isoInstant(const FullMoonInstant& instant);
+std::string isoUtcInstant(const FullMoonInstant& instant);
 
 }  // namespace tidewell

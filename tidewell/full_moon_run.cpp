@@ -52,7 +52,7 @@ int printFullMoonsOnCommandLine(const Request& request, const console::HostOptio
     }
     console::catchStopSignals();
     console::LineBlocks blocks(*printer);
-    const FullMoonListWriter writer(request.format, std::time(nullptr));
+    const FullMoonListWriter writer(request.format, std::time(nullptr), moonModelNameOf(request));
     std::string piece;
     writer.appendHead(piece);
     bool printing = blocks.add(piece);

@@ -21,8 +21,9 @@ struct MoonFacts {
 // The instant of a full moon, for a model that knows it: what the list's calendar file and
 // JSON give beside the date.
 struct FullMoonInstant {
-    std::int64_t unixSeconds = 0;       // UTC
-    std::int32_t utcOffsetSeconds = 0;  // of the local time the list shows
+    std::int64_t unixSeconds = 0;          // UTC, at the minute the list line shows
+    std::int32_t utcOffsetSeconds = 0;     // of the local time the list shows
+    std::int64_t computedUnixSeconds = 0;  // UTC, the computed instant to the second
 };
 
 // Where F and P move the date from a chart: the date of the next full moon that the printed

@@ -21,13 +21,16 @@ constexpr std::int64_t secondsPerDay = 86'400;
 // The day serial of 1 January 1970, where Unix time begins.
 constexpr std::int64_t unixEpochDaySerial = calendar::dateToDaySerial(1, 1, 1970);
 
-// The full moon's minute in UTC and the offset of the local time that the list line shows.
+// The full moon's minute in UTC, the offset of the local time that the list line shows, and
+// the instant to the second.
 FullMoonInstant instantOf(const true_moon::PhaseEvent& fullMoon) {
     const std::int64_t utcMinute = std::llround(fullMoon.unixSeconds / 60) * 60;
     const std::int64_t localMinute =
         (fullMoon.local.daySerial - unixEpochDaySerial) * secondsPerDay +
         fullMoon.local.hour * 3600 + fullMoon.local.minute * 60;
-    return {utcMinute, static_cast<std::int32_t>(localMinute - utcMinute)};
+    return {
+        utcMinute, static_cast<std::int32_t>(localMinute - utcMinute),
+        std::llround(true_moon::phaseUnixSeconds(fullMoon.lunation, true_moon::Phase::fullMoon))};
 }
 
 }  // namespace
