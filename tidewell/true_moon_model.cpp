@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "astronomy/delta_t.hpp"
+#include "astronomy/moon_phases.hpp"
 #include "calendar/day_serial.hpp"
-#include "tidewell/moon_age.hpp"
 #include "tidewell/local_moon.hpp"
+#include "tidewell/moon_age.hpp"
 
 namespace tidewell {
 
@@ -30,7 +31,7 @@ FullMoonInstant instantOf(const true_moon::PhaseEvent& fullMoon) {
         fullMoon.local.hour * 3600 + fullMoon.local.minute * 60;
     return {
         utcMinute, static_cast<std::int32_t>(localMinute - utcMinute),
-        std::llround(true_moon::phaseUnixSeconds(fullMoon.lunation, true_moon::Phase::fullMoon))};
+        std::llround(astronomy::phaseUnixSeconds(fullMoon.lunation, astronomy::Phase::fullMoon))};
 }
 
 }  // namespace
