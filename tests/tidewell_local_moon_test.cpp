@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "astronomy/delta_t.hpp"
+#include "astronomy/moon_phases.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_time_zone.hpp"
 
@@ -110,6 +112,43 @@ TEST(TrueMoon, InstantsAndDatesNoCalendarHasGiveSomeAnswer) {
                                  std::numeric_limits<double>::infinity()}) {
         EXPECT_GE(moon::localMinute(instant).month, 1) << instant;
         EXPECT_GE(moon::newMoonAfter(instant).local.day, 1) << instant;
+    }
+}
+
+// Before standard time a zone keeps its local mean time, whose offset from UT has seconds: in
+// Berlin 53 min 28 s until April 1893, in Kathmandu 5 h 41 min 16 s until 1920.  Each phase's
+// local minute is the nearest one to its exact instant moved by that offset.
+TEST(TrueMoon, LocalMeanTimeIsTheNearestMinuteOfTheExactInstant) {
+    struct Case {
+        const char* zone = "";
+        std::int64_t offsetSeconds = 0;
+        CivilDate last;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", 53 * 60 + 28, {1893, 3, 1}},
+        {"Asia/Kathmandu", 5 * 3600 + 41 * 60 + 16, {1919, 12, 1}},
+    };
+    for (const Case& c : cases) {
+        const ZoneForTest zone(c.zone);
+        const std::int64_t first = moon::fullMoonOnOrAfter(julianDayNumber({1800, 1, 1})).lunation;
+        const std::int64_t last = moon::fullMoonOnOrAfter(julianDayNumber(c.last)).lunation;
+        int roundedUp = 0;
+        for (std::int64_t lunation = first; lunation < last; ++lunation) {
+            for (const moon::Phase phase : {moon::Phase::newMoon, moon::Phase::fullMoon}) {
+                const double local = astronomy::phaseUnixSeconds(lunation, phase) +
+                                     static_cast<double>(c.offsetSeconds);
+                const auto minute = static_cast<std::int64_t>(std::floor(local / 60 + 0.5));
+                const auto day = static_cast<std::int64_t>(std::floor(minute / 1440.0));
+                const moon::LocalMinute shown = moon::phaseEvent(lunation, phase).local;
+                ASSERT_EQ(shown.daySerial, 2440588 + day) << c.zone << " " << lunation;
+                ASSERT_EQ(shown.hour * 60 + shown.minute, minute - day * 1440)
+                    << c.zone << " " << lunation;
+                EXPECT_EQ(shown.zone, "LMT");
+                roundedUp += std::floor(local / 60) < static_cast<double>(minute) ? 1 : 0;
+            }
+        }
+        // About half of the instants are rounded up, so a minute cut off would be caught.
+        EXPECT_GT(roundedUp, static_cast<int>(last - first) * 2 / 3) << c.zone;
     }
 }
 

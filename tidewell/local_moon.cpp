@@ -52,18 +52,19 @@ struct ShownMinute {
     std::int64_t unixSeconds = 0;
 };
 
-// The nearest whole minute to a count of seconds.
-std::int64_t nearestMinute(std::int64_t seconds) {
-    return calendar::detail::floorDiv(seconds + 30, 60) * 60;
+// The nearest whole minute to a count of seconds, halves up.
+std::int64_t nearestMinute(double seconds) {
+    return static_cast<std::int64_t>(std::floor(seconds / 60 + 0.5)) * 60;
 }
 
-ShownMinute shownMinute(double unixSeconds) {
-    // The nearest whole minute of UT first, and of local time after it for the zones whose
-    // offset has seconds (local mean time before standard time).
-    const auto utMinute =
-        static_cast<std::int64_t>(std::floor(heldInInstantReach(unixSeconds) / 60 + 0.5)) * 60;
-    hosts::ZoneOffset zone = hosts::zoneOffsetAt(utMinute);
-    const std::int64_t localSeconds = nearestMinute(utMinute + zone.offsetSeconds);
+ShownMinute shownMinute(double anyUnixSeconds) {
+    // The nearest whole minute of the exact local time, once: in the zones whose offset has
+    // seconds (local mean time before standard time) a minute of UT first would round twice.
+    const double unixSeconds = heldInInstantReach(anyUnixSeconds);
+    hosts::ZoneOffset zone =
+        hosts::zoneOffsetAt(static_cast<std::int64_t>(std::floor(unixSeconds)));
+    const std::int64_t localSeconds =
+        nearestMinute(unixSeconds + static_cast<double>(zone.offsetSeconds));
     const std::int64_t secondOfDay = calendar::secondOfDay(localSeconds);
     ShownMinute shown;
     shown.local.daySerial = calendar::daySerialOfUnixSeconds(localSeconds);

@@ -8,6 +8,7 @@
 #include "console/program_exit.hpp"
 #include "hosts/files/file_replacement.hpp"
 #include "hosts/files/png_writer.hpp"
+#include "hosts/local_time/local_time.hpp"
 #include "hosts/process_signals.hpp"
 #include "hosts/program_main.hpp"
 #include "hosts/window_picture.hpp"
@@ -71,6 +72,12 @@ int main(int argc, char** argv) {
         tidewell::parseTidewellCommandLine(console::commandArguments(argc, argv));
     if (const std::optional<int> answered = console::answerCommandLine(parsed.commandLine, info)) {
         return *answered;
+    }
+    // The true Moon's times are local: a zone that is not found is said once, before them.
+    if (parsed.request.moon == tidewell::MoonChoice::trueMoon) {
+        if (const std::optional<std::string> warning = hosts::unknownZoneWarning()) {
+            reportFailure(*warning);
+        }
     }
     switch (parsed.request.mode) {
         case tidewell::Request::Mode::picture:

@@ -55,6 +55,12 @@ ProgramResult BuiltProgramTest::run(std::vector<std::string> args, const std::st
         args, {}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string(), inputPath.string()});
 }
 
+ProgramResult BuiltProgramTest::runInZone(const std::string& zone, std::vector<std::string> args) {
+    args.insert(args.begin(), binary_);
+    return runToEnd(Process::Command{
+        args, {"TZ=" + zone}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string()});
+}
+
 ProgramResult BuiltProgramTest::runWithFileSizeLimit(std::vector<std::string> args,
                                                      long long limitBytes) {
     args.insert(args.begin(), binary_);
