@@ -80,14 +80,24 @@ bool isShortWholeNumber(double magnitude, Precision precision) {
     return magnitude < wholeDigitsLimit(precision) && std::trunc(magnitude) == magnitude;
 }
 
-// The digits of a whole number that isShortWholeNumber takes: the rounding of magnitudeText
-// would give the same.
+// The digits of a whole number that isShortWholeNumber takes, written backwards from `end`;
+// returns where they begin.  The rounding of magnitudeText would give the same digits.
+char* putWholeDigitsBefore(char* end, double magnitude) {
+    auto whole = static_cast<std::uint64_t>(magnitude);
+    do {
+        *--end = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    return end;
+}
+
+// Room for the sign, the 16 digits of the largest short whole number and a blank.
+using WholeNumberText = std::array<char, 20>;
+
 void appendWholeDigits(std::string& text, double magnitude) {
-    std::array<char, 24> digits{};
-    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                          static_cast<std::int64_t>(magnitude))
-                                .ptr;
-    text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    WholeNumberText digits;
+    const char* const start = putWholeDigitsBefore(digits.end(), magnitude);
+    text.append(start, static_cast<std::size_t>(digits.end() - start));
 }
 
 std::string magnitudeText(double magnitude, Precision precision) {
@@ -249,9 +259,11 @@ std::string printedNumber(double value, Precision precision) {
 void appendPrintedNumber(std::string& text, double value, Precision precision) {
     // Whole numbers, the most printed, go without the general routine.
     if (value != 0 && isShortWholeNumber(std::fabs(value), precision)) {
-        text += value < 0 ? '-' : ' ';
-        appendWholeDigits(text, std::fabs(value));
-        text += ' ';
+        WholeNumberText printed;
+        printed.back() = ' ';
+        char* const start = putWholeDigitsBefore(printed.end() - 1, std::fabs(value)) - 1;
+        *start = value < 0 ? '-' : ' ';
+        text.append(start, static_cast<std::size_t>(printed.end() - start));
         return;
     }
     text.append(printedNumber(value, precision));
@@ -291,10 +303,15 @@ double textToNumber(std::string_view text) {
 }
 
 double roundHalfEven(double value) {
-    if (std::fabs(value - std::trunc(value)) == 0.5) {
-        return 2.0 * std::round(value / 2.0);
+    // From 2^52 on every double is whole.  Below it, adding 2^52 leaves no bits for a fraction,
+    // so the sum is rounded as the machine rounds, to the nearest with halves to even, and
+    // taking 2^52 off again is exact.  The sign is the value's, so -0.3 gives -0.
+    constexpr double noFractionFrom = 4503599627370496.0;  // 2^52
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < noFractionFrom)) {
+        return value;
     }
-    return std::round(value);
+    return std::copysign((magnitude + noFractionFrom) - noFractionFrom, value);
 }
 
 }  // namespace console

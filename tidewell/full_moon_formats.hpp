@@ -36,6 +36,7 @@ class FullMoonListWriter {
     FullMoonListWriter(ListFormat format, std::int64_t nowUnixSeconds,
                        std::string_view moonModelName);
 
+    ListFormat format() const { return format_; }
     void appendHead(std::string& out) const;
     // `last` for the list's last full moon, after which a JSON array has no comma.
     void appendFullMoon(std::string& out, const ListedFullMoon& fullMoon, bool last) const;

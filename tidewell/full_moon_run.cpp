@@ -21,6 +21,19 @@ ListedFullMoon listed(const TidewellState& state, const std::string& printedLine
             static_cast<int>(state.day), printedLine, stop.instant};
 }
 
+// The list's entry for the current date appended to `out`: the text list's line goes straight
+// there, as a million of them are printed.
+void appendListed(std::string& out, const FullMoonListWriter& writer, const TidewellState& state,
+                  const FullMoonStop& stop, bool last) {
+    if (writer.format() == ListFormat::text) {
+        appendFullMoonListLine(out, state, stop);
+        out.push_back('\n');
+        return;
+    }
+    const std::string line = fullMoonListLine(state, stop);
+    writer.appendFullMoon(out, listed(state, line, stop), last);
+}
+
 // Why the list cannot be written in its format; nullopt when it can.  An iCalendar date holds
 // the years 0 to 9999 only, so the whole list is walked first to see where it ends.
 std::optional<std::string> formatRefusal(const Request& request, TidewellState state) {
@@ -53,20 +66,16 @@ int printFullMoonsOnCommandLine(const Request& request, const console::HostOptio
     console::catchStopSignals();
     console::LineBlocks blocks(*printer);
     const FullMoonListWriter writer(request.format, std::time(nullptr), moonModelNameOf(request));
-    std::string piece;
-    writer.appendHead(piece);
-    bool printing = blocks.add(piece);
+    bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); });
     for (int i = 0; printing && i < request.fullMoonCount; ++i) {
         const FullMoonStop stop = moveToNextFullMoon(state);
-        const std::string line = fullMoonListLine(state, stop);
-        piece.clear();
-        writer.appendFullMoon(piece, listed(state, line, stop), i + 1 == request.fullMoonCount);
-        printing = blocks.add(piece) && console::stopSignal() == console::StopSignal::none;
+        const bool last = i + 1 == request.fullMoonCount;
+        printing = blocks.addWith([&](std::string& block) {
+            appendListed(block, writer, state, stop, last);
+        }) && console::stopSignal() == console::StopSignal::none;
     }
     if (printing) {
-        piece.clear();
-        writer.appendTail(piece);
-        blocks.add(piece);
+        blocks.addWith([&](std::string& block) { writer.appendTail(block); });
     }
     const int exitCode = console::exitAfterPrinting(blocks, console::commandName(info)).value_or(0);
     if (exitCode != 0) {

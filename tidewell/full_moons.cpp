@@ -53,13 +53,18 @@ FullMoonStop moveToNextFullMoon(TidewellState& state) {
     return stop;
 }
 
+void appendFullMoonListLine(std::string& out, const TidewellState& state,
+                            const FullMoonStop& stop) {
+    out.append("Full Moon - ");
+    console::appendPrintedNumber(out, state.day);
+    out.append(" ").append(state.monthName).append(" ");
+    console::appendPrintedNumber(out, state.year);
+    out.append(stop.lineEnding);
+}
+
 std::string fullMoonListLine(const TidewellState& state, const FullMoonStop& stop) {
-    std::string line = "Full Moon - ";
-    line.reserve(40 + stop.lineEnding.size());
-    console::appendPrintedNumber(line, state.day);
-    line.append(" ").append(state.monthName).append(" ");
-    console::appendPrintedNumber(line, state.year);
-    line.append(stop.lineEnding);
+    std::string line;
+    appendFullMoonListLine(line, state, stop);
     return line;
 }
 

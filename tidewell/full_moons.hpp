@@ -24,6 +24,9 @@ FullMoonStop moveToNextFullMoon(TidewellState& state);
 // The printed line for the current date, e.g. "Full Moon -  15  March  1990 ", and the stop's
 // ending.
 std::string fullMoonListLine(const TidewellState& state, const FullMoonStop& stop = {});
+// The same line, without its line end, appended to `out`: the list of a million lines goes
+// straight into its output block.
+void appendFullMoonListLine(std::string& out, const TidewellState& state, const FullMoonStop& stop);
 
 // Sends one line to the printer; false when the device failed.
 using PrintLine = std::function<bool(const std::string&)>;

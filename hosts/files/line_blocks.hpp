@@ -21,6 +21,13 @@ class LineBlocks {
     bool add(std::string_view wholeLines);
     // Adds one line and its end; false when the device failed.
     bool addLine(std::string_view line);
+    // Adds the lines, each with its line end, that `appendLines(std::string&)` appends straight
+    // to the block, so that they are never copied; false when the device failed.
+    template <typename AppendLines>
+    bool addWith(const AppendLines& appendLines) {
+        appendLines(block_);
+        return flushWhen(eachLine_ || block_.size() >= blockSize);
+    }
     // Writes what is gathered; false when the device failed.
     bool flush();
     // Why the device failed: errno of the write that failed.
