@@ -3,6 +3,7 @@
 #include <erfa.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -37,22 +38,24 @@ TEST(MoonPhases, NewMoonOfFebruary1977IsTheWorkedExample) {
     EXPECT_NEAR(secondOfDay, 3 * 3600 + 37 * 60 + 42, 1.0);
 }
 
-TEST(MoonPhases, DeltaTFollowsTheModel) {
+// Published values of Delta T: before 1955 the historical reconstruction from eclipses and
+// occultations, with its standard error as the tolerance (rounded to whole seconds, as
+// published), and from 1910 on the yearly values measured at the start of each year by the
+// time services, which the model follows to a fraction of a second.
+TEST(MoonPhases, DeltaTAgreesWithPublishedValues) {
     struct Case {
         double year = 0;
         double deltaT = 0;
         double tolerance = 0;
     };
     const Case cases[] = {
-        {-1999, -20 + 32 * 38.19 * 38.19, 0.01},
-        {1000, 1574.2, 0.01},
-        {1900, -2.79, 0.01},
-        {1950, 29.07, 0.01},
-        {2000, 63.86, 0.01},
-        {2015, 67.64, 0.01},
-        {2020.5, 69.36, 0.01},
-        {2025, 69.14, 0.01},
-        {2150, -20 + 32 * 3.3 * 3.3, 0.01},
+        {-500, 17190, 430}, {0, 10580, 260},    {500, 5710, 160},   {1000, 1570, 55},
+        {1100, 1090, 40},   {1200, 740, 30},    {1300, 490, 20},    {1400, 320, 20},
+        {1500, 200, 20},    {1600, 120, 20},    {1700, 9, 5},       {1750, 13, 2},
+        {1800, 14, 1},      {1850, 7, 1},       {1900, -3, 1},      {1910, 10.46, 0.5},
+        {1920, 21.16, 0.5}, {1930, 24.02, 0.5}, {1940, 24.33, 0.5}, {1950, 29.15, 0.5},
+        {1960, 33.15, 0.5}, {1970, 40.18, 0.5}, {1980, 50.54, 0.5}, {1990, 56.86, 0.5},
+        {2000, 63.83, 0.5}, {2010, 66.07, 0.5}, {2020, 69.36, 0.5},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(astronomy::deltaTSeconds(c.year), c.deltaT, c.tolerance) << c.year;
@@ -107,6 +110,7 @@ TEST(MoonPhases, AgreesWithTheReferenceTable) {
     ASSERT_GT(events.size(), 12000u);
     std::map<int, int> differences;  // whole seconds, program minus table: count
     int sameMinute = 0;
+    double largestFrom1800To2060 = 0;
     for (const ReferenceEvent& event : events) {
         const double julianDay = event.unixSeconds / 86400 + unixEpochJulianDay;
         const std::int64_t lunation = lunationNear(julianDay, event.phase);
@@ -123,16 +127,19 @@ TEST(MoonPhases, AgreesWithTheReferenceTable) {
                 << event.date.year << "-" << event.date.month << "-" << event.date.day;
         }
         if (event.date.year >= 1800 && event.date.year <= 2060) {
-            EXPECT_LE(std::abs(difference), 60.0)
-                << event.date.year << "-" << event.date.month << "-" << event.date.day;
+            largestFrom1800To2060 = std::max(largestFrom1800To2060, std::abs(difference));
         }
     }
-    EXPECT_GT(sameMinute, static_cast<int>(events.size() * 85 / 100));
+    // What the model measures today, 35.5 s at most from 1800 to 2060 and 88.4 % on the same
+    // minute, with a little room: a model that moves by some seconds shows here.
+    EXPECT_LE(largestFrom1800To2060, 40.0);
+    EXPECT_GE(sameMinute, static_cast<int>(events.size() * 880 / 1000));
     std::ostringstream histogram;
     for (const auto& [seconds, count] : differences) {
         histogram << seconds << ":" << count << " ";
     }
     std::cout << "same minute: " << sameMinute << " of " << events.size()
+              << "\nlargest difference 1800-2060: " << largestFrom1800To2060 << " s"
               << "\nseconds program minus table, count: " << histogram.str() << "\n";
 }
 

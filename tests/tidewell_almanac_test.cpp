@@ -45,29 +45,42 @@ TEST(Almanac, SuffixFollowsTheLastDigitAlone) {
     }
 }
 
-TEST(Almanac, NoteLabelAndTiltAroundTheFixedDays) {
+TEST(Almanac, NoteAndLabelAroundTheFixedDays) {
     struct Case {
         int dayOfYear = 0;
         std::string_view note;
         std::string_view label;
-        double tiltDeg = 0;
     };
-    // Tilts worked out by hand from the stored single-precision slopes and offsets.
     const Case cases[] = {
-        {1, nightsLonger, "", -20.935000777},         {79, nightsLonger, "", -0.265001893},
-        {80, dayEqualsNight, "Vernal Equinox", 0},    {81, daysLonger, "", 0.257534206},
-        {171, daysLonger, "", 23.435612738},          {172, longestDay, "Summer Solstice", 23.5},
-        {173, daysLonger, "", 23.247000009},          {264, daysLonger, "", 0.224000812},
-        {265, dayEqualsNight, "Autumnal Equinox", 0}, {266, nightsLonger, "", -0.257534206},
-        {355, nightsLonger, "", -23.178078532},       {356, longestNight, "Winter Solstice", -23.5},
-        {357, nightsLonger, "", -23.242465794},       {365, nightsLonger, "", -21.182192147},
-        {366, nightsLonger, "", -20.924657941},
+        {1, nightsLonger, ""},   {79, nightsLonger, ""},  {80, dayEqualsNight, "Vernal Equinox"},
+        {81, daysLonger, ""},    {171, daysLonger, ""},   {172, longestDay, "Summer Solstice"},
+        {173, daysLonger, ""},   {264, daysLonger, ""},   {265, dayEqualsNight, "Autumnal Equinox"},
+        {266, nightsLonger, ""}, {355, nightsLonger, ""}, {356, longestNight, "Winter Solstice"},
+        {357, nightsLonger, ""}, {365, nightsLonger, ""}, {366, nightsLonger, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dayOfYear);
         EXPECT_EQ(dayLengthNoteFor(c.dayOfYear), c.note);
         EXPECT_EQ(seasonPointLabelFor(c.dayOfYear), c.label);
-        EXPECT_NEAR(tiltFor(c.dayOfYear), c.tiltDeg, 1e-5);
+    }
+}
+
+// The published tilts of these days, each to its last published digit.
+TEST(Almanac, TiltOfThePublishedDays) {
+    struct Case {
+        int dayOfYear = 0;
+        double tiltDeg = 0;
+        double lastDigit = 0;
+    };
+    const Case cases[] = {
+        {1, -20.935, 1e-3},      {80, 0, 0},
+        {171, 23.435613, 1e-6},  {172, 23.5, 0},
+        {173, 23.247, 1e-3},     {265, 0, 0},
+        {356, -23.5, 0},         {357, -23.242466, 1e-6},
+        {365, -21.182192, 1e-6}, {366, -20.924658, 1e-6},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(tiltFor(c.dayOfYear), c.tiltDeg, c.lastDigit / 2) << c.dayOfYear;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -49,25 +48,50 @@ TEST(MoonAge, DatePartsRoundHalfToEven) {
     EXPECT_EQ(tidewell::julianDateOf(1999.5, 6, 1), dayCountOf(2000, 6, 1));
 }
 
+// The Julian Day Number of 1 January of year 0 is 1721060 (1 January of year 1 is 1721426,
+// after the leap year 0), and 400 Gregorian years have 146097 days: one billion years are
+// 365242500000 days.  A year that is no number counts as year 0, one beyond a billion as a
+// billion with its sign.
 TEST(MoonAge, PartsThatAreNoDateGiveAFiniteCount) {
     const double infinity = std::numeric_limits<double>::infinity();
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
-    const double odd[] = {infinity, -infinity, notANumber, 1e300, -1e300, 9.3e18, -9.3e18};
-    // A part that is no number counts as 0; one beyond a billion as a billion, with its sign.
-    const auto heldTo = [](double value) {
-        return std::isnan(value) ? 0.0 : std::clamp(value, -1e9, 1e9);
+    constexpr std::int64_t firstOfYearZero = 1'721'060;
+    constexpr std::int64_t billionYears = 365'242'500'000;
+    struct Case {
+        double year = 0;
+        std::int64_t firstOfJanuary = 0;
     };
-    for (const double value : odd) {
+    const Case years[] = {
+        {notANumber, firstOfYearZero},
+        {1e9, firstOfYearZero + billionYears},
+        {infinity, firstOfYearZero + billionYears},
+        {1e300, firstOfYearZero + billionYears},
+        {9.3e18, firstOfYearZero + billionYears},
+        {-1e9, firstOfYearZero - billionYears},
+        {-infinity, firstOfYearZero - billionYears},
+        {-9.3e18, firstOfYearZero - billionYears},
+    };
+    for (const Case& c : years) {
+        EXPECT_EQ(dayCountOf(c.year, 1, 1), c.firstOfJanuary) << c.year;
+    }
+    // A month or a day that is no number counts as 0: 1 December 1999 (2451514) and
+    // 31 December 1999 (2451544).
+    EXPECT_EQ(dayCountOf(2000, notANumber, 1), 2'451'514);
+    EXPECT_EQ(dayCountOf(2000, 1, notANumber), 2'451'544);
+    // Months far beyond any calendar still give a count, 28 to 31 days for each (held to a
+    // billion); days beyond a billion count as a billion.
+    for (const double value : {infinity, -infinity, 1e300, -1e300, 9.3e18, -9.3e18}) {
         SCOPED_TRACE(value);
-        EXPECT_EQ(dayCountOf(value, 1, 1), dayCountOf(heldTo(value), 1, 1));
-        EXPECT_EQ(dayCountOf(2000, value, 1), dayCountOf(2000, heldTo(value), 1));
-        EXPECT_EQ(dayCountOf(2000, 1, value), dayCountOf(2000, 1, heldTo(value)));
+        const std::int64_t fromMonth = dayCountOf(2000, value, 1) - 2'451'545;
+        const std::int64_t fromDay = dayCountOf(2000, 1, value) - 2'451'545;
+        EXPECT_LE(std::abs(fromMonth), std::int64_t{31'000'000'000});
+        EXPECT_GE(std::abs(fromMonth), std::int64_t{28'000'000'000});
+        // Day d of January is d - 1 days after the 1st.
+        EXPECT_EQ(fromDay, (value > 0 ? 1'000'000'000 : -1'000'000'000) - 1);
         const double moonDay = moonDayOn(value, value, value);
         EXPECT_GT(moonDay, -1.0);
         EXPECT_LE(moonDay, 29.5306 + 1e-6);
     }
-    // From year 0 to year one billion: 365.2425 days a year, to the day.
-    EXPECT_EQ(dayCountOf(1e300, 1, 1) - dayCountOf(0, 1, 1), 365'242'500'000);
 }
 
 }  // namespace
