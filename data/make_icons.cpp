@@ -1,7 +1,7 @@
-// Draws the desktop icons from the programs' own pictures: Tidewell's moon icon and
-// Quillmark's result panel for 5000 (a barred V).  Usage: make_icons OUTPUT_DIR [SIZE...]
-// Without sizes it writes the 64-pixel tidewell.png and quillmark.png; with them, NAME-SIZE.png
-// for each size (the web pages' icons: make_icons web/icons 192 512).
+// Draws the icons from the programs' own pictures: Tidewell's moon icon and Quillmark's result
+// panel for 5000 (a barred V), as NAME-SIZE.png for each size, on a transparent background.
+// Usage: make_icons OUTPUT_DIR SIZE...  (the desktop's: 48 64 128 256; the web pages':
+// make_icons web/icons 192 512).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,26 +18,71 @@
 
 namespace {
 
-constexpr int desktopIconSizePx = 64;
 constexpr int largestIconSizePx = 1024;
 // A pixel of the 640 x 350 screen shows 350/480 as wide as it is tall on a 4:3 display.
 constexpr double pixelHeightToWidth = (480.0 / 350.0);
+constexpr std::uint8_t backgroundAttribute = 0;
 
-// The crop scaled to fit a square icon as it looks on the display, centred on black.
+// Which pixels of the crop are background: the black ones that the crop's edge reaches without
+// crossing a drawn line (steps to the four neighbours), so black enclosed by the picture, such
+// as the moon's dark half, stays black.
+std::vector<bool> backgroundOf(const console::Page& page, const console::PixelRect& crop) {
+    std::vector<bool> background(static_cast<std::size_t>(crop.width * crop.height), false);
+    std::vector<std::pair<int, int>> pending;
+    const auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= crop.width || y >= crop.height) {
+            return;
+        }
+        const auto index = static_cast<std::size_t>(y * crop.width + x);
+        if (!background[index] && page.at(crop.x + x, crop.y + y) == backgroundAttribute) {
+            background[index] = true;
+            pending.emplace_back(x, y);
+        }
+    };
+    for (int x = 0; x < crop.width; ++x) {
+        reach(x, 0);
+        reach(x, crop.height - 1);
+    }
+    for (int y = 0; y < crop.height; ++y) {
+        reach(0, y);
+        reach(crop.width - 1, y);
+    }
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        reach(x + 1, y);
+        reach(x - 1, y);
+        reach(x, y + 1);
+        reach(x, y - 1);
+    }
+    return background;
+}
+
+// The crop scaled to fit a square icon as it looks on the display, centred, as red, green, blue
+// and alpha bytes: the background and the margins transparent.
 std::vector<std::uint8_t> iconFrom(const console::Page& page, const console::PixelRect& crop,
                                    int iconSizePx) {
+    const std::vector<bool> background = backgroundOf(page, crop);
     const double shownHeight = crop.height * pixelHeightToWidth;
     const double scale = iconSizePx / std::max<double>(crop.width, shownHeight);
     const double offsetX = (iconSizePx - crop.width * scale) / 2;
     const double offsetY = (iconSizePx - shownHeight * scale) / 2;
-    std::vector<std::uint8_t> icon(iconSizePx * iconSizePx, 0);
+    std::vector<std::uint8_t> icon(static_cast<std::size_t>(iconSizePx * iconSizePx) * 4, 0);
     for (int y = 0; y < iconSizePx; ++y) {
         for (int x = 0; x < iconSizePx; ++x) {
             const int sourceX = static_cast<int>((x - offsetX) / scale);
             const int sourceY = static_cast<int>((y - offsetY) / scale / pixelHeightToWidth);
-            if (x >= offsetX && y >= offsetY && sourceX < crop.width && sourceY < crop.height) {
-                icon[y * iconSizePx + x] = page.at(crop.x + sourceX, crop.y + sourceY);
+            if (x < offsetX || y < offsetY || sourceX >= crop.width || sourceY >= crop.height ||
+                background[static_cast<std::size_t>(sourceY * crop.width + sourceX)]) {
+                continue;
             }
+            const console::Rgb rgb = console::attributeRgb(
+                console::defaultPalette, page.at(crop.x + sourceX, crop.y + sourceY));
+            const auto pixel = icon.begin() + (y * iconSizePx + x) * 4;
+            *pixel = rgb.red;
+            *(pixel + 1) = rgb.green;
+            *(pixel + 2) = rgb.blue;
+            *(pixel + 3) = 255;
         }
     }
     return icon;
@@ -66,33 +111,30 @@ console::Page quillmarkResult() {
 
 bool writeIcon(const std::string& path, const console::Page& page, const console::PixelRect& crop,
                int iconSizePx) {
-    const std::vector<std::uint8_t> icon = iconFrom(page, crop, iconSizePx);
-    if (console::writeIndexedPng(path, iconSizePx, iconSizePx, icon, console::defaultPalette)) {
+    if (console::writePngBytes(path, console::encodeRgbaPng(iconSizePx, iconSizePx,
+                                                            iconFrom(page, crop, iconSizePx)))) {
         return true;
     }
     std::fprintf(stderr, "make_icons: cannot write %s\n", path.c_str());
     return false;
 }
 
-// Both icons at one size; suffix goes between the name and ".png".
-bool writeIcons(const std::string& folder, const std::string& suffix, int iconSizePx) {
-    return writeIcon(folder + "/tidewell" + suffix + ".png", tidewellMoon(), {0, 0, 25, 21},
-                     iconSizePx) &&
-           writeIcon(folder + "/quillmark" + suffix + ".png", quillmarkResult(), {298, 264, 27, 34},
+// Both icons at one size, as NAME-SIZE.png.
+bool writeIcons(const std::string& folder, int iconSizePx) {
+    const std::string suffix = "-" + std::to_string(iconSizePx) + ".png";
+    return writeIcon(folder + "/tidewell" + suffix, tidewellMoon(), {0, 0, 25, 21}, iconSizePx) &&
+           writeIcon(folder + "/quillmark" + suffix, quillmarkResult(), {298, 264, 27, 34},
                      iconSizePx);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: make_icons OUTPUT_DIR [SIZE...]\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: make_icons OUTPUT_DIR SIZE...\n");
         return 2;
     }
     const std::string folder = argv[1];
-    if (argc == 2) {
-        return writeIcons(folder, "", desktopIconSizePx) ? 0 : 1;
-    }
     for (int arg = 2; arg < argc; ++arg) {
         const int sizePx = std::atoi(argv[arg]);
         if (sizePx < 1 || sizePx > largestIconSizePx) {
@@ -100,9 +142,7 @@ int main(int argc, char** argv) {
                          largestIconSizePx);
             return 2;
         }
-        std::string suffix = "-";
-        suffix += argv[arg];
-        if (!writeIcons(folder, suffix, sizePx)) {
+        if (!writeIcons(folder, sizePx)) {
             return 1;
         }
     }

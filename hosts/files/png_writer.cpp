@@ -14,14 +14,19 @@ namespace console {
 
 namespace {
 
-// Fills row y of the picture, one attribute a pixel.
+// Fills row y of the picture: one attribute a pixel, or four bytes (red, green, blue, alpha).
 using RowSource = std::function<void(int yPx, std::span<std::uint8_t> row)>;
+
+// The colours of an indexed picture; none for a picture of red, green, blue and alpha bytes.
+using ColourMap = std::optional<std::array<png_color, attributeCount>>;
+constexpr int rgbaBytesPerPixel = 4;
 
 // What an encoding is made of: the picture's rows, and what is written so far.
 struct Encoding {
     int widthPx;
     int heightPx;
     const RowSource& rows;
+    const ColourMap& colours;
     const std::optional<PngText>& text;
     std::vector<std::uint8_t> bytes;
     std::vector<std::uint8_t> row;
@@ -54,16 +59,19 @@ std::array<png_color, attributeCount> colourMap(const Palette& palette) {
 
 // Writes every row as the source makes it, one row in memory at a time.  Nothing here has a
 // destructor, since an error leaves by a long jump.
-bool encodeRows(png_structp png, png_infop info, Encoding& encoding,
-                const std::array<png_color, attributeCount>& colours) {
+bool encodeRows(png_structp png, png_infop info, Encoding& encoding) {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
     }
     png_set_write_fn(png, &encoding, appendBytes, flushNothing);
+    const bool indexed = encoding.colours.has_value();
     png_set_IHDR(png, info, static_cast<png_uint_32>(encoding.widthPx),
-                 static_cast<png_uint_32>(encoding.heightPx), 4, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, colours.data(), attributeCount);
+                 static_cast<png_uint_32>(encoding.heightPx), indexed ? 4 : 8,
+                 indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (indexed) {
+        png_set_PLTE(png, info, encoding.colours->data(), attributeCount);
+    }
     // libpng keeps pointers to the texts until the header is written, and copies them then.
     png_text chunk{};
     if (encoding.text) {
@@ -73,8 +81,11 @@ bool encodeRows(png_structp png, png_infop info, Encoding& encoding,
         png_set_text(png, info, &chunk, 1);
     }
     png_write_info(png, info);
-    // Rows go in as one attribute a byte; libpng packs two into each byte of the 4-bit image.
-    png_set_packing(png);
+    // Indexed rows go in as one attribute a byte; libpng packs two into each byte of the 4-bit
+    // image.
+    if (indexed) {
+        png_set_packing(png);
+    }
     for (int yPx = 0; yPx < encoding.heightPx; ++yPx) {
         encoding.rows(yPx, encoding.row);
         png_write_row(png, encoding.row.data());
@@ -84,16 +95,18 @@ bool encodeRows(png_structp png, png_infop info, Encoding& encoding,
 }
 
 std::optional<std::vector<std::uint8_t>> encodePng(int widthPx, int heightPx, const RowSource& rows,
-                                                   const Palette& palette,
+                                                   const ColourMap& colours,
                                                    const std::optional<PngText>& text) {
     if (widthPx <= 0 || heightPx <= 0) {
         return std::nullopt;
     }
-    Encoding encoding{widthPx, heightPx, rows, text, {}, std::vector<std::uint8_t>(widthPx), {}};
+    const int rowBytes = colours ? widthPx : widthPx * rgbaBytesPerPixel;
+    Encoding encoding{
+        widthPx, heightPx, rows, colours, text, {}, std::vector<std::uint8_t>(rowBytes), {}};
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &encoding, keepErrorAndJump, ignoreWarning);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    const bool encoded = info != nullptr && encodeRows(png, info, encoding, colourMap(palette));
+    const bool encoded = info != nullptr && encodeRows(png, info, encoding);
     png_destroy_write_struct(&png, &info);
     if (!encoded) {
         std::cerr << "cannot encode the picture as PNG"
@@ -119,13 +132,26 @@ std::optional<std::vector<std::uint8_t>> encodeIndexedPng(int widthPx, int heigh
             const auto start = attributes.begin() + static_cast<std::ptrdiff_t>(yPx) * widthPx;
             std::copy(start, start + widthPx, row.begin());
         },
-        palette, std::nullopt);
+        colourMap(palette), std::nullopt);
 }
 
-bool writeIndexedPng(const std::string& path, int widthPx, int heightPx,
-                     std::span<const std::uint8_t> attributes, const Palette& palette) {
-    const std::optional<std::vector<std::uint8_t>> bytes =
-        encodeIndexedPng(widthPx, heightPx, attributes, palette);
+std::optional<std::vector<std::uint8_t>> encodeRgbaPng(int widthPx, int heightPx,
+                                                       std::span<const std::uint8_t> rgba) {
+    const std::size_t rowBytes = static_cast<std::size_t>(widthPx) * rgbaBytesPerPixel;
+    if (widthPx <= 0 || heightPx <= 0 ||
+        rgba.size() != rowBytes * static_cast<std::size_t>(heightPx)) {
+        return std::nullopt;
+    }
+    return encodePng(
+        widthPx, heightPx,
+        [&](int yPx, std::span<std::uint8_t> row) {
+            const auto start = rgba.begin() + static_cast<std::ptrdiff_t>(yPx * rowBytes);
+            std::copy(start, start + static_cast<std::ptrdiff_t>(rowBytes), row.begin());
+        },
+        std::nullopt, std::nullopt);
+}
+
+bool writePngBytes(const std::string& path, const std::optional<std::vector<std::uint8_t>>& bytes) {
     if (!bytes) {
         return false;
     }
@@ -138,6 +164,11 @@ bool writeIndexedPng(const std::string& path, int widthPx, int heightPx,
     return true;
 }
 
+bool writeIndexedPng(const std::string& path, int widthPx, int heightPx,
+                     std::span<const std::uint8_t> attributes, const Palette& palette) {
+    return writePngBytes(path, encodeIndexedPng(widthPx, heightPx, attributes, palette));
+}
+
 bool writePagePng(const std::string& path, const Page& page, const Palette& palette) {
     return writeIndexedPng(path, screenWidthPx, screenHeightPx, page.pixels, palette);
 }
@@ -147,8 +178,8 @@ std::optional<std::vector<std::uint8_t>> encodeFramePng(const Page& page, int sc
                                                         const std::optional<PngText>& text) {
     return encodePng(
         frameWidthPx * scale, frameHeightPx * scale,
-        [&](int yPx, std::span<std::uint8_t> row) { frameRow(page, scale, yPx, row); }, palette,
-        text);
+        [&](int yPx, std::span<std::uint8_t> row) { frameRow(page, scale, yPx, row); },
+        colourMap(palette), text);
 }
 
 }  // namespace console

@@ -22,6 +22,12 @@ std::optional<std::vector<std::uint8_t>> encodeIndexedPng(int widthPx, int heigh
 // false on any I/O error.
 bool writeIndexedPng(const std::string& path, int widthPx, int heightPx,
                      std::span<const std::uint8_t> attributes, const Palette& palette);
+// Red, green, blue and alpha bytes (row-major, four a pixel) as the bytes of a PNG with an alpha
+// channel; nullopt when they cannot be encoded.
+std::optional<std::vector<std::uint8_t>> encodeRgbaPng(int widthPx, int heightPx,
+                                                       std::span<const std::uint8_t> rgba);
+// Writes PNG bytes to path, whole or not at all; false when there are none or on any I/O error.
+bool writePngBytes(const std::string& path, const std::optional<std::vector<std::uint8_t>>& bytes);
 // Writes a page as an indexed-colour PNG through the palette; false on any I/O error.
 bool writePagePng(const std::string& path, const Page& page, const Palette& palette);
 // A text chunk of a PNG: a keyword of 1 to 79 printable Latin-1 characters and its text.
