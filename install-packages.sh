@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, and only those that are missing.
 # As root it runs apt-get itself; as anyone else it asks sudo, and only when something is missing.
-#   bash install-packages.sh        what the build and its tests need
+#   bash install-packages.sh        what the build needs
+#   bash install-packages.sh test   what the build and all its tests need, the window tests'
+#                                   virtual display and key typing included
 #   bash install-packages.sh web    what the web pages' build and browser tests need
 #   bash install-packages.sh deb    what building the Debian packages needs besides the build's
 #   bash install-packages.sh ci     all of these, and what the full check (.ci/run) needs besides
@@ -14,25 +16,28 @@ build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmo
 # khal read back the calendar files that the tests make.)
 # Emscripten with the acorn module its optimiser loads, and Chromium to test the pages in.
 web_packages=(emscripten node-acorn chromium)
-# Debian's build flags and shared-library dependencies for the packages, and the file type
-# check CPack finds the programs by.
-deb_packages=(dpkg-dev file)
-# Windows on a virtual display, the clang builds, the sanitizer and fuzzing runtimes, the
-# format check, and for the Debian packages their checker, the AppStream and desktop entry
-# validators and man, which finds their manual pages.
-ci_packages=(xvfb xdotool clang libclang-rt-14-dev clang-format lintian appstream
+# The window tests' virtual X display and the key typing into real windows.
+test_packages=(xvfb xdotool)
+# dpkg-buildpackage with the rest of the build-essential set, and debhelper, which make the
+# Debian packages (debian/).
+deb_packages=(build-essential debhelper)
+# The clang builds, the sanitizer and fuzzing runtimes, the format check, and for the Debian
+# packages their checker, the AppStream and desktop entry validators and man, which finds
+# their manual pages.
+ci_packages=(clang libclang-rt-14-dev clang-format lintian appstream appstream-util
              desktop-file-utils man-db)
 
 case "${1:-build}" in
     build) packages=("${build_packages[@]}") ;;
+    test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
     web) packages=("${web_packages[@]}") ;;
     deb) packages=("${build_packages[@]}" "${deb_packages[@]}") ;;
     ci)
-        packages=("${build_packages[@]}" "${web_packages[@]}" "${deb_packages[@]}"
-                  "${ci_packages[@]}")
+        packages=("${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}"
+                  "${deb_packages[@]}" "${ci_packages[@]}")
         ;;
     *)
-        echo "usage: bash install-packages.sh [build|web|deb|ci]" >&2
+        echo "usage: bash install-packages.sh [build|test|web|deb|ci]" >&2
         exit 2
         ;;
 esac
