@@ -121,10 +121,13 @@ bool writeIcon(const std::string& path, const console::Page& page, const console
 
 // Both icons at one size, as NAME-SIZE.png.
 bool writeIcons(const std::string& folder, int iconSizePx) {
-    const std::string suffix = "-" + std::to_string(iconSizePx) + ".png";
-    return writeIcon(folder + "/tidewell" + suffix, tidewellMoon(), {0, 0, 25, 21}, iconSizePx) &&
-           writeIcon(folder + "/quillmark" + suffix, quillmarkResult(), {298, 264, 27, 34},
-                     iconSizePx);
+    const auto path = [&](const char* name) {
+        std::string text = folder;
+        text.append("/").append(name).append("-").append(std::to_string(iconSizePx));
+        return text.append(".png");
+    };
+    return writeIcon(path("tidewell"), tidewellMoon(), {0, 0, 25, 21}, iconSizePx) &&
+           writeIcon(path("quillmark"), quillmarkResult(), {298, 264, 27, 34}, iconSizePx);
 }
 
 }  // namespace
