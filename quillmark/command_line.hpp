@@ -36,7 +36,8 @@ inline constexpr std::size_t enoughOfAnEntry = 160;
 // Converts one entry: digits into the lines that P prints after them (or the one line of the
 // unicode style), a numeral into "numeral = number".  The lines, each with its end, go onto the
 // end of `lines`.  An entry that is neither gives the message that refuses it instead, e.g.
-// "'IC': I stands only before V or X", which quotes at most 40 characters of it.
+// "'IC': I stands only before V or X", which quotes at most 40 characters of it, and adds
+// nothing to `lines`.
 std::optional<std::string> convertEntry(const Entry& entry, NumeralStyle style, std::string& lines);
 
 }  // namespace quillmark

@@ -25,19 +25,17 @@ class ConversionRun {
 
     // false when the run must stop: the printer failed or a signal asks it to.
     bool convert(const Entry& entry) {
-        lines_.clear();
-        if (std::optional<std::string> refusal = convertEntry(entry, style_, lines_)) {
+        // The lines of a conversion go straight into the output block.
+        std::optional<std::string> refusal;
+        bool written = blocks_.addWith(
+            [&](std::string& block) { refusal = convertEntry(entry, style_, block); });
+        if (refusal) {
             // Refusals and conversions keep their order when both go to one terminal.
-            const bool flushed = blocks_.flush();
+            written = blocks_.flush();
             report(*refusal);
             refused_ = true;
-            if (!flushed) {
-                return false;
-            }
-        } else if (!blocks_.add(lines_)) {
-            return false;
         }
-        return console::stopSignal() == console::StopSignal::none;
+        return written && console::stopSignal() == console::StopSignal::none;
     }
 
     // Every line of standard input, each converted as soon as it is whole; what is converted
@@ -100,7 +98,6 @@ class ConversionRun {
 
     console::LineBlocks blocks_;
     NumeralStyle style_;
-    std::string lines_;
     bool refused_ = false;
     int readError_ = 0;
 };

@@ -37,17 +37,30 @@ std::string_view name(int rank) {
     return letterNames[static_cast<std::size_t>(rank)];
 }
 
-std::optional<int> plainRank(char c) {
-    const bool lowerCase = c >= 'a' && c <= 'z';
-    const std::size_t rank = plainLetters.find(lowerCase ? static_cast<char>(c - 'a' + 'A') : c);
-    if (rank == std::string_view::npos) {
-        return std::nullopt;
+// The rank of each byte that is a plain letter, in upper or lower case; -1 for any other byte.
+// A numeral is read a letter at a time, millions of them by a filter.
+constexpr std::array<signed char, 256> plainRanks = [] {
+    std::array<signed char, 256> ranks{};
+    ranks.fill(-1);
+    for (std::size_t rank = 0; rank < plainLetters.size(); ++rank) {
+        const auto upper = static_cast<unsigned char>(plainLetters[rank]);
+        ranks[upper] = static_cast<signed char>(rank);
+        ranks[upper - 'A' + 'a'] = static_cast<signed char>(rank);
     }
-    return static_cast<int>(rank);
+    return ranks;
+}();
+
+// The rank of a plain letter; -1 for any other character.  (A plain int: an optional in a
+// register pair stalls the loop that reads millions of letters.)
+int plainRank(char c) {
+    return plainRanks[static_cast<unsigned char>(c)];
 }
 
 bool startsWithBar(std::string_view text) {
-    return text.starts_with(combiningOverline) || text.starts_with(combiningMacron);
+    // Both bars start with the same byte, which no letter has: most letters are decided by it.
+    static_assert(combiningOverline.front() == combiningMacron.front());
+    return !text.empty() && text.front() == combiningOverline.front() &&
+           (text.starts_with(combiningOverline) || text.starts_with(combiningMacron));
 }
 
 // The text of the one character that starts `text`, as a reason can quote it.
@@ -61,25 +74,37 @@ std::string quotedCharacter(std::string_view text) {
     return quoted;
 }
 
-// Takes the next letter, with its bar, off the front of the text; or says why it is no letter
-// of such a numeral.
-std::variant<int, std::string> takeLetter(std::string_view& text) {
+// Takes the next letter, with its bar, off the front of the text and gives its rank; -1, the
+// text left as it was, when it is no letter of such a numeral (letterRefusal says why).
+int takeLetter(std::string_view& text) {
     if (startsWithBar(text)) {
-        return std::string("a bar stands right after the letter it bars, once");
+        return -1;
     }
-    const std::optional<int> plain = plainRank(text.front());
-    if (!plain) {
+    const int plain = plainRank(text.front());
+    if (plain < 0) {
+        return -1;
+    }
+    const std::string_view rest = text.substr(1);
+    if (!startsWithBar(rest)) {
+        text = rest;
+        return plain;
+    }
+    if (plain == 0) {
+        return -1;
+    }
+    text = rest.substr(combiningOverline.size());
+    return plain + barredRankOffset;
+}
+
+// Why takeLetter takes no letter off the front of the text.
+std::string letterRefusal(std::string_view text) {
+    if (startsWithBar(text)) {
+        return "a bar stands right after the letter it bars, once";
+    }
+    if (plainRank(text.front()) < 0) {
         return quotedCharacter(text) + " is no letter of a Roman numeral";
     }
-    text.remove_prefix(1);
-    if (!startsWithBar(text)) {
-        return *plain;
-    }
-    if (*plain == 0) {
-        return std::string("I is never barred: a thousand is M");
-    }
-    text.remove_prefix(combiningOverline.size());
-    return *plain + barredRankOffset;
+    return "I is never barred: a thousand is M";
 }
 
 // The letters read so far that the rules look back on.
@@ -94,39 +119,75 @@ std::string pair(int first, int second) {
     return std::string(name(first)) + std::string(name(second));
 }
 
-// Why a letter cannot come after those read so far; empty when it can.
-std::string ruleBroken(const ReadSoFar& read, int rank) {
+// The rules that a letter can break by coming after those read so far.
+enum class BrokenRule {
+    none,
+    followsSubtraction,    // X cannot follow IX
+    fiveRepeated,          // V never stands twice in a row
+    repeatedTooOften,      // I stands at most three times in a row
+    fiveBeforeLarger,      // V never stands before a larger letter
+    tooSmallToSubtract,    // I stands only before V or X
+    repeatedBeforeLarger,  // only one I stands before V
+    beforeSubtraction,     // I cannot stand before XL
+};
+
+// Which rule a letter breaks after those read so far; the checks cost no text, which only the
+// refusal needs.
+BrokenRule brokenRule(const ReadSoFar& read, int rank) {
     const int last = read.last;
     const int beforeLast = read.beforeLast;
     if (last < 0) {
-        return {};
+        return BrokenRule::none;
     }
     const bool afterSubtraction = beforeLast >= 0 && beforeLast < last;
     if (afterSubtraction && rank >= beforeLast) {
-        return std::string(name(rank)) + " cannot follow " + pair(beforeLast, last);
+        return BrokenRule::followsSubtraction;
     }
     if (rank == last && read.run == repeatLimit(rank)) {
-        if (isFive(rank)) {
-            return std::string(name(rank)) + " never stands twice in a row";
-        }
-        return std::string(name(rank)) + " stands at most " + (rank == barredM ? "nine" : "three") +
-               " times in a row";
+        return isFive(rank) ? BrokenRule::fiveRepeated : BrokenRule::repeatedTooOften;
     }
     if (rank <= last) {
-        return {};
+        return BrokenRule::none;
     }
     if (isFive(last)) {
-        return std::string(name(last)) + " never stands before a larger letter";
+        return BrokenRule::fiveBeforeLarger;
     }
     if (rank > last + 2) {
-        return std::string(name(last)) + " stands only before " + std::string(name(last + 1)) +
-               " or " + std::string(name(last + 2));
+        return BrokenRule::tooSmallToSubtract;
     }
     if (beforeLast == last) {
-        return "only one " + std::string(name(last)) + " stands before " + std::string(name(rank));
+        return BrokenRule::repeatedBeforeLarger;
     }
     if (beforeLast >= 0 && beforeLast < last + 2) {
-        return std::string(name(beforeLast)) + " cannot stand before " + pair(last, rank);
+        return BrokenRule::beforeSubtraction;
+    }
+    return BrokenRule::none;
+}
+
+// Why a letter cannot come after those read so far, for the rule it breaks.
+std::string brokenRuleText(BrokenRule rule, const ReadSoFar& read, int rank) {
+    const int last = read.last;
+    const int beforeLast = read.beforeLast;
+    switch (rule) {
+        case BrokenRule::none:
+            break;
+        case BrokenRule::followsSubtraction:
+            return std::string(name(rank)) + " cannot follow " + pair(beforeLast, last);
+        case BrokenRule::fiveRepeated:
+            return std::string(name(rank)) + " never stands twice in a row";
+        case BrokenRule::repeatedTooOften:
+            return std::string(name(rank)) + " stands at most " +
+                   (rank == barredM ? "nine" : "three") + " times in a row";
+        case BrokenRule::fiveBeforeLarger:
+            return std::string(name(last)) + " never stands before a larger letter";
+        case BrokenRule::tooSmallToSubtract:
+            return std::string(name(last)) + " stands only before " + std::string(name(last + 1)) +
+                   " or " + std::string(name(last + 2));
+        case BrokenRule::repeatedBeforeLarger:
+            return "only one " + std::string(name(last)) + " stands before " +
+                   std::string(name(rank));
+        case BrokenRule::beforeSubtraction:
+            return std::string(name(beforeLast)) + " cannot stand before " + pair(last, rank);
     }
     return {};
 }
@@ -147,7 +208,7 @@ void take(ReadSoFar& read, int rank) {
 }  // namespace
 
 bool startsAsNumeral(std::string_view entry) {
-    return !entry.empty() && plainRank(entry.front()).has_value();
+    return !entry.empty() && plainRank(entry.front()) >= 0;
 }
 
 std::variant<std::int32_t, std::string> numeralValue(std::string_view numeral) {
@@ -156,13 +217,12 @@ std::variant<std::int32_t, std::string> numeralValue(std::string_view numeral) {
     }
     ReadSoFar read;
     while (!numeral.empty()) {
-        std::variant<int, std::string> letter = takeLetter(numeral);
-        if (std::string* refusal = std::get_if<std::string>(&letter)) {
-            return std::move(*refusal);
+        const int rank = takeLetter(numeral);
+        if (rank < 0) {
+            return letterRefusal(numeral);
         }
-        const int rank = std::get<int>(letter);
-        if (std::string refusal = ruleBroken(read, rank); !refusal.empty()) {
-            return refusal;
+        if (const BrokenRule rule = brokenRule(read, rank); rule != BrokenRule::none) {
+            return brokenRuleText(rule, read, rank);
         }
         take(read, rank);
     }
