@@ -61,8 +61,7 @@ void chartPng(benchmark::State& run) {
     for (auto _ : run) {
         const std::unique_ptr<console::ShownPicture> shown =
             tidewell::chartPicture({"1992", "12", "9"}, noon);
-        const std::optional<std::vector<std::uint8_t>> png =
-            console::encodeFramePng(shown->page, scale, shown->palette);
+        const console::PngBytes png = console::encodeFramePng(shown->page, scale, shown->palette);
         benchmark::DoNotOptimize(png);
     }
 }

@@ -111,8 +111,9 @@ console::Page quillmarkResult() {
 
 bool writeIcon(const std::string& path, const console::Page& page, const console::PixelRect& crop,
                int iconSizePx) {
-    if (console::writePngBytes(path, console::encodeRgbaPng(iconSizePx, iconSizePx,
-                                                            iconFrom(page, crop, iconSizePx)))) {
+    if (console::writePngBytes(
+            path, console::encodeRgbaPng(iconSizePx, iconSizePx, iconFrom(page, crop, iconSizePx)))
+            .ok()) {
         return true;
     }
     std::fprintf(stderr, "make_icons: cannot write %s\n", path.c_str());

@@ -9,8 +9,8 @@
 
 #include "hosts/files/input_lines.hpp"
 #include "hosts/files/line_blocks.hpp"
-#include "hosts/files/stop_signals.hpp"
 #include "hosts/program_main.hpp"
+#include "hosts/signals/stop_signals.hpp"
 #include "quillmark/command_line.hpp"
 
 namespace quillmark {
@@ -27,11 +27,13 @@ class ConversionRun {
     bool convert(const Entry& entry) {
         // The lines of a conversion go straight into the output block.
         std::optional<std::string> refusal;
-        bool written = blocks_.addWith(
-            [&](std::string& block) { refusal = convertEntry(entry, style_, block); });
+        bool written =
+            blocks_
+                .addWith([&](std::string& block) { refusal = convertEntry(entry, style_, block); })
+                .ok();
         if (refusal) {
             // Refusals and conversions keep their order when both go to one terminal.
-            written = blocks_.flush();
+            written = blocks_.flush().ok();
             report(*refusal);
             refused_ = true;
         }
@@ -52,7 +54,7 @@ class ConversionRun {
                     break;
                 }
                 case console::InputLines::Next::needsRead:
-                    if (!blocks_.flush() || !readMore(input)) {
+                    if (!blocks_.flush().ok() || !readMore(input)) {
                         return false;
                     }
                     break;
@@ -85,6 +87,8 @@ class ConversionRun {
                     return true;
                 case console::InputLines::Read::interrupted:
                     break;
+                case console::InputLines::Read::stopped:
+                    return false;
                 case console::InputLines::Read::failed:
                     readError_ = errno;
                     return false;
@@ -113,7 +117,7 @@ int convertOnCommandLine(const console::CommandLine& commandLine) {
     if (!printer) {
         return 2;
     }
-    console::catchStopSignals();
+    const console::CaughtStopSignals stops;
     ConversionRun run(*printer, numeralStyle(commandLine));
     for (const std::string& operand : commandLine.operands) {
         const bool goOn =

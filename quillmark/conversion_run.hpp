@@ -6,8 +6,9 @@ namespace quillmark {
 
 // Converts the operands of the command line, and for "-" each line of standard input as it
 // comes, and prints the conversions without a window.  Returns the exit code: 0 when every
-// entry was converted, 1 when one was refused, when the printer failed ("Device fault" and its
-// cause) or after SIGINT ("*Break*"), 143 after SIGTERM, 2 for a refused command line.
+// entry was converted, 1 when one was refused or the printer failed ("Device fault" and its
+// cause), the stop's after a stop signal (exitCodeAfterStop), 141 when the reader of a pipe
+// went away, 2 for a refused command line.
 int convertOnCommandLine(const console::CommandLine& commandLine);
 
 }  // namespace quillmark

@@ -1,7 +1,7 @@
 #include <optional>
 
-#include "hosts/process_signals.hpp"
 #include "hosts/program_main.hpp"
+#include "hosts/signals/stop_signals.hpp"
 #include "quillmark/command_line.hpp"
 #include "quillmark/conversion_run.hpp"
 #include "quillmark/screen.hpp"

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -16,6 +17,13 @@ namespace {
 
 using console::FileReplacement;
 
+std::unique_ptr<FileReplacement> opened(const std::filesystem::path& path) {
+    console::WriteResultOf<std::unique_ptr<FileReplacement>> file =
+        FileReplacement::open(path.string());
+    EXPECT_TRUE(file.ok()) << path;
+    return file ? std::move(file.value()) : nullptr;
+}
+
 std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
@@ -23,8 +31,7 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) {
 TEST(FileReplacement, CommitLeavesExactlyTheFile) {
     testkit::ScratchDir dir;
     const std::filesystem::path path = dir / "chart.png";
-    FileReplacement file(path.string());
-    file.commit(bytesOf("whole picture"));
+    EXPECT_TRUE(opened(path)->commit(bytesOf("whole picture")));
     EXPECT_EQ(testkit::fileText(path), "whole picture");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"chart.png"});
 }
@@ -34,9 +41,9 @@ TEST(FileReplacement, AnEarlierFileStaysUntilTheCommit) {
     const std::filesystem::path path = dir / "chart.png";
     std::ofstream(path) << "earlier";
     {
-        FileReplacement file(path.string());
+        const std::unique_ptr<FileReplacement> file = opened(path);
         EXPECT_EQ(testkit::fileText(path), "earlier");
-        file.commit(bytesOf("later"));
+        EXPECT_TRUE(file->commit(bytesOf("later")));
     }
     EXPECT_EQ(testkit::fileText(path), "later");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"chart.png"});
@@ -47,8 +54,8 @@ TEST(FileReplacement, WithoutACommitNothingChanges) {
     const std::filesystem::path kept = dir / "kept.png";
     std::ofstream(kept) << "earlier";
     {
-        FileReplacement replaced(kept.string());
-        FileReplacement created((dir / "new.png").string());
+        const std::unique_ptr<FileReplacement> replaced = opened(kept);
+        const std::unique_ptr<FileReplacement> created = opened(dir / "new.png");
     }
     EXPECT_EQ(testkit::fileText(kept), "earlier");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"kept.png"});
@@ -65,13 +72,12 @@ TEST(FileReplacement, AFolderThatCannotTakeTheFileIsFoundAtOnce) {
                           {(dir / "plain-file" / "chart.png").string(), ENOTDIR}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        try {
-            FileReplacement file(c.path);
-            ADD_FAILURE() << "no error";
-        } catch (const std::system_error& error) {
-            EXPECT_EQ(error.code().value(), c.error);
-            EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << error.what();
-        }
+        const console::WriteResultOf<std::unique_ptr<FileReplacement>> file =
+            FileReplacement::open(c.path);
+        ASSERT_FALSE(file.ok());
+        EXPECT_EQ(file.failure().kind, console::WriteFailure::Kind::cannotOpen);
+        EXPECT_EQ(file.failure().error, c.error);
+        EXPECT_EQ(file.failure().path, c.path);
     }
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"plain-file"});
 }
@@ -79,8 +85,7 @@ TEST(FileReplacement, AFolderThatCannotTakeTheFileIsFoundAtOnce) {
 TEST(FileReplacement, TheFileHasTheModeOfANewFile) {
     testkit::ScratchDir dir;
     const mode_t earlier = ::umask(022);
-    FileReplacement file((dir / "chart.png").string());
-    file.commit(bytesOf("x"));
+    EXPECT_TRUE(opened(dir / "chart.png")->commit(bytesOf("x")));
     ::umask(earlier);
     struct stat status {};
     ASSERT_EQ(::stat((dir / "chart.png").c_str(), &status), 0);

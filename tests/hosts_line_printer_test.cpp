@@ -1,5 +1,5 @@
 #include "hosts/files/line_printer.hpp"
-#include "hosts/process_signals.hpp"
+#include "hosts/signals/stop_signals.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -17,6 +17,12 @@ namespace {
 
 using console::FdOwnership;
 using console::LinePrinter;
+
+LinePrinter appendingTo(const std::filesystem::path& path) {
+    console::WriteResultOf<LinePrinter> printer = LinePrinter::appendingTo(path);
+    EXPECT_TRUE(printer.ok()) << path;
+    return std::move(printer.value());
+}
 
 class LinePrinterFile : public testing::Test {
   protected:
@@ -39,7 +45,7 @@ class LinePrinterFile : public testing::Test {
 };
 
 TEST_F(LinePrinterFile, WritesEachLineWithItsLineEnd) {
-    LinePrinter printer = LinePrinter::appendingTo(path_);
+    LinePrinter printer = appendingTo(path_);
     EXPECT_TRUE(printer.printLine("12-25-2023  Full Moon"));
     EXPECT_TRUE(printer.printLine(""));
     EXPECT_TRUE(printer.printLine("MMXXIV"));
@@ -50,23 +56,23 @@ TEST_F(LinePrinterFile, WritesEachLineWithItsLineEnd) {
 TEST_F(LinePrinterFile, AppendsToWhatTheFileHeld) {
     std::ofstream(path_) << "kept\n";
     {
-        LinePrinter printer = LinePrinter::appendingTo(path_);
+        LinePrinter printer = appendingTo(path_);
         EXPECT_TRUE(printer.printLine("first run"));
     }
-    LinePrinter printer = LinePrinter::appendingTo(path_);
+    LinePrinter printer = appendingTo(path_);
     EXPECT_TRUE(printer.printLine("second run"));
     EXPECT_EQ(contents(), "kept\nfirst run\nsecond run\n");
 }
 
 TEST_F(LinePrinterFile, KeepsBytesAbove127) {
-    LinePrinter printer = LinePrinter::appendingTo(path_);
+    LinePrinter printer = appendingTo(path_);
     const std::string line = {'\xAB', '\xAC', '\xDB', '\xDC'};
     EXPECT_TRUE(printer.printLine(line));
     EXPECT_EQ(contents(), line + "\n");
 }
 
 TEST_F(LinePrinterFile, MovedPrinterKeepsTheFile) {
-    LinePrinter first = LinePrinter::appendingTo(path_);
+    LinePrinter first = appendingTo(path_);
     EXPECT_TRUE(first.printLine("a"));
     LinePrinter second = std::move(first);
     EXPECT_TRUE(second.printLine("b"));
@@ -90,7 +96,7 @@ TEST_F(LinePrinterFile, AFileOfItsOwnWithNothingPrintedIsRemovedOnRequest) {
         if (c.existedBefore) {
             std::ofstream{path_};
         }
-        LinePrinter printer = LinePrinter::appendingTo(path_);
+        LinePrinter printer = appendingTo(path_);
         if (c.printed) {
             EXPECT_TRUE(printer.printLine("1 = I"));
         }
@@ -124,7 +130,7 @@ class FileSizeLimit {
 
 TEST_F(LinePrinterFile, AFullFileKeepsOnlyWholeLines) {
     std::ofstream(path_) << "kept\n";
-    LinePrinter printer = LinePrinter::appendingTo(path_);
+    LinePrinter printer = appendingTo(path_);
     {
         // Room for one more line and for "5000" of the next.
         const FileSizeLimit limit(5 + 9 + 4);
@@ -134,12 +140,33 @@ TEST_F(LinePrinterFile, AFullFileKeepsOnlyWholeLines) {
     EXPECT_EQ(contents(), "kept\n       _\n");
 }
 
+// A numeral and its bar line are one piece: a file that has room for the bar line alone keeps
+// neither.
+TEST_F(LinePrinterFile, AFullFileKeepsOnlyWholePieces) {
+    std::ofstream(path_) << "kept\n";
+    LinePrinter printer = appendingTo(path_);
+    const std::string text = "1 = I\n       _\n5000 = V\n";
+    const std::array<std::size_t, 2> pieceEnds{6, text.size()};
+    {
+        const FileSizeLimit limit(5 + 6 + 9 + 4);
+        const console::WriteResult printed = printer.printPieces(text, pieceEnds);
+        ASSERT_FALSE(printed.ok());
+        EXPECT_EQ(printed.failure().error, EFBIG);
+    }
+    EXPECT_EQ(contents(), "kept\n1 = I\n");
+}
+
 TEST(LinePrinter, FileThatCannotBeOpenedIsAnError) {
-    EXPECT_THROW(LinePrinter::appendingTo("/nonexistent-directory/printer.txt"), std::system_error);
+    const console::WriteResultOf<LinePrinter> printer =
+        LinePrinter::appendingTo("/nonexistent-directory/printer.txt");
+    ASSERT_FALSE(printer.ok());
+    EXPECT_EQ(printer.failure().kind, console::WriteFailure::Kind::cannotOpen);
+    EXPECT_EQ(printer.failure().error, ENOENT);
+    EXPECT_EQ(printer.failure().path, "/nonexistent-directory/printer.txt");
 }
 
 TEST(LinePrinter, FullDeviceFails) {
-    LinePrinter printer = LinePrinter::appendingTo("/dev/full");
+    LinePrinter printer = appendingTo("/dev/full");
     EXPECT_FALSE(printer.printLine("no room"));
     EXPECT_EQ(printer.fault(), std::errc::no_space_on_device);
 }
@@ -173,7 +200,9 @@ TEST(LinePrinter, PipeWithoutReaderFailsWithoutEndingTheProcess) {
     EXPECT_TRUE(printer.printLine("before"));
     EXPECT_EQ(pipe.read(), "before\n");
     pipe.closeReadEnd();
-    EXPECT_FALSE(printer.printLine("after"));
+    const console::WriteResult after = printer.printLine("after");
+    ASSERT_FALSE(after.ok());
+    EXPECT_EQ(after.failure().kind, console::WriteFailure::Kind::readerGone);
     EXPECT_EQ(printer.fault(), std::errc::broken_pipe);
     EXPECT_FALSE(printer.printLine("again"));
 }

@@ -42,7 +42,7 @@ void PrintTo(const SignalCase& signalCase, std::ostream* out) {
     *out << signalCase.name;
 }
 
-class WindowSignals : public testing::TestWithParam<SignalCase> {
+class TidewellOnADisplay : public testing::Test {
   protected:
     void SetUp() override {
         const std::optional<std::string> program = testkit::builtProgram("tidewell");
@@ -62,6 +62,9 @@ class WindowSignals : public testing::TestWithParam<SignalCase> {
     std::unique_ptr<testkit::VirtualDisplay> display_;
     std::unique_ptr<ProgramWindow> window_;
 };
+
+class WindowSignals : public TidewellOnADisplay, public testing::WithParamInterface<SignalCase> {};
+class WindowSecondInterrupt : public TidewellOnADisplay {};
 
 TEST_P(WindowSignals, EndAWaitWithoutLimitAtOnce) {
     ASSERT_TRUE(window_->isReady()) << window_->process().standardError();
@@ -88,5 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         SignalCase{"Terminate", SIGTERM, [](Process& program) { return program.hasEnded(); }, 0}),
     [](const testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
+
+// The break report stays on the screen a moment before the program ends; a second Ctrl+C in
+// the terminal meanwhile ends it at once, by the signal.
+TEST_F(WindowSecondInterrupt, EndsTheProgramAtOnce) {
+    ASSERT_TRUE(window_->isReady()) << window_->process().standardError();
+    window_->type(toAnInformationPage);
+    Process& program = window_->process();
+    ASSERT_TRUE(program.waitUntilIdle(settledAfter, 20s)) << program.standardError();
+    program.sendSignal(SIGINT);
+    ASSERT_TRUE(testkit::waitUntil(
+        [&] { return program.standardError().find("*Break*\n") != std::string::npos; },
+        takenWithin));
+    program.sendSignal(SIGINT);
+    const std::optional<int> status = program.waitForEnd(takenWithin);
+    ASSERT_TRUE(status.has_value()) << "the second Ctrl+C did not end the program";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT) << *status;
+}
 
 }  // namespace

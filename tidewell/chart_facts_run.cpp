@@ -1,11 +1,11 @@
 #include "tidewell/chart_facts_run.hpp"
 
-#include <iostream>
 #include <string>
 
 #include "console/clock.hpp"
 #include "console/program_exit.hpp"
 #include "hosts/files/line_printer.hpp"
+#include "hosts/signals/stop_signals.hpp"
 #include "tidewell/chart_facts.hpp"
 #include "tidewell/chart_sayings.hpp"
 #include "tidewell/full_moon_formats.hpp"
@@ -23,11 +23,10 @@ int printChartFactsOnCommandLine(const Request& request) {
                                     static_cast<int>(state.month), static_cast<int>(state.day)),
                             moonModelNameOf(request))
             : sayingsAsText(sayings);
+    const console::CaughtStopSignals stops;
     console::LinePrinter standardOutput;
-    if (!standardOutput.printLines(text)) {
-        std::cerr << console::failureReport(console::commandName(programInfo()), "Device fault",
-                                            standardOutput.fault().message());
-        return 1;
+    if (const console::WriteResult printed = standardOutput.printLines(text); !printed) {
+        return console::exitAfterFailure(console::commandName(programInfo()), printed.failure());
     }
     return 0;
 }

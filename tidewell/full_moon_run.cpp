@@ -7,8 +7,8 @@
 #include "console/clock.hpp"
 #include "console/number_text.hpp"
 #include "hosts/files/line_blocks.hpp"
-#include "hosts/files/stop_signals.hpp"
 #include "hosts/program_main.hpp"
+#include "hosts/signals/stop_signals.hpp"
 #include "tidewell/full_moons.hpp"
 
 namespace tidewell {
@@ -63,19 +63,20 @@ int printFullMoonsOnCommandLine(const Request& request, const console::HostOptio
     if (!printer) {
         return 2;
     }
-    console::catchStopSignals();
+    const console::CaughtStopSignals stops;
     console::LineBlocks blocks(*printer);
     const FullMoonListWriter writer(request.format, std::time(nullptr), moonModelNameOf(request));
-    bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); });
+    bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); }).ok();
     for (int i = 0; printing && i < request.fullMoonCount; ++i) {
         const FullMoonStop stop = moveToNextFullMoon(state);
         const bool last = i + 1 == request.fullMoonCount;
         printing = blocks.addWith([&](std::string& block) {
             appendListed(block, writer, state, stop, last);
-        }) && console::stopSignal() == console::StopSignal::none;
+        }).ok() && console::stopSignal() == console::StopSignal::none;
     }
     if (printing) {
-        blocks.addWith([&](std::string& block) { writer.appendTail(block); });
+        // exitAfterPrinting tells how it went.
+        static_cast<void>(blocks.addWith([&](std::string& block) { writer.appendTail(block); }));
     }
     const int exitCode = console::exitAfterPrinting(blocks, console::commandName(info)).value_or(0);
     if (exitCode != 0) {

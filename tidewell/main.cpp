@@ -1,19 +1,12 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <vector>
 
-#include "console/clock.hpp"
-#include "console/program_exit.hpp"
-#include "hosts/files/file_replacement.hpp"
-#include "hosts/files/png_writer.hpp"
 #include "hosts/local_time/local_time.hpp"
-#include "hosts/process_signals.hpp"
 #include "hosts/program_main.hpp"
-#include "hosts/window_picture.hpp"
+#include "hosts/signals/stop_signals.hpp"
 #include "tidewell/chart_facts_run.hpp"
-#include "tidewell/chart_picture.hpp"
+#include "tidewell/chart_picture_run.hpp"
 #include "tidewell/command_line.hpp"
 #include "tidewell/full_moon_run.hpp"
 #include "tidewell/tidewell.hpp"
@@ -24,37 +17,6 @@ const console::ProgramInfo& info = tidewell::programInfo();
 
 void reportFailure(std::string_view what) {
     std::cerr << console::commandName(info) << ": " << what << "\n";
-}
-
-// The chart of --date as a PNG file, written whole or not at all.  A file that cannot be
-// created is found before anything is drawn.
-int writeChartPicture(const tidewell::Request& request, const console::HostOptions& options) {
-    std::optional<console::FileReplacement> file;
-    try {
-        file.emplace(request.picturePath);
-    } catch (const std::system_error& error) {
-        reportFailure("cannot write '" + request.picturePath + "': " + error.code().message());
-        return 2;
-    }
-    try {
-        const auto shown = tidewell::chartPicture(
-            *request.date, tidewell::pictureClock(request, console::systemLocalTime()),
-            tidewell::moonModelOf(request));
-        const std::optional<std::vector<std::uint8_t>> png = console::encodeFramePng(
-            shown->page, options.windowScale, shown->palette, tidewell::pictureTextOf(request));
-        if (!png) {
-            reportFailure("cannot encode the picture");
-            return 1;
-        }
-        file->commit(*png);
-    } catch (const std::system_error& error) {
-        reportFailure("cannot write '" + request.picturePath + "': " + error.code().message());
-        return 1;
-    } catch (const console::ProgramExit& exit) {
-        std::cerr << console::failureReport(console::commandName(info), exit);
-        return 1;
-    }
-    return 0;
 }
 
 int openWindow(const tidewell::Request& request, console::HostOptions options) {
@@ -81,7 +43,8 @@ int main(int argc, char** argv) {
     }
     switch (parsed.request.mode) {
         case tidewell::Request::Mode::picture:
-            return writeChartPicture(parsed.request, parsed.commandLine.options);
+            return tidewell::writeChartPictureOnCommandLine(parsed.request,
+                                                            parsed.commandLine.options);
         case tidewell::Request::Mode::facts:
             return tidewell::printChartFactsOnCommandLine(parsed.request);
         case tidewell::Request::Mode::fullMoons:

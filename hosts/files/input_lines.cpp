@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "hosts/signals/stop_signals.hpp"
+
 namespace console {
 
 namespace {
@@ -48,6 +50,14 @@ InputLines::Next InputLines::next() {
 }
 
 InputLines::Read InputLines::read() {
+    switch (waitForStopOr(fd_, Direction::reading)) {
+        case Readiness::stopped:
+            return Read::stopped;
+        case Readiness::failed:
+            return Read::failed;
+        case Readiness::ready:
+            break;
+    }
     const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (got < 0) {
         return errno == EINTR ? Read::interrupted : Read::failed;

@@ -29,8 +29,9 @@ class InputLines {
     Next next();
     const LineStart& line() const { return line_; }
 
-    enum class Read { done, interrupted, failed };
-    // Waits for more input; `interrupted` when a signal came first, `failed` with errno set.
+    enum class Read { done, interrupted, stopped, failed };
+    // Waits for more input; `stopped` when a stop signal came first (waitForStopOr),
+    // `interrupted` when another signal ended the read, `failed` with errno set.
     Read read();
 
   private:

@@ -1,36 +1,50 @@
 #include "hosts/files/line_blocks.hpp"
 
-#include <cerrno>
-
 namespace console {
 
 LineBlocks::LineBlocks(LinePrinter& printer) : printer_(printer), eachLine_(printer.isTerminal()) {
     block_.reserve(blockSize + 256);
 }
 
-bool LineBlocks::add(std::string_view wholeLines) {
+WriteResult LineBlocks::add(std::string_view wholeLines) {
+    if (failure_) {
+        return *failure_;
+    }
     block_.append(wholeLines);
+    pieceEnds_.push_back(block_.size());
     return flushWhen(eachLine_ || block_.size() >= blockSize);
 }
 
-bool LineBlocks::addLine(std::string_view line) {
-    block_.append(line).push_back('\n');
-    return flushWhen(eachLine_ || block_.size() >= blockSize);
-}
-
-bool LineBlocks::flush() {
+WriteResult LineBlocks::flush() {
     return flushWhen(true);
 }
 
-bool LineBlocks::flushWhen(bool due) {
+WriteResult LineBlocks::flushWhen(bool due) {
+    if (failure_) {
+        return *failure_;
+    }
     if (!due || block_.empty()) {
-        return error_ == 0;
+        return {};
     }
-    if (error_ == 0 && !printer_.printLines(block_)) {
-        error_ = printer_.fault().value() != 0 ? printer_.fault().value() : EIO;
-    }
+    WriteResult result = printer_.printPieces(block_, pieceEnds_);
     block_.clear();
-    return error_ == 0;
+    pieceEnds_.clear();
+    if (!result) {
+        failure_ = result.failure();
+    }
+    return result;
+}
+
+std::optional<int> exitAfterPrinting(LineBlocks& blocks, std::string_view command) {
+    const WriteResult flushed = blocks.flush();
+    if (const StopSignal signal = stopSignal(); signal != StopSignal::none) {
+        return exitAfterFailure(command,
+                                WriteFailure::ofStop(signal, WriteFailure::Target::printer));
+    }
+    if (!flushed) {
+        return exitAfterFailure(command, flushed.failure());
+    }
+    return std::nullopt;
 }
 
 }  // namespace console

@@ -1,45 +1,57 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hosts/files/line_printer.hpp"
+#include "hosts/files/write_result.hpp"
 
 namespace console {
 
 // Whole lines gathered for a printer and written in blocks, a write for many lines rather than
-// one for each.  A terminal gets each line as it is done, since someone is reading it.  After a
-// fault the printer keeps only whole lines, as with one line at a time.
+// one for each.  A terminal gets each line as it is done, since someone is reading it.  What one
+// call adds is one piece (LinePrinter::printPieces): after a fault the printer keeps only whole
+// pieces, and a stop while it waits for room leaves whole pieces.
 class LineBlocks {
   public:
     static constexpr std::size_t blockSize = 64 * 1024;
 
     explicit LineBlocks(LinePrinter& printer);
 
-    // Adds one or more lines, each with its line end; false when the device failed.
-    bool add(std::string_view wholeLines);
-    // Adds one line and its end; false when the device failed.
-    bool addLine(std::string_view line);
-    // Adds the lines, each with its line end, that `appendLines(std::string&)` appends straight
-    // to the block, so that they are never copied; false when the device failed.
+    // Adds one or more lines that belong together, each with its line end.
+    WriteResult add(std::string_view wholeLines);
+    // Adds the lines that belong together, each with its line end, that
+    // `appendLines(std::string&)` appends straight to the block, so that they are never copied.
     template <typename AppendLines>
-    bool addWith(const AppendLines& appendLines) {
+    WriteResult addWith(const AppendLines& appendLines) {
+        if (failure_) {
+            return *failure_;
+        }
         appendLines(block_);
+        pieceEnds_.push_back(block_.size());
         return flushWhen(eachLine_ || block_.size() >= blockSize);
     }
-    // Writes what is gathered; false when the device failed.
-    bool flush();
-    // Why the device failed: errno of the write that failed.
-    int error() const { return error_; }
+    // Writes what is gathered.
+    WriteResult flush();
+    // The first failure, which every later call returns too; nullopt while all went out.
+    const std::optional<WriteFailure>& failure() const { return failure_; }
 
   private:
-    bool flushWhen(bool due);
+    WriteResult flushWhen(bool due);
 
     LinePrinter& printer_;
     bool eachLine_;
     std::string block_;
-    int error_ = 0;
+    std::vector<std::size_t> pieceEnds_;
+    std::optional<WriteFailure> failure_;
 };
+
+// Writes what the blocks still hold, then the exit code of a command-line mode that printed
+// through them, where it did not end well: after a stop signal, the first one's, or after a
+// failed write, its own (exitAfterFailure, which also tells why).  nullopt when neither happened.
+std::optional<int> exitAfterPrinting(LineBlocks& blocks, std::string_view command);
 
 }  // namespace console

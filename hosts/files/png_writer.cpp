@@ -5,7 +5,7 @@
 #include <array>
 #include <csetjmp>
 #include <functional>
-#include <iostream>
+#include <memory>
 #include <system_error>
 
 #include "hosts/files/file_replacement.hpp"
@@ -94,11 +94,16 @@ bool encodeRows(png_structp png, png_infop info, Encoding& encoding) {
     return true;
 }
 
-std::optional<std::vector<std::uint8_t>> encodePng(int widthPx, int heightPx, const RowSource& rows,
-                                                   const ColourMap& colours,
-                                                   const std::optional<PngText>& text) {
+WriteFailure encodingFailure(std::string detail) {
+    WriteFailure failure{WriteFailure::Kind::cannotEncode, WriteFailure::Target::file, {}, 0};
+    failure.detail = std::move(detail);
+    return failure;
+}
+
+PngBytes encodePng(int widthPx, int heightPx, const RowSource& rows, const ColourMap& colours,
+                   const std::optional<PngText>& text) {
     if (widthPx <= 0 || heightPx <= 0) {
-        return std::nullopt;
+        return encodingFailure("the picture has no pixels");
     }
     const int rowBytes = colours ? widthPx : widthPx * rgbaBytesPerPixel;
     Encoding encoding{
@@ -109,22 +114,19 @@ std::optional<std::vector<std::uint8_t>> encodePng(int widthPx, int heightPx, co
     const bool encoded = info != nullptr && encodeRows(png, info, encoding);
     png_destroy_write_struct(&png, &info);
     if (!encoded) {
-        std::cerr << "cannot encode the picture as PNG"
-                  << (encoding.error.empty() ? "" : ": " + encoding.error) << "\n";
-        return std::nullopt;
+        return encodingFailure(std::move(encoding.error));
     }
     return std::move(encoding.bytes);
 }
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> encodeIndexedPng(int widthPx, int heightPx,
-                                                          std::span<const std::uint8_t> attributes,
-                                                          const Palette& palette) {
+PngBytes encodeIndexedPng(int widthPx, int heightPx, std::span<const std::uint8_t> attributes,
+                          const Palette& palette) {
     if (widthPx <= 0 || heightPx <= 0 ||
         attributes.size() !=
             static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx)) {
-        return std::nullopt;
+        return encodingFailure("the colours do not fill the picture");
     }
     return encodePng(
         widthPx, heightPx,
@@ -135,12 +137,11 @@ std::optional<std::vector<std::uint8_t>> encodeIndexedPng(int widthPx, int heigh
         colourMap(palette), std::nullopt);
 }
 
-std::optional<std::vector<std::uint8_t>> encodeRgbaPng(int widthPx, int heightPx,
-                                                       std::span<const std::uint8_t> rgba) {
+PngBytes encodeRgbaPng(int widthPx, int heightPx, std::span<const std::uint8_t> rgba) {
     const std::size_t rowBytes = static_cast<std::size_t>(widthPx) * rgbaBytesPerPixel;
     if (widthPx <= 0 || heightPx <= 0 ||
         rgba.size() != rowBytes * static_cast<std::size_t>(heightPx)) {
-        return std::nullopt;
+        return encodingFailure("the colours do not fill the picture");
     }
     return encodePng(
         widthPx, heightPx,
@@ -151,31 +152,28 @@ std::optional<std::vector<std::uint8_t>> encodeRgbaPng(int widthPx, int heightPx
         std::nullopt, std::nullopt);
 }
 
-bool writePngBytes(const std::string& path, const std::optional<std::vector<std::uint8_t>>& bytes) {
+WriteResult writePngBytes(const std::string& path, const PngBytes& bytes) {
     if (!bytes) {
-        return false;
+        return bytes.failure();
     }
-    try {
-        FileReplacement file(path);
-        file.commit(*bytes);
-    } catch (const std::system_error&) {
-        return false;
+    WriteResultOf<std::unique_ptr<FileReplacement>> file = FileReplacement::open(path);
+    if (!file) {
+        return file.failure();
     }
-    return true;
+    return file.value()->commit(bytes.value());
 }
 
-bool writeIndexedPng(const std::string& path, int widthPx, int heightPx,
-                     std::span<const std::uint8_t> attributes, const Palette& palette) {
+WriteResult writeIndexedPng(const std::string& path, int widthPx, int heightPx,
+                            std::span<const std::uint8_t> attributes, const Palette& palette) {
     return writePngBytes(path, encodeIndexedPng(widthPx, heightPx, attributes, palette));
 }
 
-bool writePagePng(const std::string& path, const Page& page, const Palette& palette) {
+WriteResult writePagePng(const std::string& path, const Page& page, const Palette& palette) {
     return writeIndexedPng(path, screenWidthPx, screenHeightPx, page.pixels, palette);
 }
 
-std::optional<std::vector<std::uint8_t>> encodeFramePng(const Page& page, int scale,
-                                                        const Palette& palette,
-                                                        const std::optional<PngText>& text) {
+PngBytes encodeFramePng(const Page& page, int scale, const Palette& palette,
+                        const std::optional<PngText>& text) {
     return encodePng(
         frameWidthPx * scale, frameHeightPx * scale,
         [&](int yPx, std::span<std::uint8_t> row) { frameRow(page, scale, yPx, row); },

@@ -1,6 +1,8 @@
 #include "hosts/files/screenshot.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -21,8 +23,9 @@ std::filesystem::path folderOf(const ScreenshotSettings& settings) {
 }
 
 // The first picture name of the time that nothing in the folder has, a link included: a
-// second picture in the same second keeps the first.
-std::filesystem::path freePicturePath(const ScreenshotSettings& settings, const LocalTime& time) {
+// second picture in the same second keeps the first.  nullopt when all are taken.
+std::optional<std::filesystem::path> freePicturePath(const ScreenshotSettings& settings,
+                                                     const LocalTime& time) {
     const std::filesystem::path folder = folderOf(settings);
     for (int number = 1; number <= maxPicturesPerSecond; ++number) {
         std::filesystem::path path = folder / screenshotFileName(settings.command, time, number);
@@ -31,7 +34,20 @@ std::filesystem::path freePicturePath(const ScreenshotSettings& settings, const 
             return path;
         }
     }
-    throw std::system_error(std::make_error_code(std::errc::file_exists));
+    return std::nullopt;
+}
+
+WriteResult savePicture(const std::filesystem::path& path, const ScreenshotSettings& settings,
+                        const Page& page, const Palette& palette) {
+    WriteResultOf<std::unique_ptr<FileReplacement>> file = FileReplacement::open(path.string());
+    if (!file) {
+        return file.failure();
+    }
+    PngBytes bytes = encodeFramePng(page, settings.scale, palette);
+    if (!bytes) {
+        return bytes.failure();
+    }
+    return file.value()->commit(bytes.value());
 }
 
 }  // namespace
@@ -51,19 +67,14 @@ std::optional<std::filesystem::path> saveScreenshot(const ScreenshotSettings& se
                                                     const LocalTime& time, const Page& page,
                                                     const Palette& palette,
                                                     std::ostream& messages) {
-    std::filesystem::path path = screenshotFileName(settings.command, time);
-    try {
-        path = freePicturePath(settings, time);
-        FileReplacement file(path.string());
-        const std::optional<std::vector<std::uint8_t>> bytes =
-            encodeFramePng(page, settings.scale, palette);
-        if (!bytes) {
-            throw std::system_error(std::make_error_code(std::errc::invalid_argument));
-        }
-        file.commit(*bytes);
-    } catch (const std::system_error& error) {
+    const std::optional<std::filesystem::path> free = freePicturePath(settings, time);
+    const std::filesystem::path path = free.value_or(screenshotFileName(settings.command, time));
+    const WriteResult saved =
+        free ? savePicture(path, settings, page, palette)
+             : WriteResult(WriteFailure::ofErrno(EEXIST, WriteFailure::Target::file));
+    if (!saved) {
         messages << settings.command << ": cannot save the screen as " << path.string() << ": "
-                 << error.code().message() << std::endl;
+                 << failureCause(saved.failure()) << std::endl;
         return std::nullopt;
     }
     messages << settings.command << ": screen saved as " << path.string() << std::endl;

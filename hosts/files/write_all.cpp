@@ -1,25 +1,54 @@
 #include "hosts/files/write_all.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 namespace console {
 
-std::size_t writeAll(int fd, const void* data, std::size_t size) {
+namespace {
+
+// A write to a regular file or a block device never waits for a reader.
+bool mayBlock(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISBLK(status.st_mode));
+}
+
+}  // namespace
+
+Written writeAll(int fd, const void* data, std::size_t size, StopWake wake) {
     const char* bytes = static_cast<const char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t written = ::write(fd, bytes + done, size - done);
-        if (written < 0) {
+    // After a wait for room, a write of no more than PIPE_BUF bytes goes into a pipe at once.
+    const bool waits = wake == StopWake::wakes && size > 0 && mayBlock(fd);
+    const std::size_t pieceLimit = waits ? PIPE_BUF : size;
+    Written result;
+    while (result.written < size) {
+        if (waits) {
+            const Readiness readiness = waitForStopOr(fd, Direction::writing);
+            if (readiness == Readiness::stopped) {
+                result.stop = stopSignal();
+                return result;
+            }
+            if (readiness == Readiness::failed) {
+                result.error = errno;
+                return result;
+            }
+        }
+        const ssize_t done =
+            ::write(fd, bytes + result.written, std::min(pieceLimit, size - result.written));
+        if (done < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            break;
+            result.error = errno;
+            return result;
         }
-        done += static_cast<std::size_t>(written);
+        result.written += static_cast<std::size_t>(done);
     }
-    return done;
+    return result;
 }
 
 }  // namespace console

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -17,12 +15,14 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "console/program_exit.hpp"
 #include "hosts/keys/host_key_buffer.hpp"
 #include "hosts/keys/key_mapping.hpp"
 #include "hosts/keys/text_keys.hpp"
+#include "hosts/signals/stop_signals.hpp"
 #include "hosts/window/x11_error_filter.hpp"
 #include "hosts/window_picture.hpp"
 
@@ -85,105 +85,49 @@ std::string videoFailure() {
     return SDL_GetError();
 }
 
-// The signal that a handler caught and the event pump has not yet taken, 0 for none; storing
-// it and writing a byte to a pipe are all a handler may safely do.  The waker thread and the
-// main thread share both, so they are atomics, which a handler may use only when lock-free.
-std::atomic<int> caughtSignal{0};
-// The pipe's end the handler writes to, to wake the window's wait; -1 for none.
-std::atomic<int> signalWakeFd{-1};
-static_assert(std::atomic<int>::is_always_lock_free);
-
-constexpr char wakeByte = 1;
-constexpr char stopByte = 0;
-
-void noteSignal(int signal) {
-    // The interrupted code may be about to read errno, which a failed write would change.
-    const int interruptedErrno = errno;
-    caughtSignal.store(signal);
-    if (const int fd = signalWakeFd.load(); fd >= 0) {
-        // Non-blocking: a pipe full of wakes that the thread has not read yet needs no more.
-        [[maybe_unused]] const ssize_t written = write(fd, &wakeByte, 1);
-    }
-    errno = interruptedErrno;
-}
-
 // SDL's wait for events goes on through a signal, and a handler may not push an event itself;
-// so a thread waits on the handler's pipe and pushes an event that ends the wait, and a caught
-// signal is taken at once however long the program meant to wait.
-class SignalWaker {
+// so a thread waits for the stop signals' pipe and pushes an event that ends the wait, and a
+// stop is taken at once however long the program meant to wait.  The pipe stays readable once
+// a stop came, so the thread pushes one event and then waits for its own end alone.
+class StopWaker {
   public:
-    SignalWaker() {
-        if (pipe2(fds_.data(), O_CLOEXEC) != 0) {
-            return;  // signals are then taken when a wait ends of itself
+    explicit StopWaker(int wakeFd) : wakeFd_(wakeFd) {
+        if (wakeFd_ < 0 || pipe2(endFds_.data(), O_CLOEXEC) != 0) {
+            return;  // a stop is then taken when a wait ends of itself
         }
-        fcntl(fds_[1], F_SETFL, fcntl(fds_[1], F_GETFL) | O_NONBLOCK);
-        thread_ = std::thread([this] { pushAnEventPerWake(); });
-        signalWakeFd.store(fds_[1]);
+        thread_ = std::thread([this] { pushAnEventForTheStop(); });
     }
-    ~SignalWaker() {
+    ~StopWaker() {
         if (thread_.joinable()) {
-            signalWakeFd.store(-1);
-            // The stop byte must get through, so it waits for room.
-            fcntl(fds_[1], F_SETFL, fcntl(fds_[1], F_GETFL) & ~O_NONBLOCK);
-            [[maybe_unused]] const ssize_t written = write(fds_[1], &stopByte, 1);
+            [[maybe_unused]] const ssize_t written = write(endFds_[1], "", 1);
             thread_.join();
-            close(fds_[0]);
-            close(fds_[1]);
+            close(endFds_[0]);
+            close(endFds_[1]);
         }
     }
-    SignalWaker(const SignalWaker&) = delete;
-    SignalWaker& operator=(const SignalWaker&) = delete;
+    StopWaker(const StopWaker&) = delete;
+    StopWaker& operator=(const StopWaker&) = delete;
 
   private:
-    void pushAnEventPerWake() {
-        char byte = stopByte;
-        while (read(fds_[0], &byte, 1) == 1 && byte == wakeByte) {
-            SDL_Event event{};
-            event.type = SDL_USEREVENT;
-            SDL_PushEvent(&event);
+    void pushAnEventForTheStop() {
+        std::array<pollfd, 2> watched{{{endFds_[0], POLLIN, 0}, {wakeFd_, POLLIN, 0}}};
+        nfds_t count = watched.size();
+        while (poll(watched.data(), count, -1) >= 0 || errno == EINTR) {
+            if (watched[0].revents != 0) {
+                return;
+            }
+            if (count == 2 && watched[1].revents != 0) {
+                SDL_Event event{};
+                event.type = SDL_USEREVENT;
+                SDL_PushEvent(&event);
+                count = 1;
+            }
         }
     }
 
-    std::array<int, 2> fds_{-1, -1};
+    int wakeFd_;
+    std::array<int, 2> endFds_{-1, -1};
     std::thread thread_;
-};
-
-// Ctrl+C in the terminal (SIGINT) must end the program as the break key does, and SIGTERM as
-// closing the window does; SDL's own handlers would make both a quiet SDL_QUIT.  A signal
-// that the program was started with ignored stays ignored.
-class SignalHandlers {
-  public:
-    SignalHandlers() {
-        for (Handled& handled : handled_) {
-            struct sigaction current {};
-            sigaction(handled.signal, nullptr, &current);
-            if (current.sa_handler != SIG_DFL) {
-                continue;
-            }
-            struct sigaction action {};
-            action.sa_handler = noteSignal;
-            sigemptyset(&action.sa_mask);
-            action.sa_flags = SA_RESTART;
-            handled.installed = sigaction(handled.signal, &action, &handled.previous) == 0;
-        }
-    }
-    ~SignalHandlers() {
-        for (const Handled& handled : handled_) {
-            if (handled.installed) {
-                sigaction(handled.signal, &handled.previous, nullptr);
-            }
-        }
-    }
-    SignalHandlers(const SignalHandlers&) = delete;
-    SignalHandlers& operator=(const SignalHandlers&) = delete;
-
-  private:
-    struct Handled {
-        int signal = 0;
-        bool installed = false;
-        struct sigaction previous {};
-    };
-    std::array<Handled, 2> handled_{{{SIGINT}, {SIGTERM}}};
 };
 
 bool usesX11() {
@@ -197,7 +141,7 @@ struct SdlLibrary {
             throw std::runtime_error(noDisplayMessage);
         }
         tryOnlyX11WithoutWayland();
-        // The program's own handlers take SIGINT and SIGTERM (SignalHandlers).
+        // The program's own handlers take the stop signals (CaughtStopSignals).
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(videoFailure());
@@ -356,17 +300,17 @@ struct SdlHost::Window {
     void handle(const SDL_Event& event);
     void handleKeyDown(const SDL_Keysym& keysym);
     void pumpEvents();
-    // A caught SIGINT becomes the break key, ahead of any key typed before it; SIGTERM ends
-    // the program as closing the window does.
-    void takeCaughtSignal();
+    // A caught SIGINT becomes the break key, ahead of any key typed before it; the other stops
+    // end the program as closing the window does.  A stop is taken once.
+    void takeStop();
     // Waits up to timeoutMs for any event and handles it with all that follow it.
     void waitForEvents(int timeoutMs);
     void openSound();
 
     SdlLibrary library;
-    SignalWaker signalWaker;  // after the library: its thread ends before SDL does
-    // After the waker: the handlers are restored before the pipe they write to is closed.
-    SignalHandlers signalHandlers;
+    CaughtStopSignals stops;
+    StopWaker stopWaker{stops.wakeFd()};  // after the library: its thread ends before SDL does
+    bool stopTaken = false;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::optional<WindowPicture> picture;  // made once the window's pixel format is known
     bool wholeRedrawDue = false;           // a draw found the surface unavailable
@@ -474,18 +418,19 @@ void SdlHost::Window::pumpEvents() {
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
     }
-    takeCaughtSignal();
+    takeStop();
 }
 
-void SdlHost::Window::takeCaughtSignal() {
-    // Read and cleared in one step, so that a signal that comes in between is not lost.
-    const int signal = caughtSignal.exchange(0);
-    if (signal == SIGTERM) {
+void SdlHost::Window::takeStop() {
+    const StopSignal stop = stopSignal();
+    if (stop == StopSignal::none || stopTaken) {
+        return;
+    }
+    stopTaken = true;
+    if (stop != StopSignal::interrupt) {
         throw ProgramExit{ProgramExit::Reason::windowClosed, 0, {}};
     }
-    if (signal == SIGINT) {
-        keys.pushFirst(KeyEvent::breakKey());
-    }
+    keys.pushFirst(KeyEvent::breakKey());
 }
 
 void SdlHost::Window::waitForEvents(int timeoutMs) {
@@ -578,7 +523,14 @@ void SdlHost::beep() {
 }
 
 bool SdlHost::printLine(std::string_view line) {
-    return printer_.printLine(line);
+    const WriteResult printed = printer_.printLine(line);
+    // A stop that came while the printer waited for room is the break key the console takes
+    // next, not a fault of the printer.
+    if (!printed && printed.failure().kind == WriteFailure::Kind::stopped) {
+        window_->takeStop();
+        return true;
+    }
+    return printed.ok();
 }
 
 std::error_code SdlHost::printerFault() const {

@@ -11,7 +11,7 @@
 
 #include "console/program_exit.hpp"
 #include "hosts/files/screenshot.hpp"
-#include "hosts/process_signals.hpp"
+#include "hosts/signals/stop_signals.hpp"
 #include "hosts/window/sdl_host.hpp"
 
 namespace console {
@@ -104,13 +104,12 @@ std::optional<LinePrinter> openPrinter(const HostOptions& options, const Program
     if (!options.printerPath) {
         return LinePrinter();
     }
-    try {
-        return LinePrinter::appendingTo(*options.printerPath);
-    } catch (const std::system_error& error) {
-        std::cerr << commandName(info) << ": cannot open the printer file '" << *options.printerPath
-                  << "': " << error.code().message() << "\n";
+    WriteResultOf<LinePrinter> printer = LinePrinter::appendingTo(*options.printerPath);
+    if (!printer) {
+        exitAfterFailure(commandName(info), printer.failure());
         return std::nullopt;
     }
+    return std::move(printer.value());
 }
 
 int runInWindow(const ProgramInfo& info, const HostOptions& options,

@@ -169,6 +169,18 @@ Process::Process(const Command& command) {
             limit.rlim_cur = static_cast<rlim_t>(command.fileSizeLimitBytes);
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
+        for (const int signal : command.ignoredSignals) {
+            ::signal(signal, SIG_IGN);
+        }
+        sigset_t pending;
+        sigemptyset(&pending);
+        for (const int signal : command.pendingSignals) {
+            sigaddset(&pending, signal);
+        }
+        ::sigprocmask(SIG_BLOCK, &pending, nullptr);
+        for (const int signal : command.pendingSignals) {
+            ::kill(::getpid(), signal);
+        }
         ::dup2(input, STDIN_FILENO);
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);

@@ -36,6 +36,10 @@ class Process {
         std::string folder{};               // the working directory; empty: the test's own
         std::string inputPath{};            // standard input; empty: /dev/null
         long long fileSizeLimitBytes = -1;  // as `ulimit -f` sets it for the process; -1: none
+        std::vector<int> ignoredSignals{};  // ignored when it starts, as under `trap '' INT`
+        // Blocked and already sent when it starts, so that they come the moment it lets them
+        // through, lowest number first.
+        std::vector<int> pendingSignals{};
     };
 
     explicit Process(const Command& command);
