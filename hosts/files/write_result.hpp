@@ -64,6 +64,7 @@ class [[nodiscard]] WriteResultOf {
     explicit operator bool() const { return ok(); }
     // Only when ok.
     Value& value() { return std::get<Value>(outcome_); }
+    const Value& value() const { return std::get<Value>(outcome_); }
     // Only when not ok.
     const WriteFailure& failure() const { return std::get<WriteFailure>(outcome_); }
 
