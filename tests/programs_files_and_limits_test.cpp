@@ -1,15 +1,21 @@
 // The real programs writing where a path leads, under a file-size limit and without a window:
-// links, FIFOs, devices and standard output for --png, whole lines and no leftovers when a
-// write fails, and no empty printer file of a run's own left behind.  A device is only ever
-// one that the test made in its own folder.
+// links, FIFOs, devices, sockets and open descriptors for --png, a replaced file's mode, owner
+// and links, whole lines and entries and no leftovers when a write fails or a stop comes, and
+// no empty printer file of a run's own left behind.  A device is only ever one that the test
+// made in its own folder.
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +28,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testkit::fileText;
 using testkit::ProgramResult;
 
@@ -55,6 +62,23 @@ class TidewellFiles : public testkit::BuiltProgramTest {
     fs::file_type typeOf(const std::string& name) const {
         return fs::symlink_status(dir / name).type();
     }
+
+    // Runs a shell script in the test's folder, the program's path as its $0.
+    ProgramResult runScript(const std::string& script) {
+        testkit::Process shell({{"/bin/sh", "-c", script, *testkit::builtProgram("tidewell")},
+                                {},
+                                {"DISPLAY", "WAYLAND_DISPLAY"},
+                                dir.path().string()});
+        const std::optional<int> status = shell.waitForEnd(20s);
+        return {status.has_value(), status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1,
+                shell.standardOutput(), shell.standardError()};
+    }
+
+    struct stat statusOf(const std::string& name) const {
+        struct stat status {};
+        EXPECT_EQ(::stat((dir / name).c_str(), &status), 0) << name;
+        return status;
+    }
 };
 
 // Standard output is a pipe here, as in `--png - | display`.
@@ -68,6 +92,164 @@ TEST_F(TidewellFiles, DashAndDevStdoutWriteThePictureToStandardOutput) {
     }
     EXPECT_TRUE(dir.fileNames().empty());
 }
+
+// `{ echo HEADER; tidewell --png /dev/stdout; echo TRAILER; } > g.bin`: the picture goes into
+// the descriptor where it stands, and the file keeps what came before and after it.
+TEST_F(TidewellFiles, AnOpenDescriptorIsWrittenWhereItStands) {
+    const std::string expected = pictureBytes();
+    const std::string png = "\"$0\" --date 1992-12-09 --time 12:00:00 --png ";
+    const std::vector<std::string> scripts = {
+        "{ echo HEADER; " + png + "/dev/stdout; echo TRAILER; } > g.bin",
+        "{ echo HEADER >&3; " + png + "/dev/fd/3; echo TRAILER >&3; } 3> g.bin",
+        "{ echo HEADER >&3; " + png + "/proc/self/fd/3; echo TRAILER >&3; } 3> g.bin",
+    };
+    for (const std::string& script : scripts) {
+        SCOPED_TRACE(script);
+        const ProgramResult result = runScript(script);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(fileText(dir / "g.bin"), "HEADER\n" + expected + "TRAILER\n");
+        EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"g.bin"});
+    }
+}
+
+TEST_F(TidewellFiles, ASocketIsRefusedAsOne) {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (dir / "picture.sock").string();
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const ProgramResult result = run(pngTo("picture.sock"));
+    ::close(socket);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "tidewell: cannot write 'picture.sock': it is a socket, not a file\n");
+}
+
+// The new picture takes the earlier file's place with its mode, its owner and group (which
+// only root may give), and its links.
+TEST_F(TidewellFiles, AReplacedFileKeepsItsModeOwnerAndLinks) {
+    const std::string expected = pictureBytes();
+    const bool root = ::geteuid() == 0;
+    std::ofstream(dir / "chart.png") << "an earlier picture";
+    ::chmod((dir / "chart.png").c_str(), 0640);
+    if (root) {
+        ASSERT_EQ(::chown((dir / "chart.png").c_str(), 1234, 5678), 0);
+    }
+    std::ofstream(dir / "linked.png") << "an earlier picture";
+    fs::create_hard_link(dir / "linked.png", dir / "other-link.png");
+    for (const std::string path : {"chart.png", "linked.png"}) {
+        const ProgramResult result = run(pngTo(path));
+        EXPECT_EQ(result.exitCode, 0) << path << ": " << result.err;
+    }
+    const struct stat replaced = statusOf("chart.png");
+    EXPECT_EQ(replaced.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(replaced.st_uid, 1234u);
+        EXPECT_EQ(replaced.st_gid, 5678u);
+    }
+    EXPECT_EQ(fileText(dir / "chart.png"), expected);
+    EXPECT_EQ(statusOf("linked.png").st_nlink, 2u);
+    EXPECT_EQ(fileText(dir / "linked.png"), expected);
+    EXPECT_EQ(fileText(dir / "other-link.png"), expected);
+    EXPECT_EQ(dir.fileNames(),
+              (std::vector<std::string>{"chart.png", "linked.png", "other-link.png"}));
+}
+
+// As `>` in a shell: a file the user may not write is refused, though its folder may be
+// written; root may write it, and it stays read-only.
+TEST_F(TidewellFiles, AReadOnlyFileIsRefusedWithPermissionDenied) {
+    std::ofstream(dir / "chart.png") << "an earlier picture";
+    ::chmod((dir / "chart.png").c_str(), 0444);
+    std::vector<std::string> args = pngTo("chart.png");
+    if (::geteuid() == 0) {
+        const ProgramResult asRoot = run(args);
+        EXPECT_EQ(asRoot.exitCode, 0) << asRoot.err;
+        EXPECT_EQ(statusOf("chart.png").st_mode & 07777, 0444u);
+        std::ofstream(dir / "chart.png") << "an earlier picture";
+        // The same as an ordinary user, whom the folder lets make files.
+        const std::optional<std::string> setpriv = testkit::findOnPath("setpriv");
+        if (!setpriv) {
+            GTEST_SKIP() << "needs setpriv to run as an ordinary user";
+        }
+        ::chmod(dir.path().c_str(), 0777);
+        args.insert(args.begin(), {*setpriv, "--reuid=65534", "--regid=65534", "--clear-groups",
+                                   *testkit::builtProgram("tidewell")});
+        testkit::Process user({args, {}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string()});
+        const std::optional<int> status = user.waitForEnd(20s);
+        ASSERT_TRUE(status && WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 2);
+        EXPECT_EQ(user.standardError(), "tidewell: cannot write 'chart.png': Permission denied\n");
+    } else {
+        const ProgramResult result = run(args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err, "tidewell: cannot write 'chart.png': Permission denied\n");
+    }
+    EXPECT_EQ(fileText(dir / "chart.png"), "an earlier picture");
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"chart.png"});
+}
+
+// The longest name a folder takes: the temporary file beside it must fit as well.
+TEST_F(TidewellFiles, ANameOfTheLongestLengthWorks) {
+    const std::string name = std::string(251, 'a') + ".png";
+    const ProgramResult result = run(pngTo(name));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{name});
+}
+
+struct PictureStop {
+    std::string name;
+    int signal;
+    int exitCode;
+    std::string message;
+};
+
+void PrintTo(const PictureStop& stop, std::ostream* out) {
+    *out << stop.name;
+}
+
+class TidewellPictureStop : public TidewellFiles,
+                            public testing::WithParamInterface<PictureStop> {};
+
+// The signal comes while the largest picture is drawn and encoded, once its temporary file is
+// there: that file goes, and the earlier picture stays.
+TEST_P(TidewellPictureStop, LeavesNoTemporaryFileAndTheEarlierPicture) {
+    std::ofstream(dir / "chart.png") << "an earlier picture";
+    const auto temporaryFileIsThere = [&] { return dir.fileNames().size() == 2; };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        testkit::Process tidewell({{*testkit::builtProgram("tidewell"), "--date", "1992-12-09",
+                                    "--scale", "8", "--png", "chart.png"},
+                                   {},
+                                   {"DISPLAY", "WAYLAND_DISPLAY"},
+                                   dir.path().string()});
+        if (!testkit::waitUntil(temporaryFileIsThere, 5s)) {
+            continue;  // done before the test saw it
+        }
+        tidewell.sendSignal(GetParam().signal);
+        const std::optional<int> status = tidewell.waitForEnd(20s);
+        ASSERT_TRUE(status && WIFEXITED(*status)) << "ended by the signal";
+        if (WEXITSTATUS(*status) == 0) {
+            // The signal came after the picture had taken the file's name.
+            std::ofstream(dir / "chart.png") << "an earlier picture";
+            continue;
+        }
+        EXPECT_EQ(WEXITSTATUS(*status), GetParam().exitCode);
+        EXPECT_EQ(tidewell.standardError(), GetParam().message);
+        EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"chart.png"});
+        EXPECT_EQ(fileText(dir / "chart.png"), "an earlier picture");
+        return;
+    }
+    ADD_FAILURE() << "no signal came while the picture was made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TidewellPictureStop,
+                         testing::Values(PictureStop{"Interrupt", SIGINT, 1, "*Break*\n"},
+                                         PictureStop{"Terminate", SIGTERM, 143, ""},
+                                         PictureStop{"HangUp", SIGHUP, 129, ""},
+                                         PictureStop{"Quit", SIGQUIT, 131, ""}),
+                         [](const testing::TestParamInfo<PictureStop>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(TidewellFiles, ALinkKeepsItsPlaceAndTheFileItLeadsToIsReplaced) {
     const std::string expected = pictureBytes();
@@ -174,6 +356,21 @@ TEST_F(QuillmarkFiles, ARunThatPrintsNothingLeavesNoPrinterFileOfItsOwn) {
     const ProgramResult printed = run({"--printer", "p.txt", "7", "abc"});
     EXPECT_EQ(printed.exitCode, 1);
     EXPECT_EQ(fileText(dir / "p.txt"), "\n7 = VII\n");
+}
+
+// A numeral with a bar line is one entry of two lines: at the file-size limit the file keeps
+// whole entries, never a bar line without its numeral.
+TEST_F(QuillmarkFiles, AtTheFileSizeLimitAFileKeepsWholeEntries) {
+    // "       _\n5000 = V\n" is 18 bytes: 227 of them end 10 bytes before the limit, within
+    // the bar line and the first byte of the next numeral.
+    std::vector<std::string> args{"--printer", "p.txt"};
+    args.insert(args.end(), 300, "5000");
+    const ProgramResult result = runWithFileSizeLimit(args, fileSizeLimitBytes);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "quillmark: Device fault: File too large\n");
+    const std::string text = fileText(dir / "p.txt");
+    EXPECT_EQ(text.size(), 227u * 18);
+    EXPECT_TRUE(text.ends_with("       _\n5000 = V\n")) << text.substr(text.size() - 20);
 }
 
 TEST_F(QuillmarkFiles, AWindowThatCannotOpenSaysWhy) {
