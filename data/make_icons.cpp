@@ -1,12 +1,15 @@
 // Draws the icons from the programs' own pictures: Tidewell's moon icon and Quillmark's result
-// panel for 5000 (a barred V), as NAME-SIZE.png for each size, on a transparent background.
-// Usage: make_icons OUTPUT_DIR SIZE...  (the desktop's: 48 64 128 256; the web pages':
-// make_icons web/icons 192 512).
+// panel for 5000 (a barred V), as NAME-SIZE.png for each size, on a transparent background;
+// a size given as maskable-SIZE makes NAME-maskable-SIZE.png, the picture on black kept inside
+// the circle that a launcher's mask leaves whole.  Usage: make_icons OUTPUT_DIR SIZE...  (the
+// desktop's: 48 64 128 256; the web pages': make_icons web/icons 192 512 maskable-512).
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.hpp"
@@ -22,6 +25,12 @@ constexpr int largestIconSizePx = 1024;
 // A pixel of the 640 x 350 screen shows 350/480 as wide as it is tall on a 4:3 display.
 constexpr double pixelHeightToWidth = (480.0 / 350.0);
 constexpr std::uint8_t backgroundAttribute = 0;
+// A mask may cut away everything outside the centred circle of 80% of the icon's width.
+constexpr double maskSafeDiameter = 0.8;
+constexpr std::string_view maskablePrefix = "maskable-";
+
+// A maskable icon fills its square: the launcher's mask, not the icon, gives its outline.
+enum class IconShape { transparent, maskable };
 
 // Which pixels of the crop are background: the black ones that the crop's edge reaches without
 // crossing a drawn line (steps to the four neighbours), so black enclosed by the picture, such
@@ -59,15 +68,23 @@ std::vector<bool> backgroundOf(const console::Page& page, const console::PixelRe
 }
 
 // The crop scaled to fit a square icon as it looks on the display, centred, as red, green, blue
-// and alpha bytes: the background and the margins transparent.
+// and alpha bytes: the background and the margins transparent, or black for a maskable icon,
+// whose crop has its corners inside the circle that every mask keeps.
 std::vector<std::uint8_t> iconFrom(const console::Page& page, const console::PixelRect& crop,
-                                   int iconSizePx) {
+                                   int iconSizePx, IconShape shape) {
     const std::vector<bool> background = backgroundOf(page, crop);
     const double shownHeight = crop.height * pixelHeightToWidth;
-    const double scale = iconSizePx / std::max<double>(crop.width, shownHeight);
+    const double scale = shape == IconShape::maskable
+                             ? maskSafeDiameter * iconSizePx / std::hypot(crop.width, shownHeight)
+                             : iconSizePx / std::max<double>(crop.width, shownHeight);
     const double offsetX = (iconSizePx - crop.width * scale) / 2;
     const double offsetY = (iconSizePx - shownHeight * scale) / 2;
     std::vector<std::uint8_t> icon(static_cast<std::size_t>(iconSizePx * iconSizePx) * 4, 0);
+    if (shape == IconShape::maskable) {
+        for (std::size_t alpha = 3; alpha < icon.size(); alpha += 4) {
+            icon[alpha] = 255;
+        }
+    }
     for (int y = 0; y < iconSizePx; ++y) {
         for (int x = 0; x < iconSizePx; ++x) {
             const int sourceX = static_cast<int>((x - offsetX) / scale);
@@ -110,9 +127,10 @@ console::Page quillmarkResult() {
 }
 
 bool writeIcon(const std::string& path, const console::Page& page, const console::PixelRect& crop,
-               int iconSizePx) {
+               int iconSizePx, IconShape shape) {
     if (console::writePngBytes(
-            path, console::encodeRgbaPng(iconSizePx, iconSizePx, iconFrom(page, crop, iconSizePx)))
+            path,
+            console::encodeRgbaPng(iconSizePx, iconSizePx, iconFrom(page, crop, iconSizePx, shape)))
             .ok()) {
         return true;
     }
@@ -120,15 +138,19 @@ bool writeIcon(const std::string& path, const console::Page& page, const console
     return false;
 }
 
-// Both icons at one size, as NAME-SIZE.png.
-bool writeIcons(const std::string& folder, int iconSizePx) {
+// Both icons at one size, as NAME-SIZE.png or NAME-maskable-SIZE.png.
+bool writeIcons(const std::string& folder, int iconSizePx, IconShape shape) {
     const auto path = [&](const char* name) {
         std::string text = folder;
-        text.append("/").append(name).append("-").append(std::to_string(iconSizePx));
+        text.append("/").append(name).append("-");
+        if (shape == IconShape::maskable) {
+            text.append(maskablePrefix);
+        }
+        text.append(std::to_string(iconSizePx));
         return text.append(".png");
     };
-    return writeIcon(path("tidewell"), tidewellMoon(), {0, 0, 25, 21}, iconSizePx) &&
-           writeIcon(path("quillmark"), quillmarkResult(), {298, 264, 27, 34}, iconSizePx);
+    return writeIcon(path("tidewell"), tidewellMoon(), {0, 0, 25, 21}, iconSizePx, shape) &&
+           writeIcon(path("quillmark"), quillmarkResult(), {298, 264, 27, 34}, iconSizePx, shape);
 }
 
 }  // namespace
@@ -140,13 +162,17 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     for (int arg = 2; arg < argc; ++arg) {
-        const int sizePx = std::atoi(argv[arg]);
+        const std::string_view given = argv[arg];
+        const IconShape shape =
+            given.starts_with(maskablePrefix) ? IconShape::maskable : IconShape::transparent;
+        const int sizePx =
+            std::atoi(shape == IconShape::maskable ? argv[arg] + maskablePrefix.size() : argv[arg]);
         if (sizePx < 1 || sizePx > largestIconSizePx) {
             std::fprintf(stderr, "make_icons: %s is not a size from 1 to %d\n", argv[arg],
                          largestIconSizePx);
             return 2;
         }
-        if (!writeIcons(folder, sizePx)) {
+        if (!writeIcons(folder, sizePx, shape)) {
             return 1;
         }
     }

@@ -1,14 +1,21 @@
 // The page side of the web host (hosts/web/web_host.cpp): the screen canvas, the keyboard, the
 // clock, the beep, the printer panel, the screen's text for screen readers and the notice at the
 // end of a run.  Linked into each program with --js-library; the page's elements are in
-// program.html.in.  consolePage.start runs as soon as the program's script is read, before its
-// WebAssembly has come.
+// program.html.in, whose own script keeps the keys typed before this one runs (earlyKeys).
+// consolePage.start runs as soon as the program's script is read, before its WebAssembly has
+// come.
 
 mergeInto(LibraryManager.library, {
   $consolePage__postset: 'consolePage.start();',
   $consolePage: {
     host: 0,
-    context: null,
+    // The page as the program drew it, 640 x 350, and the screen that shows it scaled.
+    pixels: null,
+    screen: null,
+    // The page scaled by whole numbers, for sharp pixels; rebuilt when the screen's size changes.
+    prescaled: null,
+    // The part of the page not yet drawn on the screen, in page pixels.
+    undrawn: null,
     // Ends the current wait for a key early.
     wake: null,
     // Keys typed before the program started, handed to it when it does.
@@ -26,6 +33,12 @@ mergeInto(LibraryManager.library, {
     screenRows: [],
     // While the end notice shows, keys belong to the page and its "Start again" button.
     startAgain: null,
+    // Screen readers hear at most one summary a second: the rows that changed, or during a
+    // printing run how far it has got.
+    unannouncedRows: null,
+    unannouncedLines: 0,
+    announcementDue: null,
+    lastAnnouncementMs: -Infinity,
 
     element: function (id) {
       return document.getElementById(id);
@@ -34,10 +47,13 @@ mergeInto(LibraryManager.library, {
     start: function () {
       Module['instantiateWasm'] = consolePage.instantiate;
       Module['onAbort'] = consolePage.stopped;
+      document.removeEventListener('keydown', earlyKeys.keep);
+      consolePage.earlyKeys = earlyKeys.presses;
       document.addEventListener('keydown', consolePage.keyDown);
       const phoneKeys = consolePage.element('phone-keys');
       phoneKeys.addEventListener('beforeinput', consolePage.phoneInput);
       phoneKeys.addEventListener('compositionend', consolePage.phoneComposed);
+      phoneKeys.addEventListener('blur', () => { phoneKeys.hidden = true; });
       phoneKeys.value = ' ';
       consolePage.element('screen-area').addEventListener('pointerdown', consolePage.pointerDown);
       window.addEventListener('beforeunload', consolePage.beforeUnload);
@@ -45,12 +61,46 @@ mergeInto(LibraryManager.library, {
       consolePage.onClick('printer-save', consolePage.savePrinted);
       consolePage.onClick('printer-clear', consolePage.clearPrinted);
       consolePage.onClick('start-again', consolePage.pressStartAgain);
+      consolePage.unannouncedRows = new Map();
       consolePage.makeScreenRows();
       consolePage.followPixelRatio();
+      consolePage.startScreen();
       if ('serviceWorker' in navigator) {
         navigator.serviceWorker.register('service_worker.js').catch(() => {});
       }
-      consolePage.focusScreen();
+    },
+
+    startScreen: function () {
+      consolePage.pixels = consolePage.element('screen-pixels').getContext('2d', {alpha: false});
+      // Desynchronized: a change of the screen goes out without a whole frame of the page, which
+      // keeps the clock's tick on the chart cheap for the renderer.
+      consolePage.screen = consolePage.element('screen').getContext('2d', {alpha: false,
+                                                                          desynchronized: true});
+      const choice = consolePage.element('pixels');
+      choice.value = consolePage.storedPixels();
+      choice.addEventListener('change', () => {
+        consolePage.storePixels(choice.value);
+        consolePage.drawWholeScreen();
+        consolePage.focusScreen();
+      });
+      new ResizeObserver(consolePage.fitScreen)
+        .observe(consolePage.screen.canvas, {box: 'device-pixel-content-box'});
+    },
+
+    storedPixels: function () {
+      try {
+        return localStorage.getItem('pixels') === 'crisp' ? 'crisp' : 'sharp';
+      } catch (error) {
+        return 'sharp';
+      }
+    },
+
+    storePixels: function (choice) {
+      try {
+        localStorage.setItem('pixels', choice);
+      } catch (error) {
+        // The choice then lasts as long as the page.
+      }
     },
 
     // The WebAssembly file, fetched here so that a failed load can say why.
@@ -90,8 +140,7 @@ mergeInto(LibraryManager.library, {
       consolePage.element('screen').focus();
     },
 
-    // The screen's size in CSS pixels is at least one device pixel for each of its own, so that
-    // no row or column of it can be lost in the scaling.
+    // The screen's size is whole device pixels (site.css), which change with the zoom.
     followPixelRatio: function () {
       const ratio = window.devicePixelRatio || 1;
       document.documentElement.style.setProperty('--device-px', `${1 / ratio}px`);
@@ -99,24 +148,89 @@ mergeInto(LibraryManager.library, {
         .addEventListener('change', consolePage.followPixelRatio, {once: true});
     },
 
-    // Keys go to the program while the screen has the keyboard; the page's buttons and links
-    // keep theirs.
+    // The screen's canvas has a pixel for each device pixel it covers, so that the browser
+    // shows it as drawn.
+    fitScreen: function (entries) {
+      const canvas = consolePage.screen.canvas;
+      const box = canvas.getBoundingClientRect();
+      let width = Math.round(box.width * devicePixelRatio);
+      let height = Math.round(box.height * devicePixelRatio);
+      // The browser's own count of the device pixels, where it gives one that fits.
+      const sizes = entries[0].devicePixelContentBoxSize;
+      if (sizes && Math.abs(sizes[0].inlineSize - width) <= 1 &&
+          Math.abs(sizes[0].blockSize - height) <= 1) {
+        width = sizes[0].inlineSize;
+        height = sizes[0].blockSize;
+      }
+      if (width > 0 && height > 0 && (width !== canvas.width || height !== canvas.height)) {
+        canvas.width = width;
+        canvas.height = height;
+        consolePage.prescaled = null;
+        consolePage.drawWholeScreen();
+      }
+    },
+
+    drawWholeScreen: function () {
+      consolePage.undrawn = {left: 0, top: 0, right: 640, bottom: 350};
+      consolePage.drawScreen();
+    },
+
+    // Sharp pixels: the page is first scaled by the least whole numbers that make it at least
+    // as large as the screen, each pixel a block, and that is then shrunk to the screen with a
+    // linear filter.  Every page pixel so gets the same size, and only the device pixel where
+    // two of them meet mixes their colours.  Crisp pixels: each device pixel takes the page
+    // pixel under its centre, so some page pixels are a device pixel wider than others.
+    drawScreen: function () {
+      const rect = consolePage.undrawn;
+      if (!rect) {
+        return;  // drawn whole meanwhile
+      }
+      consolePage.undrawn = null;
+      const page = consolePage.pixels.canvas;
+      const screen = consolePage.screen;
+      const width = screen.canvas.width;
+      const height = screen.canvas.height;
+      const sharp = consolePage.element('pixels').value === 'sharp';
+      let shown = page;
+      if (sharp) {
+        shown = consolePage.prescale(rect, width, height);
+      }
+      // What the changed page pixels reach on the screen, with a device pixel of blend around.
+      const left = Math.max(0, Math.floor(rect.left * width / 640) - 1);
+      const top = Math.max(0, Math.floor(rect.top * height / 350) - 1);
+      const right = Math.min(width, Math.ceil(rect.right * width / 640) + 1);
+      const bottom = Math.min(height, Math.ceil(rect.bottom * height / 350) + 1);
+      screen.save();
+      screen.beginPath();
+      screen.rect(left, top, right - left, bottom - top);
+      screen.clip();
+      screen.imageSmoothingEnabled = sharp;
+      screen.imageSmoothingQuality = 'low';
+      screen.drawImage(shown, 0, 0, width, height);
+      screen.restore();
+    },
+
+    prescale: function (rect, width, height) {
+      const across = Math.max(1, Math.ceil(width / 640));
+      const down = Math.max(1, Math.ceil(height / 350));
+      let prescaled = consolePage.prescaled;
+      if (!prescaled || prescaled.width !== 640 * across || prescaled.height !== 350 * down) {
+        prescaled = new OffscreenCanvas(640 * across, 350 * down).getContext('2d', {alpha: false});
+        consolePage.prescaled = prescaled;
+        rect = {left: 0, top: 0, right: 640, bottom: 350};
+      }
+      prescaled.imageSmoothingEnabled = false;
+      prescaled.drawImage(consolePage.pixels.canvas, rect.left, rect.top, rect.right - rect.left,
+                          rect.bottom - rect.top, rect.left * across, rect.top * down,
+                          (rect.right - rect.left) * across, (rect.bottom - rect.top) * down);
+      return prescaled.canvas;
+    },
+
+    // Keys go to the program only while the screen has the keyboard, which its frame shows; the
+    // page's buttons and links keep theirs.
     screenHasKeys: function () {
       const focused = document.activeElement;
-      return !focused || focused === document.body || focused.id === 'screen' ||
-        focused.id === 'phone-keys';
-    },
-
-    textSelected: function () {
-      const selection = window.getSelection();
-      return Boolean(selection && !selection.isCollapsed && selection.toString() !== '');
-    },
-
-    keyPress: function (event) {
-      return {key: event.key, code: event.code,
-              modifiers: (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) |
-                (event.metaKey ? 4 : 0) | (event.getModifierState('NumLock') ? 8 : 0) |
-                (event.shiftKey ? 16 : 0) | (consolePage.textSelected() ? 32 : 0)};
+      return Boolean(focused) && (focused.id === 'screen' || focused.id === 'phone-keys');
     },
 
     // What the program makes of a key press (see BrowserKeyUse in hosts/keys/browser_keys.hpp).
@@ -133,21 +247,16 @@ mergeInto(LibraryManager.library, {
       return use;
     },
 
-    // Until the program runs, the keys that type or edit are kept for it.
-    mayTakeEarly: function (event) {
-      return (event.key.length === 1 && !event.ctrlKey && !event.metaKey) ||
-        ['Enter', 'Backspace', 'Tab'].includes(event.key);
-    },
-
     keyDown: function (event) {
       // A phone's keyboard names no key; its text comes through phoneInput.
       if (consolePage.startAgain || !consolePage.screenHasKeys() || event.isComposing ||
           event.key === 'Unidentified' || event.key === 'Process') {
         return;
       }
-      const press = consolePage.keyPress(event);
+      const press = earlyKeys.pressOf(event);
+      // Until the program runs, the keys that type or edit are kept for it.
       if (!consolePage.host) {
-        if (consolePage.mayTakeEarly(event)) {
+        if (earlyKeys.mayKeep(event)) {
           consolePage.earlyKeys.push(press);
           event.preventDefault();
         }
@@ -203,7 +312,10 @@ mergeInto(LibraryManager.library, {
       if (event.pointerType === 'touch' || event.pointerType === 'pen') {
         // No mouse press follows to give the focus to the screen instead.
         event.preventDefault();
-        consolePage.element('phone-keys').focus();
+        const phoneKeys = consolePage.element('phone-keys');
+        // Out of the accessibility tree and the tab order until a touch asks for it.
+        phoneKeys.hidden = false;
+        phoneKeys.focus();
       } else {
         consolePage.focusScreen();
       }
@@ -242,6 +354,33 @@ mergeInto(LibraryManager.library, {
       const text = consolePage.screenRows.map(row => row.textContent).join('\n')
         .replace(/\n+$/, '\n');
       navigator.clipboard.writeText(text).catch(() => {});
+    },
+
+    // What changed since the last summary, given at once when the last is a second old.
+    announceSoon: function () {
+      if (consolePage.announcementDue) {
+        return;
+      }
+      const waitMs = Math.max(0, consolePage.lastAnnouncementMs + 1000 - performance.now());
+      consolePage.announcementDue = setTimeout(consolePage.announce, waitMs);
+    },
+
+    announce: function () {
+      consolePage.announcementDue = null;
+      consolePage.lastAnnouncementMs = performance.now();
+      const lines = consolePage.unannouncedLines;
+      let summary;
+      if (lines > 0) {
+        const last = consolePage.printed.length ?
+        consolePage.printed[consolePage.printed.length - 1] : '';
+        summary = `${lines === 1 ? 'One line' : `${lines} lines`} printed, the last: ${last}`;
+      } else {
+        summary = [...consolePage.unannouncedRows.entries()].sort((a, b) => a[0] - b[0])
+          .map(entry => entry[1]).filter(text => text.trim() !== '').join('\n');
+      }
+      consolePage.unannouncedLines = 0;
+      consolePage.unannouncedRows.clear();
+      consolePage.element('announcements').textContent = summary;
     },
 
     showPrinted: function () {
@@ -313,10 +452,6 @@ mergeInto(LibraryManager.library, {
   webPageOpen: function (host) {
     consolePage.host = host;
     consolePage.element('loading').hidden = true;
-    // Desynchronized: a change of the screen goes out without a whole frame of the page, which
-    // keeps the clock's tick on the chart cheap for the renderer.
-    consolePage.context = consolePage.element('screen').getContext('2d', {alpha: false,
-                                                                         desynchronized: true});
     for (const press of consolePage.earlyKeys) {
       consolePage.sendKey(press);
     }
@@ -325,10 +460,20 @@ mergeInto(LibraryManager.library, {
 
   webPagePresent__deps: ['$consolePage'],
   webPagePresent: function (rgba, leftPx, topPx, widthPx, heightPx) {
-    const canvas = consolePage.context.canvas;
+    const canvas = consolePage.pixels.canvas;
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, canvas.width * canvas.height * 4);
-    consolePage.context.putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0,
-                                     leftPx, topPx, widthPx, heightPx);
+    consolePage.pixels.putImageData(new ImageData(pixels, canvas.width, canvas.height), 0, 0,
+                                    leftPx, topPx, widthPx, heightPx);
+    const undrawn = consolePage.undrawn ||
+      {left: leftPx, top: topPx, right: leftPx + widthPx, bottom: topPx + heightPx};
+    if (!consolePage.undrawn) {
+      requestAnimationFrame(consolePage.drawScreen);
+    }
+    consolePage.undrawn = {
+      left: Math.min(undrawn.left, leftPx), top: Math.min(undrawn.top, topPx),
+      right: Math.max(undrawn.right, leftPx + widthPx),
+      bottom: Math.max(undrawn.bottom, topPx + heightPx),
+    };
   },
 
   webPageWaitForKey__deps: ['$consolePage'],
@@ -397,6 +542,8 @@ mergeInto(LibraryManager.library, {
       requestAnimationFrame(consolePage.showPrinted);
     }
     consolePage.unshownLines.push(line + '\n');
+    consolePage.unannouncedLines += 1;
+    consolePage.announceSoon();
   },
 
   // Only the rows that changed are replaced, so that a screen reader hears what is new.
@@ -406,6 +553,8 @@ mergeInto(LibraryManager.library, {
     consolePage.screenRows.forEach((element, row) => {
       if (element.textContent !== rows[row]) {
         element.textContent = rows[row];
+        consolePage.unannouncedRows.set(row, rows[row]);
+        consolePage.announceSoon();
       }
     });
   },

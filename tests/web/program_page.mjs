@@ -83,11 +83,11 @@ export function pngBase64(file) {
   return readFileSync(file).toString('base64');
 }
 
-// Compares the canvas with a golden image in the page.
+// Compares the page as the program drew it, before any scaling, with a golden image.
 function compareWithGolden(page, name) {
   return inPage(page, async (decode, png) => {
     const expected = (await decode(png)).data;
-    const canvas = document.getElementById('screen');
+    const canvas = document.getElementById('screen-pixels');
     const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let differing = 0;
     if (shown.length !== expected.length) {

@@ -5,8 +5,9 @@
 
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
-import {cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync}
-  from 'node:fs';
+import {cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync,
+        utimesSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
@@ -15,8 +16,10 @@ import {fileURLToPath} from 'node:url';
 import {launchChromium, startServer} from './browser.mjs';
 import {axTexts, pressCtrl, printedLineCount, screenSampledLike, screenText}
   from './page_reading.mjs';
-import {fixClock, goldenDir, openProgram, typeKeys, waitFor, waitForGolden, waitForProgram}
-  from './program_page.mjs';
+import {fixClock, goldenDir, inPage, openProgram, typeKeys, waitFor, waitForGolden,
+        waitForProgram} from './program_page.mjs';
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const siteDir = path.resolve(process.env.SITE_DIR ?? path.join(repo, 'build-web/site'));
@@ -319,21 +322,254 @@ function siteTests(where, folder) {
     await page.close();
   });
 
-  for (const [width, height] of [[800, 600], [640, 480]]) {
-    test(`at ${width} x ${height} the screen shows every pixel of the chart (${where})`,
-         async () => {
-      const {page} = await open('tidewell', {viewport: {width, height}});
-      await typeDate(page);
-      const box = await page.$eval('#screen', canvas => {
-        const rect = canvas.getBoundingClientRect();
-        return {width: rect.width, height: rect.height};
+  for (const viewport of [{width: 800, height: 600}, {width: 640, height: 480},
+                          {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+                           hasTouch: true}]) {
+    test(`at ${viewport.width} x ${viewport.height} the whole screen and three printed lines ` +
+         `are in sight without scrolling (${where})`, async () => {
+      const {page} = await open('tidewell', {viewport});
+      await typeKeys(page, '1990\n3\n1\np3\n');
+      await waitFor(page, () => document.getElementById('printer-lines').textContent
+                                  .split('\n').length > 3);
+      const sight = await page.evaluate(() => {
+        const inside = (inner, outer) => inner.left >= outer.left - 0.5 &&
+          inner.right <= outer.right + 0.5 && inner.top >= outer.top - 0.5 &&
+          inner.bottom <= outer.bottom + 0.5;
+        const view = {left: 0, top: 0, right: innerWidth, bottom: innerHeight};
+        const lines = document.getElementById('printer-lines');
+        const range = document.createRange();
+        range.selectNodeContents(lines);
+        const screen = document.getElementById('screen').getBoundingClientRect();
+        return {
+          screen: inside(screen, view),
+          // The panel follows the screen without a band of black between them.
+          panelClose: document.getElementById('side').getBoundingClientRect().top -
+            screen.bottom < 12,
+          lines: inside(range.getBoundingClientRect(), lines.getBoundingClientRect()) &&
+            inside(range.getBoundingClientRect(), view),
+          scrolls: document.scrollingElement.scrollWidth > innerWidth ||
+            document.scrollingElement.scrollHeight > innerHeight,
+        };
       });
-      assert.ok(box.width >= 640 && box.height >= 480, JSON.stringify(box));
-      assert.equal(await screenSampledLike(page, path.join(goldenDir, 'chart_menu_1992_12_09.png'),
-                                           outputDir), 0);
+      assert.deepEqual(sight, {screen: true, panelClose: true, lines: true, scrolls: false});
       await page.close();
     });
   }
+
+  test(`with crisp pixels the screen shows every page pixel at its centre (${where})`,
+       async () => {
+    const {page} = await open('tidewell');
+    await page.select('#pixels', 'crisp');
+    await typeDate(page);
+    assert.equal(await screenSampledLike(page, path.join(goldenDir, 'chart_menu_1992_12_09.png'),
+                                         outputDir), 0);
+    await page.close();
+  });
+
+  test(`the app's id is its start page in the site's own folder (${where})`, async () => {
+    const {page} = await open('tidewell');
+    const session = await page.createCDPSession();
+    const {appId} = await session.send('Page.getAppId');
+    assert.equal(appId, `${base}/tidewell.html`);
+    await page.close();
+  });
+
+  test(`keys typed before the page's script has run are taken (${where})`, async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await context.newPage();
+    await fixClock(page);
+    await page.setRequestInterception(true);
+    let releaseScript;
+    const held = new Promise(resolve => { releaseScript = resolve; });
+    page.on('request', request => {
+      if (request.url().endsWith('/tidewell.js')) {
+        held.then(() => request.continue());
+      } else {
+        request.continue();
+      }
+    });
+    // The load ends only when the script has come.
+    const loaded = page.goto(`${base}/tidewell.html`);
+    await page.waitForSelector('#screen');
+    await page.waitForFunction(() => document.activeElement.id === 'screen');
+    await typeKeys(page, '1992\n12\n9\n');
+    await new Promise(resolve => setTimeout(resolve, 2000));
+    releaseScript();
+    await loaded;
+    await waitForProgram(page);
+    await waitForGolden(page, 'chart_menu_1992_12_09', outputDir);
+    await context.close();
+  });
+
+  test(`keys go to the program only while the screen has the keyboard, which it shows (${where})`,
+       async () => {
+    const {page} = await open('quillmark');
+    const frame = () => page.$eval('#screen', screen => getComputedStyle(screen).outlineColor);
+    const yellow = 'rgb(255, 255, 85)';
+    assert.equal(await frame(), yellow);
+    await page.click('#printer-lines');
+    assert.notEqual(await focusedId(page), 'screen');
+    assert.notEqual(await frame(), yellow);
+    await typeKeys(page, '77');
+    await page.keyboard.press('Tab');
+    await page.click('#screen');
+    assert.equal(await frame(), yellow);
+    await typeKeys(page, '1234567\n');
+    await waitForGolden(page, 'quillmark_1234567', outputDir);
+    await page.close();
+  });
+
+  test(`axe finds nothing on any page; the phone's input is out of the tree (${where})`,
+       async () => {
+    const check = async (page, name) => {
+      await page.addScriptTag({path: axePath});
+      const {violations} = await page.evaluate(() => axe.run());
+      assert.deepEqual(violations.map(v => `${v.id}: ${v.nodes.map(n => n.target).join(' ')}`),
+                       [], name);
+    };
+    const index = await chromium.browser.newPage();
+    await index.goto(`${base}/index.html`);
+    await check(index, 'index');
+    await index.close();
+    for (const program of ['tidewell', 'quillmark']) {
+      const {page} = await open(program);
+      await waitFor(page, () => document.getElementById('screen-text').textContent !== '');
+      await check(page, program);
+      const session = await page.createCDPSession();
+      const {nodes} = await session.send('Accessibility.getFullAXTree');
+      assert.deepEqual(nodes.filter(node => node.role?.value === 'textbox'), [], program);
+      await page.close();
+    }
+  });
+
+  test(`during P 3000 each live region changes at most once a second (${where})`, async () => {
+    const {page} = await open('tidewell');
+    await page.evaluate(() => {
+      window.liveChanges = [];
+      for (const region of document.querySelectorAll('[aria-live], [role=status], [role=log]')) {
+        new MutationObserver(() => window.liveChanges.push([region.id, performance.now()]))
+          .observe(region, {subtree: true, childList: true, characterData: true});
+      }
+    });
+    await startPrintRun(page, 3000);
+    await waitFor(page, () => document.getElementById('printer-lines').textContent
+                                .split('\n').length > 3000);
+    const changes = await page.evaluate(() => window.liveChanges);
+    const lastChangeMs = new Map();
+    for (const [id, atMs] of changes) {
+      const apartMs = atMs - (lastChangeMs.get(id) ?? -Infinity);
+      assert.ok(apartMs >= 990, `${id} changed twice within ${apartMs} ms`);
+      lastChangeMs.set(id, atMs);
+    }
+    assert.match(await page.$eval('#announcements', element => element.textContent),
+                 /lines printed, the last: Full Moon/);
+    await page.close();
+  });
+
+  test(`each manifest has a maskable icon and a screenshot of the sizes it gives (${where})`,
+       async () => {
+    const page = await chromium.browser.newPage();
+    await page.goto(`${base}/index.html`);
+    for (const program of ['tidewell', 'quillmark']) {
+      const manifest = await page.evaluate(async name => (await fetch(`${name}.webmanifest`))
+                                             .json(), program);
+      const maskable = manifest.icons.filter(icon => icon.purpose === 'maskable');
+      assert.equal(maskable.length, 1, program);
+      assert.equal(manifest.icons.filter(icon => icon.purpose === 'any').length, 2, program);
+      assert.ok(manifest.screenshots.some(shot => shot.form_factor === 'wide'), program);
+      for (const image of [...maskable, ...manifest.screenshots]) {
+        const size = await page.evaluate(async url => {
+          const bitmap = await createImageBitmap(await (await fetch(url)).blob());
+          return `${bitmap.width}x${bitmap.height}`;
+        }, image.src);
+        assert.equal(size, image.sizes, image.src);
+      }
+      // The mask's circle holds the picture: the corners are the icon's black ground.
+      const corners = await page.evaluate(async url => {
+        const bitmap = await createImageBitmap(await (await fetch(url)).blob());
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+        canvas.drawImage(bitmap, 0, 0);
+        const ring = [];
+        for (let angle = 0; angle < 360; angle += 5) {
+          const x = bitmap.width / 2 + 0.41 * bitmap.width * Math.cos(angle * Math.PI / 180);
+          const y = bitmap.height / 2 + 0.41 * bitmap.height * Math.sin(angle * Math.PI / 180);
+          ring.push(...canvas.getImageData(Math.floor(x), Math.floor(y), 1, 1).data);
+        }
+        return ring.filter((value, index) => index % 4 !== 3 && value !== 0).length;
+      }, maskable[0].src);
+      assert.equal(corners, 0, program);
+    }
+    await page.close();
+  });
+
+  test(`sharp pixels give every page column one width, crisp ones do not (${where})`,
+       async () => {
+    const {page} = await open('quillmark');
+    await typeKeys(page, 'q\n');
+    await waitFor(page, () => !document.getElementById('end-notice').hidden);
+    // Columns of white and black in turn, drawn where the program draws the page.
+    await page.evaluate(() => {
+      const pixels = document.getElementById('screen-pixels').getContext('2d');
+      const stripes = pixels.createImageData(640, 350);
+      for (let i = 0; i < 640 * 350; ++i) {
+        const value = (i % 640) % 2 === 0 ? 255 : 0;
+        stripes.data.set([value, value, value, 255], i * 4);
+      }
+      pixels.putImageData(stripes, 0, 0);
+    });
+    const widthsAt = async viewport => {
+      await page.setViewport(viewport);
+      await waitFor(page, width => document.getElementById('screen').width ===
+                                     Math.round(width), await page.$eval('#screen', screen =>
+                                       screen.getBoundingClientRect().width));
+      await new Promise(resolve => setTimeout(resolve, 200));
+      const shot = await (await page.$('#screen')).screenshot({encoding: 'base64'});
+      return inPage(page, async (decode, png) => {
+        const image = await decode(png);
+        const row = Math.floor(image.height / 10);
+        const widths = [];
+        let white = true;
+        let width = 0;
+        for (let x = 0; x < image.width; ++x) {
+          const whiteShare = image.data[(row * image.width + x) * 4] / 255;
+          const share = white ? whiteShare : 1 - whiteShare;
+          if (share > 0.99) {
+            width += 1;
+          } else {
+            width += share > 0.01 ? share : 0;
+            widths.push(width);
+            white = !white;
+            width = share > 0.01 ? 1 - share : 1;
+          }
+        }
+        widths.push(width);
+        return {screenWidth: image.width, widths};
+      }, shot);
+    };
+    for (const viewport of [{width: 1280, height: 800}, {width: 1600, height: 1000},
+                            {width: 1920, height: 1080}]) {
+      await page.select('#pixels', 'sharp');
+      const sharp = await widthsAt(viewport);
+      assert.equal(sharp.widths.length, 640, JSON.stringify(viewport));
+      const even = sharp.screenWidth / 640;
+      const worst = Math.max(...sharp.widths.map(width => Math.abs(width - even)));
+      console.log(`# sharp pixels at ${sharp.screenWidth} device pixels: columns ` +
+                  `${Math.min(...sharp.widths).toFixed(2)} to ${Math.max(...sharp.widths).toFixed(2)}`);
+      assert.ok(worst <= 0.5, `sharp at ${sharp.screenWidth}: a column ${worst} off ${even}`);
+      // Crisp pixels are whole device pixels each, a device pixel apart.
+      await page.select('#pixels', 'crisp');
+      const crisp = await widthsAt(viewport);
+      assert.equal(crisp.widths.length, 640, JSON.stringify(viewport));
+      assert.deepEqual([...new Set(crisp.widths)].sort(),
+                       [Math.floor(even), Math.ceil(even)], `crisp at ${crisp.screenWidth}`);
+    }
+    assert.equal(await page.evaluate(() => localStorage.getItem('pixels')), 'crisp');
+    await page.reload();
+    await waitForProgram(page);
+    assert.equal(await page.$eval('#pixels', choice => choice.value), 'crisp');
+    await page.evaluate(() => localStorage.removeItem('pixels'));
+    await page.close();
+  });
 
   test(`keys typed while the program loads are taken (${where})`, async () => {
     const context = await chromium.browser.createBrowserContext();
@@ -496,6 +732,42 @@ describe('the site in a subfolder', () => {
   symlinkSync(siteDir, path.join(root, 'programs'));
   after(() => rmSync(root, {recursive: true, force: true}));
   siteTests('in a subfolder', {root, path: '/programs'});
+});
+
+test('a new build over files dated a month back is what the next load shows', async () => {
+  const copy = mkdtempSync(path.join(tmpdir(), 'site-deployed-'));
+  cpSync(siteDir, copy, {recursive: true, dereference: true});
+  const monthBack = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+  for (const file of readdirSync(copy, {recursive: true})) {
+    utimesSync(path.join(copy, file), monthBack, monthBack);
+  }
+  const server = await startServer(copy);
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.origin}/tidewell.html`);
+    await waitForProgram(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                               {timeout: 10000});
+    // The next build: a new title, and so a new version of the worker.
+    const pagePath = path.join(copy, 'tidewell.html');
+    writeFileSync(pagePath, readFileSync(pagePath, 'utf8')
+      .replace('<title>Tidewell</title>', '<title>Tidewell rebuilt</title>'));
+    const workerPath = path.join(copy, 'service_worker.js');
+    writeFileSync(workerPath, readFileSync(workerPath, 'utf8')
+      .replace(/const cacheName = cachePrefix \+ '([0-9a-f]+)'/, "const cacheName = cachePrefix + '$1-next'"));
+    await page.reload();
+    await waitForProgram(page);
+    await page.waitForFunction(async () => (await caches.keys()).length === 1 &&
+                                 (await caches.keys())[0].endsWith('-next'), {timeout: 10000});
+    await page.reload();
+    await waitForProgram(page);
+    assert.equal(await page.title(), 'Tidewell rebuilt');
+  } finally {
+    await context.close();
+    server.stop();
+    rmSync(copy, {recursive: true, force: true});
+  }
 });
 
 test('a missing WebAssembly file shows why on the page', async () => {
