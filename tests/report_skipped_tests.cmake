@@ -1,7 +1,9 @@
 # Run by ctest once the tests have run (the build folder's CTestCustom.cmake): one last line
 # that counts the skipped tests and gives each reason with its count, so that a summary of
 # "100% tests passed" does not hide what did not run.  Nothing when no test was skipped.
-#   cmake -DLOG=Testing/Temporary/LastTest.log -P report_skipped_tests.cmake
+#   cmake -DLOG=Testing/Temporary/LastTest.log.tmp -P report_skipped_tests.cmake
+# ctest keeps the log of the run going under the name LastTest.log.tmp until after this has
+# run, and LastTest.log is still the previous run's then, so only the .tmp tells of this run.
 if(NOT EXISTS "${LOG}")
   return()
 endif()
