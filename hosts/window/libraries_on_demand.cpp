@@ -6,51 +6,26 @@
 
 #include <SDL.h>
 #include <X11/Xlib.h>
-#include <dlfcn.h>
 
-#include <string>
+#include "hosts/libraries_on_demand.hpp"
 
 namespace {
 
-struct Library {
-    void* handle = nullptr;
-    std::string error;  // why it could not be loaded
-};
-
-Library load(const char* soname) {
-    Library library;
-    library.handle = ::dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (library.handle == nullptr) {
-        const char* error = ::dlerror();
-        library.error =
-            std::string("cannot load the window library: ") + (error != nullptr ? error : soname);
-    }
-    return library;
-}
+using console::on_demand::Library;
 
 const Library& sdlLibrary() {
-    static const Library library = load("libSDL2-2.0.so.0");
+    static const Library library =
+        console::on_demand::load("libSDL2-2.0.so.0", "the window library");
     return library;
 }
 
 const Library& xlibLibrary() {
-    static const Library library = load("libX11.so.6");
+    static const Library library = console::on_demand::load("libX11.so.6", "the window library");
     return library;
-}
-
-void* symbolOf(const Library& library, const char* name) {
-    return library.handle != nullptr ? ::dlsym(library.handle, name) : nullptr;
 }
 
 }  // namespace
 
-// Each function looks its library's own up once, at its first call, and hands on to it; without
-// the library it gives `fallback` instead.
-#define ON_DEMAND_OR(library, fallback, Returns, Name, Params, Args)                            \
-    Returns Name Params {                                                                       \
-        static const auto loaded = reinterpret_cast<decltype(&Name)>(symbolOf(library, #Name)); \
-        return loaded != nullptr ? loaded Args : fallback;                                      \
-    }
 // Without SDL, SDL_Init fails and SDL_GetError says why, so that the window host reports it;
 // any other function does nothing and gives zero, a null pointer or false.
 #define SDL_ON_DEMAND(Returns, Name, Params, Args) \

@@ -55,10 +55,15 @@ ProgramResult BuiltProgramTest::run(std::vector<std::string> args, const std::st
         args, {}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string(), inputPath.string()});
 }
 
-ProgramResult BuiltProgramTest::runInZone(const std::string& zone, std::vector<std::string> args) {
+ProgramResult BuiltProgramTest::runWithEnvironment(std::vector<std::string> env,
+                                                   std::vector<std::string> args) {
     args.insert(args.begin(), binary_);
     return runToEnd(Process::Command{
-        args, {"TZ=" + zone}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string()});
+        args, std::move(env), {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string()});
+}
+
+ProgramResult BuiltProgramTest::runInZone(const std::string& zone, std::vector<std::string> args) {
+    return runWithEnvironment({"TZ=" + zone}, std::move(args));
 }
 
 ProgramResult BuiltProgramTest::runWithFileSizeLimit(std::vector<std::string> args,

@@ -45,6 +45,8 @@ class BuiltProgramTest : public testing::Test {
 
     // Runs the program with the arguments and `input` on its standard input.
     ProgramResult run(std::vector<std::string> args, const std::string& input = "");
+    // Runs it with the NAME=value settings added to its environment.
+    ProgramResult runWithEnvironment(std::vector<std::string> env, std::vector<std::string> args);
     // Runs it with the time zone of TZ, as a user who set `TZ=zone` would.
     ProgramResult runInZone(const std::string& zone, std::vector<std::string> args);
     // Runs it so that no file it writes may grow beyond the limit, as `ulimit -f` does.
