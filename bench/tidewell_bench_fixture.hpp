@@ -17,12 +17,10 @@ struct TidewellOn9December1992 {
 
     TidewellOn9December1992() {
         tidewell::startUp(state, console);
-        state.year = 1992;
-        state.month = 12;
-        state.day = 9;
+        state.date.year = 1992;
+        state.date.month = 12;
+        state.date.day = 9;
         state.yearText = "1992";
-        tidewell::nameTheMonth(state);
-        tidewell::daysInMonthStep(state);
     }
 };
 

@@ -169,7 +169,7 @@ TEST(IdleKeyLoop, AKeyTypedDuringTheWaitIsTakenAtOnce) {
     auto run = std::make_unique<ProgramRun>();
     run->host.type(dateOfTheChart).stillFor(300).type("n");
     run->runTidewell();
-    EXPECT_EQ(run->tidewell.day, 10);
+    EXPECT_EQ(run->tidewell.date.day, 10);
     ASSERT_FALSE(run->host.shown.empty());
     EXPECT_LE(run->host.shown.back().atMs, 300 + frameMs);
     EXPECT_EQ(run->host.presentedPage(), run->console.visiblePage());

@@ -13,6 +13,7 @@
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/chart_facts.hpp"
+#include "tidewell/chart_facts_drawing.hpp"
 #include "tidewell/moon_age.hpp"
 
 namespace {
@@ -177,7 +178,7 @@ struct PanelFixture : testing::Test {
     tidewell::ChartFacts facts;
 
     void setDate(double year, double month, double day) {
-        facts = tidewell::chartFactsFor({year, month, day}, tidewell::meanMoon());
+        facts = tidewell::chartFactsFor({year, month, day}, {}, tidewell::meanMoon());
     }
     std::string row(int number) { return testkit::readRowTrimmed(console.activePage(), number); }
 };

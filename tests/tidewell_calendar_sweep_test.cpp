@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tidewell/almanac.hpp"
+#include "tidewell/chart_facts.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/moon_age.hpp"
 #include "tidewell/state.hpp"
@@ -69,7 +70,7 @@ SweepResult sweepYears(int from, int to) {
         const chrono::year year{shifted ? y + repeatYears : y};
         const std::int64_t shift = shifted ? daysPerRepeat : 0;
         const int yearLength = year.is_leap() ? 366 : 365;
-        state.year = y;
+        state.date.year = y;
         int expectedDayOfYear = 0;
         for (int m = 1; m <= 12; ++m) {
             const chrono::month month{static_cast<unsigned>(m)};
@@ -77,9 +78,8 @@ SweepResult sweepYears(int from, int to) {
             const chrono::sys_days first{year / month / 1};
             const std::int64_t firstSerial = first.time_since_epoch().count() + unixEpochSerial;
             unsigned expectedWeekday = chrono::weekday{first}.c_encoding();
-            state.month = m;
-            daysInMonthStep(state);
-            mismatches.note(state.monthLength == length, "month length", 0, m, y);
+            state.date.month = m;
+            mismatches.note(state.monthLength() == length, "month length", 0, m, y);
             mismatches.note(tidewell::isLeapYear(y) == (yearLength == 366), "leap year", 0, m, y);
             // Day 0 is the day before the first.
             mismatches.note(tidewell::dayCountOf(y, m, 0) == firstSerial - 1 - shift, "day 0", 0, m,
@@ -87,7 +87,7 @@ SweepResult sweepYears(int from, int to) {
             for (int d = 1; d <= length; ++d) {
                 ++expectedDayOfYear;
                 const tidewell::ChartFacts facts = tidewell::chartFactsFor(
-                    {static_cast<double>(y), static_cast<double>(m), static_cast<double>(d)},
+                    {static_cast<double>(y), static_cast<double>(m), static_cast<double>(d)}, {},
                     tidewell::meanMoon());
                 const int dayOfYear = facts.dayOfYear;
                 const int daysLeft = facts.daysLeftInYear;

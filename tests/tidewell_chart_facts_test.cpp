@@ -17,7 +17,7 @@ using tidewell::ChartDate;
 using tidewell::ChartFacts;
 
 ChartFacts factsOn(double year, double month, double day) {
-    return tidewell::chartFactsFor({year, month, day}, tidewell::meanMoon());
+    return tidewell::chartFactsFor({year, month, day}, {}, tidewell::meanMoon());
 }
 
 struct CalendarCase {
@@ -199,7 +199,7 @@ class FixedMoon final : public tidewell::MoonModel {
 };
 
 TEST(ChartFacts, MoonFactsComeFromTheModelAlone) {
-    const ChartFacts facts = tidewell::chartFactsFor({1992, 12, 9}, FixedMoon({14.5, 3}));
+    const ChartFacts facts = tidewell::chartFactsFor({1992, 12, 9}, {}, FixedMoon({14.5, 3}));
     EXPECT_EQ(facts.moonDay, 14.5);
     EXPECT_EQ(facts.daysToFullMoon, 3);
     EXPECT_EQ(facts.phaseMessage, "Full Moon! Do not plant today.");

@@ -95,14 +95,10 @@ struct ChartFixture : testing::Test {
         console.setPalette(3, 0);
     }
 
-    // The date as date entry leaves it: the month named, the month's length known.
+    // The date as date entry leaves it, with its year as typed.
     void enterDate(double year, double month, double day, std::string_view yearText) {
-        state.year = year;
-        state.month = month;
-        state.day = day;
+        state.date = {year, month, day};
         state.yearText = yearText;
-        tidewell::nameTheMonth(state);
-        tidewell::daysInMonthStep(state);
     }
 
     const Page& page() const { return console.page(console.activePageIndex()); }
@@ -171,8 +167,9 @@ PixelBox yellowBoxOnTheStrip(const Page& page) {
 TEST_F(ChartFixture, HighlightBoxFramesThePictureOfTheMoonDaysBand) {
     enterDate(1992, 12, 9, "1992");
     const auto drawWithMoonDay = [this](double moonDay) {
-        tidewell::drawChartOf(tidewell::chartFactsFor(state.date(), FixedMoon(moonDay)), state,
-                              console);
+        tidewell::drawChartOf(
+            tidewell::chartFactsFor(state.date, state.texts(), FixedMoon(moonDay)), state.moonIcon,
+            console);
         return page();
     };
     // Lit pixels of each picture: the full moon's from a chart that frames the new moon, all
@@ -339,17 +336,17 @@ TEST_F(ChartFixture, TextsReadBackForEachDate) {
         const int boxPixelsAboveRow8 = (c.highlight.right - c.highlight.left + 1) + 2 * 45;
         EXPECT_EQ(countColour(page(), 0, 42, 639, 97, 14), boxPixelsAboveRow8);
         // The date is left as it was.
-        EXPECT_EQ(state.year, c.year);
-        EXPECT_EQ(state.month, c.month);
-        EXPECT_EQ(state.day, c.day);
+        EXPECT_EQ(state.date.year, c.year);
+        EXPECT_EQ(state.date.month, c.month);
+        EXPECT_EQ(state.date.day, c.day);
     }
 }
 
 TEST_F(ChartFixture, LeavesTheDateAndTheColourForTheMenu) {
     enterDate(2026, 12, 22, "2026");
     EXPECT_EQ(tidewell::drawChart(state, console), tidewell::Screen::menu);
-    EXPECT_EQ(state.date(), (tidewell::ChartDate{2026, 12, 22}));
-    EXPECT_EQ(state.monthName, "December");
+    EXPECT_EQ(state.date, (tidewell::ChartDate{2026, 12, 22}));
+    EXPECT_EQ(state.monthName(), "December");
     EXPECT_EQ(row(25, 1, 40), "Julian Date =  2461397");
     EXPECT_EQ(console.colour(), 14);
 }

@@ -203,12 +203,9 @@ TEST(PresetDate, OpensOnTheChartAsIfTyped) {
     const tidewell::TidewellState& a = typed->state;
     const tidewell::TidewellState& b = preset->state;
     EXPECT_EQ(b.presetDate, std::nullopt);
-    EXPECT_EQ(b.year, a.year);
-    EXPECT_EQ(b.month, a.month);
-    EXPECT_EQ(b.day, a.day);
+    EXPECT_EQ(b.date, a.date);
     EXPECT_EQ(b.yearText, a.yearText);
-    EXPECT_EQ(b.monthName, a.monthName);
-    EXPECT_EQ(b.monthLength, a.monthLength);
+    EXPECT_EQ(b.monthName(), a.monthName());
     EXPECT_EQ(preset->console.visiblePageIndex(), 0);
     EXPECT_EQ(preset->console.page(0), typed->console.page(0));
     EXPECT_EQ(preset->console.palette(), typed->console.palette());
@@ -223,7 +220,7 @@ TEST(PresetDate, IsTakenOnlyByTheFirstDateEntry) {
     run->host.type("x");
     run->run();
     EXPECT_EQ(run->row(23).find("Enter the year"), 9u) << run->row(23);
-    EXPECT_EQ(run->state.year, 1895);
+    EXPECT_EQ(run->state.date.year, 1895);
 }
 
 TEST(ChartPicture, IsThePageTheWindowShowsAtTheFirstKeyWait) {

@@ -75,13 +75,13 @@ TEST_F(DateEntryTest, TypedDateIsHandedToTheChart) {
     enter("1995\n7\n25\n");
     ASSERT_TRUE(reachedChart());
     const tidewell::TidewellState& state = run->state;
-    EXPECT_EQ(state.year, 1995);
-    EXPECT_EQ(state.month, 7);
-    EXPECT_EQ(state.day, 25);
+    EXPECT_EQ(state.date.year, 1995);
+    EXPECT_EQ(state.date.month, 7);
+    EXPECT_EQ(state.date.day, 25);
     EXPECT_EQ(state.yearText, "1995");
-    EXPECT_EQ(state.monthName, "July");
-    EXPECT_EQ(state.monthLength, 31);
-    EXPECT_FALSE(tidewell::isLeapYear(state.year));
+    EXPECT_EQ(state.monthName(), "July");
+    EXPECT_EQ(state.monthLength(), 31);
+    EXPECT_FALSE(tidewell::isLeapYear(state.date.year));
 }
 
 // Once the month is taken, the month table's picture of the starting day 24 goes on the title
@@ -103,35 +103,35 @@ TEST_F(DateEntryTest, EnterAloneTakesTheComputersDate) {
     enter("\n");
     ASSERT_TRUE(reachedChart());
     const tidewell::TidewellState& state = run->state;
-    EXPECT_EQ(state.year, 2026);
-    EXPECT_EQ(state.month, 12);
-    EXPECT_EQ(state.day, 22);
+    EXPECT_EQ(state.date.year, 2026);
+    EXPECT_EQ(state.date.month, 12);
+    EXPECT_EQ(state.date.day, 22);
     EXPECT_EQ(state.yearText, " 2026");
-    EXPECT_EQ(state.monthName, "December");
-    EXPECT_EQ(state.monthLength, 31);
-    EXPECT_FALSE(tidewell::isLeapYear(state.year));
+    EXPECT_EQ(state.monthName(), "December");
+    EXPECT_EQ(state.monthLength(), 31);
+    EXPECT_FALSE(tidewell::isLeapYear(state.date.year));
 }
 
 TEST_F(DateEntryTest, ComputersLeapDayGivesALeapYear) {
     run->host.setLocalTime(console::LocalTime{2024, 2, 29, 9, 30, 0, 0});
     enter("\n");
     ASSERT_TRUE(reachedChart());
-    EXPECT_EQ(run->state.day, 29);
-    EXPECT_EQ(run->state.monthName, "February");
-    EXPECT_EQ(run->state.monthLength, 29);
-    EXPECT_TRUE(tidewell::isLeapYear(run->state.year));
+    EXPECT_EQ(run->state.date.day, 29);
+    EXPECT_EQ(run->state.monthName(), "February");
+    EXPECT_EQ(run->state.monthLength(), 29);
+    EXPECT_TRUE(tidewell::isLeapYear(run->state.date.year));
 }
 
 // Each start of date entry resets the date, whatever was there before.
 TEST_F(DateEntryTest, StartResetsTheDate) {
-    run->state.year = 2001;
-    run->state.month = 3;
-    run->state.day = 3;
+    run->state.date.year = 2001;
+    run->state.date.month = 3;
+    run->state.date.day = 3;
     enter("");
     ASSERT_TRUE(waitingAtAPrompt());
-    EXPECT_EQ(run->state.year, 1895);
-    EXPECT_EQ(run->state.month, 7);
-    EXPECT_EQ(run->state.day, 24);
+    EXPECT_EQ(run->state.date.year, 1895);
+    EXPECT_EQ(run->state.date.month, 7);
+    EXPECT_EQ(run->state.date.day, 24);
     EXPECT_EQ(run->console.colour(), 10);
 }
 
@@ -148,7 +148,7 @@ class AcceptedYearTest : public DateEntryTest,
 TEST_P(AcceptedYearTest, LeadsToTheMonthPrompt) {
     enter(std::string(GetParam().answer) + "\n");
     ASSERT_TRUE(waitingAtAPrompt());
-    EXPECT_EQ(run->state.year, GetParam().year);
+    EXPECT_EQ(run->state.date.year, GetParam().year);
     EXPECT_EQ(run->state.yearText, GetParam().answer);
     EXPECT_EQ(promptRow(), promptRowWith("Month (1-12) ?"));
     EXPECT_EQ(cellColour(23, 30), 10);
@@ -178,8 +178,8 @@ TEST_P(RefusedYearTest, AsksTheYearAgainOnABlankedRow) {
     EXPECT_EQ(run->console.page(0), firstPrompt->console.page(0));
     EXPECT_EQ(run->text(23, 10, static_cast<int>(yearPrompt.size())), yearPrompt);
     EXPECT_EQ(cellColour(23, 10), 10);
-    EXPECT_EQ(run->state.month, 7);
-    EXPECT_EQ(run->state.day, 24);
+    EXPECT_EQ(run->state.date.month, 7);
+    EXPECT_EQ(run->state.date.day, 24);
     EXPECT_EQ(run->state.yearText, answer);
     EXPECT_EQ(run->console.cursorRow(), 23);
     EXPECT_EQ(run->console.cursorCol(), 10 + static_cast<int>(yearPrompt.size()));
@@ -188,9 +188,9 @@ TEST_P(RefusedYearTest, AsksTheYearAgainOnABlankedRow) {
 TEST_P(RefusedYearTest, NextGoodYearIsTaken) {
     enter(std::string(GetParam()) + "\n1996\n2\n29\n");
     ASSERT_TRUE(reachedChart());
-    EXPECT_EQ(run->state.year, 1996);
+    EXPECT_EQ(run->state.date.year, 1996);
     EXPECT_EQ(run->state.yearText, "1996");
-    EXPECT_EQ(run->state.day, 29);
+    EXPECT_EQ(run->state.date.day, 29);
 }
 
 // A shorter answer after a refused one shows alone, with nothing of the longer one behind it.
@@ -236,7 +236,7 @@ TEST_F(DateEntryTest, LongAcceptedYearLeavesNothingBehind) {
     run = std::make_unique<TidewellRun>();
     enter(std::string(40, '0') + "1995\n");
     ASSERT_TRUE(waitingAtAPrompt());
-    EXPECT_EQ(run->state.year, 1995);
+    EXPECT_EQ(run->state.date.year, 1995);
     EXPECT_TRUE(run->console.page(0) == shortYear);
 }
 
@@ -269,8 +269,8 @@ TEST_P(RefusedMonthTest, AsksTheMonthAgainOnABlankedRow) {
     EXPECT_EQ(promptRow(), promptRowWith("Month (1-12) ?"));
     EXPECT_EQ(cellColour(23, 30), 10);
     EXPECT_EQ(run->row(24), "");
-    EXPECT_EQ(run->state.monthName, GetParam().answer);
-    EXPECT_EQ(run->state.month, GetParam().month);
+    EXPECT_EQ(run->state.monthName(), GetParam().answer);
+    EXPECT_EQ(run->state.date.month, GetParam().month);
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, RefusedMonthTest,
@@ -284,19 +284,19 @@ INSTANTIATE_TEST_SUITE_P(Months, RefusedMonthTest,
 TEST_F(DateEntryTest, FractionalMonthInRangeIsKeptAndHasThirtyOneDays) {
     enter("1995\n2.5\n31\n");
     ASSERT_TRUE(reachedChart());
-    EXPECT_EQ(run->state.month, 2.5);
-    EXPECT_EQ(run->state.monthLength, 31);
+    EXPECT_EQ(run->state.date.month, 2.5);
+    EXPECT_EQ(run->state.monthLength(), 31);
     // The month table knows no such month and leaves the answer in place.
-    EXPECT_EQ(run->state.monthName, "2.5");
+    EXPECT_EQ(run->state.monthName(), "2.5");
 }
 
 TEST_F(DateEntryTest, DayPromptIsInColour14AfterTheMonthTable) {
     enter("1995\n4\n");
     ASSERT_TRUE(waitingAtAPrompt());
-    EXPECT_EQ(run->state.monthName, "April");
+    EXPECT_EQ(run->state.monthName(), "April");
     EXPECT_EQ(promptRow(), promptRowWith("Day (1-31) ?"));
     EXPECT_EQ(cellColour(23, 30), 14);
-    EXPECT_EQ(run->state.day, 24);
+    EXPECT_EQ(run->state.date.day, 24);
 }
 
 struct DateCase {
@@ -314,9 +314,9 @@ TEST_P(RefusedDayTest, AsksTheDayAgainOnABlankedRow) {
     EXPECT_EQ(promptRow(), promptRowWith("Day (1-31) ?"));
     EXPECT_EQ(cellColour(23, 30), 14);
     EXPECT_EQ(run->row(24), "");
-    EXPECT_EQ(run->state.day, GetParam().day);
-    EXPECT_EQ(run->state.monthLength, GetParam().monthLength);
-    EXPECT_EQ(tidewell::isLeapYear(run->state.year), GetParam().leapYear);
+    EXPECT_EQ(run->state.date.day, GetParam().day);
+    EXPECT_EQ(run->state.monthLength(), GetParam().monthLength);
+    EXPECT_EQ(tidewell::isLeapYear(run->state.date.year), GetParam().leapYear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -337,9 +337,9 @@ class AcceptedDayTest : public DateEntryTest, public ::testing::WithParamInterfa
 TEST_P(AcceptedDayTest, GoesToTheChart) {
     enter(std::string(GetParam().keys));
     ASSERT_TRUE(reachedChart());
-    EXPECT_EQ(run->state.day, GetParam().day);
-    EXPECT_EQ(run->state.monthLength, GetParam().monthLength);
-    EXPECT_EQ(tidewell::isLeapYear(run->state.year), GetParam().leapYear);
+    EXPECT_EQ(run->state.date.day, GetParam().day);
+    EXPECT_EQ(run->state.monthLength(), GetParam().monthLength);
+    EXPECT_EQ(tidewell::isLeapYear(run->state.date.year), GetParam().leapYear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -359,9 +359,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DateEntryTest, AfterAWrongDayTheMonthStays) {
     enter("1995\n4\n31\n12\n");
     ASSERT_TRUE(reachedChart());
-    EXPECT_EQ(run->state.month, 4);
-    EXPECT_EQ(run->state.day, 12);
-    EXPECT_EQ(run->state.monthName, "April");
+    EXPECT_EQ(run->state.date.month, 4);
+    EXPECT_EQ(run->state.date.day, 12);
+    EXPECT_EQ(run->state.monthName(), "April");
 }
 
 class QuitAnswerTest : public DateEntryTest,
@@ -398,13 +398,12 @@ class DaysInMonthTest : public ::testing::TestWithParam<MonthDays> {};
 
 TEST_P(DaysInMonthTest, GivesLengthAndLeapYear) {
     tidewell::TidewellState state;
-    state.year = GetParam().year;
-    state.month = GetParam().month;
-    state.day = 17;
-    tidewell::daysInMonthStep(state);
-    EXPECT_EQ(state.monthLength, GetParam().monthLength);
-    EXPECT_EQ(tidewell::isLeapYear(state.year), GetParam().leapYear);
-    EXPECT_EQ(state.day, 17);
+    state.date.year = GetParam().year;
+    state.date.month = GetParam().month;
+    state.date.day = 17;
+    EXPECT_EQ(state.monthLength(), GetParam().monthLength);
+    EXPECT_EQ(tidewell::isLeapYear(state.date.year), GetParam().leapYear);
+    EXPECT_EQ(state.date.day, 17);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -138,7 +138,7 @@ TEST(FullMoonList, AnotherMoonModelGivesTheStopsAndTheLineEndings) {
     run->host.type(tidewell_test::dateKeys({2026, 12, 30}) + "P2\n");
     run->run();
     EXPECT_EQ(run->host.printedLines(), expected);
-    EXPECT_EQ(run->state.date(), (tidewell::ChartDate{2027, 1, 5}));
+    EXPECT_EQ(run->state.date, (tidewell::ChartDate{2027, 1, 5}));
 }
 
 }  // namespace

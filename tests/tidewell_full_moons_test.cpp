@@ -110,10 +110,9 @@ TEST(FullMoonKey, RepeatedPressesNeverWrapIntoAPrintingRun) {
     console::Console console{host};
     console.selectGraphicsMode();
     tidewell::TidewellState state;
-    state.year = 2024;
-    state.month = 6;
-    state.day = 10;
-    state.monthLength = 30;
+    state.date.year = 2024;
+    state.date.month = 6;
+    state.date.day = 10;
     state.fullMoonsLeft = std::numeric_limits<std::int16_t>::min();
     EXPECT_EQ(tidewell::nextFullMoon(state, console), Screen::chart);
     EXPECT_EQ(state.fullMoonsLeft, std::numeric_limits<std::int16_t>::min());
@@ -213,8 +212,7 @@ TEST(PrintedList, AnswerOfZeroShowsTheChartOfTheSameDateAgain) {
         SCOPED_TRACE(dateKeys(c.start));
         auto typed = std::make_unique<TidewellRun>();
         runFrom(*typed, c.start, "");
-        ASSERT_EQ(tidewell::meanMoon().factsOn(typed->state.date()).daysToFullMoon,
-                  c.daysToFullMoon);
+        ASSERT_EQ(tidewell::meanMoon().factsOn(typed->state.date).daysToFullMoon, c.daysToFullMoon);
 
         auto run = std::make_unique<TidewellRun>();
         runFrom(*run, c.start, "P0\n");
@@ -318,22 +316,20 @@ TEST(PrintedList, FailingPrinterEndsWithDeviceFault) {
 TEST(FullMoonListLine, PrintsDayAndYearAsNumbers) {
     struct Case {
         double day = 0;
-        std::string monthName;
+        double month = 0;
         double year = 0;
         std::string line;
     };
     const Case cases[] = {
-        {15, "March", 1990, "Full Moon -  15  March  1990 "},
-        {1, "January", 2027, "Full Moon -  1  January  2027 "},
-        {31, "December", 9999, "Full Moon -  31  December  9999 "},
-        {3, "March", -44, "Full Moon -  3  March -44 "},
-        {29, "February", 0, "Full Moon -  29  February  0 "},
+        {15, 3, 1990, "Full Moon -  15  March  1990 "},
+        {1, 1, 2027, "Full Moon -  1  January  2027 "},
+        {31, 12, 9999, "Full Moon -  31  December  9999 "},
+        {3, 3, -44, "Full Moon -  3  March -44 "},
+        {29, 2, 0, "Full Moon -  29  February  0 "},
     };
     for (const Case& c : cases) {
         tidewell::TidewellState state;
-        state.day = c.day;
-        state.monthName = c.monthName;
-        state.year = c.year;
+        state.date = {c.year, c.month, c.day};
         EXPECT_EQ(tidewell::fullMoonListLine(state), c.line);
     }
 }

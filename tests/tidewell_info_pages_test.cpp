@@ -267,9 +267,9 @@ TEST(InformationPages, ChartComesBackUnchangedUnderTheRedrawnPanel) {
     EXPECT_EQ(run->console.activePageIndex(), 0);
     EXPECT_EQ(run->console.visiblePageIndex(), 0);
     EXPECT_TRUE(run->console.page(0) == chart->console.page(0));
-    EXPECT_EQ(run->state.day, 9);
-    EXPECT_EQ(run->state.month, 12);
-    EXPECT_EQ(run->state.year, 1992);
+    EXPECT_EQ(run->state.date.day, 9);
+    EXPECT_EQ(run->state.date.month, 12);
+    EXPECT_EQ(run->state.date.year, 1992);
     // The pages leave nothing behind on page 1.
     EXPECT_TRUE(run->allBlack(1));
 }

@@ -29,8 +29,8 @@ namespace tidewell_test {
 inline constexpr int moonDayRow = 15;
 
 inline CivilDate currentDate(const tidewell::TidewellState& state) {
-    return {static_cast<int>(state.year), static_cast<int>(state.month),
-            static_cast<int>(state.day)};
+    return {static_cast<int>(state.date.year), static_cast<int>(state.date.month),
+            static_cast<int>(state.date.day)};
 }
 
 // A date as part of a test name: "2026_12_31".
@@ -149,8 +149,8 @@ void expectChartedDate(const Run& run, const CivilDate& expected, const std::str
     const tidewell::TidewellState& state = run.state;
     EXPECT_EQ(currentDate(state), expected);
     EXPECT_EQ(state.yearText, yearText);
-    EXPECT_EQ(state.monthName, monthName);
-    EXPECT_EQ(state.monthLength, monthLength);
+    EXPECT_EQ(state.monthName(), monthName);
+    EXPECT_EQ(state.monthLength(), monthLength);
     EXPECT_EQ(moonDayLine(run.console.page(0)), moonDayLineOfTypedDate(expected));
 }
 

@@ -235,19 +235,4 @@ TEST(MenuClock, PaintsItsCellsBackgroundBlack) {
     EXPECT_EQ(clockOn(page), "12:00:00");
 }
 
-TEST(RollOverMonthEnd, OnlyPastTheMonthsLength) {
-    tidewell::TidewellState state;
-    state.year = 2024;
-    state.month = 12;
-    state.day = 31;
-    state.monthLength = 31;
-    state.yearText = "2024";
-    EXPECT_FALSE(tidewell::rollOverMonthEnd(state));
-    EXPECT_EQ(state.day, 31);
-    state.day = 33;
-    EXPECT_TRUE(tidewell::rollOverMonthEnd(state));
-    EXPECT_EQ(currentDate(state), (CivilDate{2025, 1, 2}));
-    EXPECT_EQ(state.yearText, " 2025");
-}
-
 }  // namespace

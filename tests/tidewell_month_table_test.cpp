@@ -1,5 +1,7 @@
 #include "tidewell/month_table.hpp"
 
+#include "tidewell/chart_facts_drawing.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -199,9 +199,9 @@ TEST_P(OtherKeyFromChart, BringsBackAFreshTitlePage) {
     }
     EXPECT_EQ(run->run().reason, ProgramExit::Reason::scriptEnded);
     // An extended key stays as its two codes: down (scan code 80, "P") is not taken for P.
-    EXPECT_EQ(run->state.year, 1895);
-    EXPECT_EQ(run->state.month, 7);
-    EXPECT_EQ(run->state.day, 24);
+    EXPECT_EQ(run->state.date.year, 1895);
+    EXPECT_EQ(run->state.date.month, 7);
+    EXPECT_EQ(run->state.date.day, 24);
     EXPECT_EQ(run->console.palette()[3], 0);
     EXPECT_EQ(run->console.page(0), fresh->console.page(0));
     EXPECT_TRUE(run->host.printedLines().empty());

@@ -57,12 +57,13 @@ std::string printedWhole(double value) {
 // What a chart may show; empty when all is well.
 std::string chartFault(const TidewellState& state, const tidewell::ChartFacts& facts) {
     std::ostringstream fault;
-    if (!isWhole(state.year) || !isWhole(state.month) || !isWhole(state.day) || state.month < 1 ||
-        state.month > 12 || state.day < 1 ||
-        state.day > daysInMonth(std::llround(state.year), static_cast<int>(state.month))) {
+    if (!isWhole(state.date.year) || !isWhole(state.date.month) || !isWhole(state.date.day) ||
+        state.date.month < 1 || state.date.month > 12 || state.date.day < 1 ||
+        state.date.day >
+            daysInMonth(std::llround(state.date.year), static_cast<int>(state.date.month))) {
         fault << "impossible date";
     } else if (facts.dayOfYear < 1 ||
-               facts.dayOfYear > (isLeapYear(std::llround(state.year)) ? 366 : 365)) {
+               facts.dayOfYear > (isLeapYear(std::llround(state.date.year)) ? 366 : 365)) {
         fault << "day of year " << facts.dayOfYear;
     } else if (facts.daysToFullMoon < 0 || facts.daysToFullMoon > 30) {
         fault << "days to full moon " << facts.daysToFullMoon;
@@ -72,7 +73,8 @@ std::string chartFault(const TidewellState& state, const tidewell::ChartFacts& f
         fault << "no weekday";
     }
     if (fault.tellp() > 0) {
-        fault << " on the chart of " << state.day << "." << state.month << "." << state.year;
+        fault << " on the chart of " << state.date.day << "." << state.date.month << "."
+              << state.date.year;
     }
     return fault.str();
 }
@@ -114,11 +116,12 @@ class SoakDriver {
     // `cameFrom` is the screen that handed over to the chart.
     void afterChart(const TidewellState& state, const SoakHost& host, Screen cameFrom) {
         ++coverage_.charts;
-        std::string fault = chartFault(state, tidewell::chartFactsFor(state.date(), state.moon));
+        std::string fault =
+            chartFault(state, tidewell::chartFactsFor(state.date, state.texts(), state.moon));
         const bool linePrinted = host.linesPrinted() != linesAtLastChart_;
         const bool afterP = cameFrom == Screen::printFullMoons;
         // From the key loop, N moves the date one day on and B one day back.
-        const std::int64_t dayCount = tidewell::dayCountOf(state.date());
+        const std::int64_t dayCount = tidewell::dayCountOf(state.date);
         const std::int64_t daysStepped =
             cameFrom == Screen::menu ? dayCount - previousDayCount_ : 0;
         previousDayCount_ = dayCount;
@@ -138,13 +141,13 @@ class SoakDriver {
         bRun_ = daysStepped == -1 ? bRun_ + 1 : 0;
         coverage_.longestNRun = std::max(coverage_.longestNRun, nRun_);
         coverage_.longestBRun = std::max(coverage_.longestBRun, bRun_);
-        if (daysStepped == 1 && previousYear_ == 9999 && state.year == 10000) {
+        if (daysStepped == 1 && previousYear_ == 9999 && state.date.year == 10000) {
             ++coverage_.crossingsInto10000;
         }
-        if (state.year < -32768) {
+        if (state.date.year < -32768) {
             ++coverage_.chartsBelowSmallestYear;
         }
-        previousYear_ = state.year;
+        previousYear_ = state.date.year;
     }
 
     // The screen that runs now: it tells which prompt a waiting program shows.
@@ -155,8 +158,8 @@ class SoakDriver {
 
   private:
     static std::string fullMoonLine(const TidewellState& state) {
-        return "Full Moon - " + printedWhole(state.day) + " " + state.monthName + " " +
-               printedWhole(state.year);
+        return "Full Moon - " + printedWhole(state.date.day) + " " + state.monthName() + " " +
+               printedWhole(state.date.year);
     }
 
     // A date typed after a key that sends the chart back to date entry, then a run of one

@@ -125,7 +125,7 @@ TEST_P(TrueMoonF, ShowsTheChartOfTheNextFullMoonsOwnDay) {
     ASSERT_EQ(run->nextScreen, Screen::menu);
     EXPECT_EQ(currentDate(run->state), c.expected);
     EXPECT_EQ(run->state.yearText, c.yearText);
-    EXPECT_EQ(run->state.monthName, c.monthName);
+    EXPECT_EQ(run->state.monthName(), c.monthName);
     EXPECT_EQ(moonDayLine(run->console.page(0)), trueMoonDayLineOfTypedDate(c.expected));
     EXPECT_GE(moonDayOnScreen(*run), 14.0);
     EXPECT_LT(moonDayOnScreen(*run), 16.0);

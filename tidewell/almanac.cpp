@@ -2,10 +2,8 @@
 
 #include <array>
 #include <limits>
-#include <string>
 
 #include "calendar/day_serial.hpp"
-#include "console/number_text.hpp"
 #include "tidewell/moon_age.hpp"
 
 namespace tidewell {
@@ -118,9 +116,6 @@ constexpr std::array<MoonDayRule, 7> moonDayRules = {{
     {14.2f, 15.3f, "Full Moon! Do not plant today."},
 }};
 
-constexpr int moonDayMessageRow = 16;
-constexpr int moonDayMessageCol = 2;
-
 struct EclipseDate {
     double year = 0;
     double month = 0;
@@ -129,37 +124,7 @@ struct EclipseDate {
 
 constexpr std::array<EclipseDate, 2> eclipseDates = {{{1992, 12, 9}, {1993, 11, 29}}};
 
-constexpr std::string_view tiltWords = "degrees tilt";
-
-// The rest of the day-of-year line, which starts right after the digits, over the number's
-// trailing blank.
-std::string afterDayOfYear(const ChartFacts& facts) {
-    return std::string(facts.ordinalSuffix) + " day," +
-           console::printedNumber(facts.daysLeftInYear) + "left.";
-}
-
-void printDayOfYearLine(const ChartFacts& facts, console::Console& console) {
-    console.printLineAt(14, 1, console::printedNumber(facts.dayOfYear));
-    const std::string dayOfYearText = console::numberText(facts.dayOfYear);
-    console.printLineAt(14, static_cast<int>(dayOfYearText.size()) + 1,
-                        afterDayOfYear(facts) + std::string(facts.dayLengthNote));
-}
-
-void printTilt(double tilt, console::Console& console) {
-    console.printLineAt(14, 55, console::formatNumber(tiltFormat, tilt));
-    console.printLineAt(14, 61, tiltWords);
-}
-
 }  // namespace
-
-std::string dayOfYearLine(const ChartFacts& facts) {
-    return console::numberText(facts.dayOfYear) + afterDayOfYear(facts);
-}
-
-std::string tiltLine(double tilt) {
-    // The number's field ends in column 59, and the words start in column 61.
-    return console::formatNumber(tiltFormat, tilt) + " " + std::string(tiltWords);
-}
 
 int dayOfYearFor(double year, double month, double day) {
     return static_cast<int>(
@@ -242,25 +207,6 @@ bool isEclipseDate(double year, double month, double day) {
         }
     }
     return false;
-}
-
-void drawCalendarFacts(const ChartFacts& facts, console::Console& console) {
-    if (!facts.seasonPoint.empty()) {
-        console.printLineAt(15, 28, facts.seasonPoint);
-    }
-    printDayOfYearLine(facts, console);
-    printTilt(facts.tiltDeg, console);
-}
-
-void drawMoonDayMessages(const ChartFacts& facts, console::Console& console) {
-    // Of the lines whose rules hold, each covers the one before it whole, so the last one is
-    // all that shows.
-    if (!facts.phaseMessage.empty()) {
-        console.printLineAt(moonDayMessageRow, moonDayMessageCol, facts.phaseMessage);
-    }
-    if (facts.eclipse) {
-        console.printLineAt(23, 45, "Total eclipse of the Moon!");
-    }
 }
 
 }  // namespace tidewell

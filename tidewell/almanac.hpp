@@ -1,28 +1,12 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-
-#include "console/console.hpp"
-#include "tidewell/chart_facts.hpp"
 
 namespace tidewell {
 
-// The equinox or solstice label on row 15, the day-of-year line and the tilt on row 14, in the
-// current colour.
-void drawCalendarFacts(const ChartFacts& facts, console::Console& console);
-// The moon-day message on row 16 and the eclipse line on row 23, in the current colour.
-void drawMoonDayMessages(const ChartFacts& facts, console::Console& console);
-
-// The texts of row 14 as the chart shows them: the day of the year with its suffix and the days
-// left, " 344th day, 22 left.", and the tilt, "-20.3 degrees tilt".
-std::string dayOfYearLine(const ChartFacts& facts);
-std::string tiltLine(double tilt);
-// The field the tilt's number is shown in.
-inline constexpr std::string_view tiltFormat = "###.#";
-
-// The rules behind the facts.  Dates are the current date's doubles; each part is rounded
-// to the nearest whole number, halves to even, where a day serial needs integers.
+// The almanac's rules behind the chart's facts; nothing here draws.  Dates are the current date's
+// doubles; each part is rounded to the nearest whole number, halves to even, where a day serial
+// needs integers.
 
 // 1 for 1 January, from the Gregorian day serial.
 int dayOfYearFor(double year, double month, double day);

@@ -6,11 +6,10 @@
 
 #include "console/enlarged_text.hpp"
 #include "console/palette.hpp"
-#include "tidewell/almanac.hpp"
 #include "tidewell/chart_facts.hpp"
+#include "tidewell/chart_facts_drawing.hpp"
 #include "tidewell/chart_tables.hpp"
 #include "tidewell/chart_values.hpp"
-#include "tidewell/month_table.hpp"
 #include "tidewell/orbit.hpp"
 
 namespace tidewell {
@@ -72,10 +71,9 @@ void drawJulianDate(const ChartFacts& facts, console::Console& console) {
     }
 }
 
-void printTitleLine(const ChartFacts& facts, const TidewellState& state,
-                    console::Console& console) {
+void printTitleLine(const ChartFacts& facts, console::Console& console) {
     console.setColour(colour::yellow);
-    console.printLineAt(1, 15, titleLine(facts, state));
+    console.printLineAt(1, 15, titleLine(facts));
 }
 
 void printZodiacLine(std::string_view zodiacText, console::Console& console) {
@@ -130,7 +128,7 @@ void drawHighlightBox(double moonDay, console::Console& console) {
 
 }  // namespace
 
-void drawChartOf(const ChartFacts& facts, const TidewellState& state, console::Console& console) {
+void drawChartOf(const ChartFacts& facts, const MoonIcon& moonIcon, console::Console& console) {
     console.clearScreen();
     drawPhaseStrip(console);
     drawScalePointer(facts.moonDay, console);
@@ -145,7 +143,7 @@ void drawChartOf(const ChartFacts& facts, const TidewellState& state, console::C
     console.printLinesAt(chart_tables::phaseNamesAndAdvice);
     console.setColour(colour::yellow);
     drawCalendarFacts(facts, console);
-    printTitleLine(facts, state, console);
+    printTitleLine(facts, console);
     drawMonthTable(facts.monthTable, console);
     printZodiacLine(facts.monthTable.zodiacText(), console);
     drawTitleBox(console);
@@ -153,13 +151,13 @@ void drawChartOf(const ChartFacts& facts, const TidewellState& state, console::C
     drawEarth(console);
     printPictureLabels(console);
     console.setColour(colour::lightCyan);
-    placeMoonOnOrbit(facts.moonDay, state.moonIcon, console);
+    placeMoonOnOrbit(facts.moonDay, moonIcon, console);
     drawMoonDayMessages(facts, console);
     drawHighlightBox(facts.moonDay, console);
 }
 
 Screen drawChart(TidewellState& state, console::Console& console) {
-    drawChartOf(chartFactsFor(state.date(), state.moon), state, console);
+    drawChartOf(chartFactsFor(state.date, state.texts(), state.moon), state.moonIcon, console);
     return state.fullMoonsLeft > 0 ? Screen::printFullMoons : Screen::menu;
 }
 

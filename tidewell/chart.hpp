@@ -8,9 +8,8 @@
 namespace tidewell {
 
 // The whole chart of the facts, from a cleared page, in the order that decides what covers
-// what.  The title takes the current date's day, month name and year text from the state, the
-// orbit its moon icon.
-void drawChartOf(const ChartFacts& facts, const TidewellState& state, console::Console& console);
+// what; the moon icon goes on the orbit.
+void drawChartOf(const ChartFacts& facts, const MoonIcon& moonIcon, console::Console& console);
 // The chart screen: the facts of the current date with the run's moon, drawn; returns
 // printFullMoons while a printing run is pending, else menu.
 Screen drawChart(TidewellState& state, console::Console& console);

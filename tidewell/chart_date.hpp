@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "calendar/gregorian.hpp"
 
@@ -16,6 +17,23 @@ struct ChartDate {
     double day = 0;
     bool operator==(const ChartDate&) const = default;
 };
+
+// The texts the chart names a date by: the month's name (or, for a month that has none, such
+// as a typed 2.5, the month as typed) and the year's text, the typed answer until a step
+// changes the year and then the number's text with its leading blank.
+struct DateTexts {
+    std::string monthName;
+    std::string yearText;
+};
+
+// The years a typed date may have, the range that --date names too.  The day arithmetic works
+// far beyond it; the range only keeps a typed year to the dates that Tidewell sets out to show.
+inline constexpr double firstTypedYear = -32768;
+inline constexpr double lastTypedYear = 9999;
+// Written so that a value that is no number at all is refused as well.
+inline bool isTypedYear(double year) {
+    return year >= firstTypedYear && year <= lastTypedYear;
+}
 
 // A leap year of the Gregorian calendar.  Only a whole year can be one, so a typed 1995.5 is
 // none; a year beyond a billion counts as a billion, as in the day count.
@@ -33,5 +51,17 @@ inline double monthLengthOf(double month, double year) {
     // Every month but February is as long in every year.
     return known ? calendar::daysInMonth(1, static_cast<int>(month)) : 31;
 }
+inline double monthLengthOf(const ChartDate& date) {
+    return monthLengthOf(date.month, date.year);
+}
+
+// Whether the date's parts are whole and its day is one of its month's.
+bool isCalendarDate(const ChartDate& date);
+
+// The date some days later (earlier for a negative count), as N, B, F and P step.  A calendar
+// date moves by its day serial.  A typed date with a fraction has no serial to move by: its day
+// moves, running over into the next month by the month's length, or back to the last day of
+// the month before.
+ChartDate daysLater(const ChartDate& date, int days);
 
 }  // namespace tidewell

@@ -6,8 +6,10 @@
 
 namespace tidewell {
 
-ChartFacts chartFactsFor(const ChartDate& date, const MoonModel& moon) {
+ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const MoonModel& moon) {
     ChartFacts facts;
+    facts.day = date.day;
+    facts.dateTexts = texts;
     const MoonFacts moonFacts = moon.factsOn(date);
     facts.moonDay = moonFacts.moonDay;
     facts.daysToFullMoon = moonFacts.daysToFullMoon;

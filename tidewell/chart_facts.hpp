@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "tidewell/chart_date.hpp"
@@ -9,9 +10,13 @@
 
 namespace tidewell {
 
-// Everything the chart of a date shows, worked out before anything is drawn.  The texts are
+// Everything the chart of a date says, worked out before anything is drawn.  The texts are
 // the chart's own fixed texts.
 struct ChartFacts {
+    // The title's date: the day and the texts the date is named by.
+    double day = 0;
+    DateTexts dateTexts;
+
     // From the run's moon model.
     double moonDay = 0;
     int daysToFullMoon = 0;
@@ -40,7 +45,8 @@ struct ChartFacts {
     bool showsJulianDate = false;
 };
 
-// The facts of a date with the moon of a model.  Draws nothing and reads no clock.
-ChartFacts chartFactsFor(const ChartDate& date, const MoonModel& moon);
+// The facts of a date, named by its texts, with the moon of a model.  Draws nothing and reads
+// no clock.
+ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const MoonModel& moon);
 
 }  // namespace tidewell

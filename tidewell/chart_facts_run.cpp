@@ -14,15 +14,15 @@ namespace tidewell {
 
 int printChartFactsOnCommandLine(const Request& request) {
     const TidewellState state = requestedChart(request, console::systemLocalTime());
-    const ChartFacts facts = chartFactsFor(state.date(), state.moon);
-    const std::vector<ChartSaying> sayings = chartSayings(facts, state);
-    const std::string text =
-        request.format == ListFormat::json
-            ? sayingsAsJson(sayings, facts,
-                            isoDate(static_cast<std::int64_t>(state.year),
-                                    static_cast<int>(state.month), static_cast<int>(state.day)),
-                            moonModelNameOf(request))
-            : sayingsAsText(sayings);
+    const ChartFacts facts = chartFactsFor(state.date, state.texts(), state.moon);
+    const std::vector<ChartSaying> sayings = chartSayings(facts);
+    const std::string text = request.format == ListFormat::json
+                                 ? sayingsAsJson(sayings, facts,
+                                                 isoDate(static_cast<std::int64_t>(state.date.year),
+                                                         static_cast<int>(state.date.month),
+                                                         static_cast<int>(state.date.day)),
+                                                 moonModelNameOf(request))
+                                 : sayingsAsText(sayings);
     const console::CaughtStopSignals stops;
     console::LinePrinter standardOutput;
     if (const console::WriteResult printed = standardOutput.printLines(text); !printed) {

@@ -47,9 +47,9 @@ nlohmann::ordered_json chartNumbers(const ChartFacts& facts) {
 
 }  // namespace
 
-std::vector<ChartSaying> chartSayings(const ChartFacts& facts, const TidewellState& state) {
+std::vector<ChartSaying> chartSayings(const ChartFacts& facts) {
     std::vector<ChartSaying> sayings{
-        {"title", "Title", trimmed(titleLine(facts, state))},
+        {"title", "Title", trimmed(titleLine(facts))},
         {"weekday", "Weekday", std::string(facts.weekdayName)},
         {"moonDay", "Moon day", trimmed(moonDayLine(facts.moonDay))},
         {"phase", "Phase", trimmed(facts.phaseMessage)},

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "tidewell/chart_facts.hpp"
-#include "tidewell/state.hpp"
 
 namespace tidewell {
 
@@ -17,11 +16,11 @@ struct ChartSaying {
     bool isNumber = false;   // a number of its own (the days to the full moon), not a text
 };
 
-// What the chart of the state's date says, top to bottom: the title and weekday, the moon day
+// What the chart of a date says, top to bottom: the title and weekday, the moon day
 // and its message, the days to the full moon, the day of the year and the days left, the day
 // and night note, an equinox or solstice, the tilt, the zodiac sign with its advice, the season,
 // an eclipse and the Julian Date.  What the chart of that date leaves out has an empty text.
-std::vector<ChartSaying> chartSayings(const ChartFacts& facts, const TidewellState& state);
+std::vector<ChartSaying> chartSayings(const ChartFacts& facts);
 
 // The sayings as text, "Label: text" a line for each that the chart shows.
 std::string sayingsAsText(const std::vector<ChartSaying>& sayings);

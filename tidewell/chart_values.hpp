@@ -5,7 +5,6 @@
 
 #include "tidewell/chart_facts.hpp"
 #include "tidewell/chart_tables.hpp"
-#include "tidewell/state.hpp"
 
 namespace tidewell {
 
@@ -22,7 +21,17 @@ std::string moonDayLine(double moonDay);
 std::string julianDateLine(const ChartFacts& facts);
 
 // The title line: weekday, day, month name and year as the chart shows them.  The month name
-// and the year are the current date's texts, so a typed month of 2.5 shows as typed.
-std::string titleLine(const ChartFacts& facts, const TidewellState& state);
+// and the year are the date's texts, so a typed month of 2.5 shows as typed.
+std::string titleLine(const ChartFacts& facts);
+
+// The texts of row 14 as the chart shows them: the day of the year with its suffix and the days
+// left, " 344th day, 22 left.", and the tilt, "-20.3 degrees tilt".
+std::string dayOfYearLine(const ChartFacts& facts);
+std::string tiltLine(double tilt);
+// The rest of the day-of-year line after the number's digits, from its suffix on.
+std::string afterDayOfYear(const ChartFacts& facts);
+// The field the tilt's number is shown in, and the words after it.
+inline constexpr std::string_view tiltFormat = "###.#";
+inline constexpr std::string_view tiltWords = "degrees tilt";
 
 }  // namespace tidewell

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "astronomy/delta_t.hpp"
+#include "console/number_text.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/month_table.hpp"
 #include "tidewell/moon_age.hpp"
@@ -68,11 +69,6 @@ constexpr console::ProgramInfo info{
     "tidewell --facts --date 1992-12-09          what the chart of 9 December 1992 says\n"
     "tidewell --date 1992-12-09 --png chart.png --time 12:00:00"};
 
-bool trueMoonCoversYear(const std::string& yearAnswer) {
-    TidewellState dated;
-    return takeYearAnswer(dated, yearAnswer) && trueMoon().coversYear(dated.year);
-}
-
 // Digits only, none too many for a long long.
 std::optional<long long> wholeNumber(std::string_view text) {
     long long value = 0;
@@ -126,12 +122,14 @@ std::optional<DateNumbers> dateNumbers(std::string_view text) {
     return DateNumbers{beforeYearZero ? -*year : *year, *month, *day};
 }
 
-std::string dayRefusal(const TidewellState& dated, long long day) {
-    if (day < 1) {
-        return "there is no day " + std::to_string(day);
+std::string dayRefusal(const DateNumbers& numbers) {
+    if (numbers.day < 1) {
+        return "there is no day " + std::to_string(numbers.day);
     }
-    return std::string(monthNameOf(static_cast<int>(dated.month))) + " " + dated.yearText +
-           " has " + std::to_string(static_cast<int>(dated.monthLength)) + " days";
+    const ChartDate date{static_cast<double>(numbers.year), static_cast<double>(numbers.month), 1};
+    return std::string(monthNameOf(static_cast<int>(numbers.month))) + " " +
+           std::to_string(numbers.year) + " has " +
+           std::to_string(static_cast<int>(monthLengthOf(date))) + " days";
 }
 
 std::optional<ClockTime> clockTime(std::string_view text) {
@@ -168,7 +166,8 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
                 return "--date " + value + ": " + *refusal;
             }
             request.date = std::get<TypedDate>(std::move(date));
-            if (request.moon == MoonChoice::trueMoon && !trueMoonCoversYear(request.date->year)) {
+            if (request.moon == MoonChoice::trueMoon &&
+                !trueMoon().coversYear(console::textToNumber(request.date->year))) {
                 return "--date " + value + ": the true Moon covers the years from " +
                        std::to_string(astronomy::firstCoveredYear) + " to " +
                        std::to_string(astronomy::lastCoveredYear);
@@ -257,21 +256,19 @@ std::variant<TypedDate, std::string> dateFromOption(std::string_view text) {
     if (!numbers) {
         return std::string("a date is YYYY-MM-DD, such as 2026-02-03 or -44-03-15");
     }
-    const TypedDate date{std::to_string(numbers->year), std::to_string(numbers->month),
-                         std::to_string(numbers->day)};
-    // Each answer as its prompt would take it.
-    TidewellState dated;
-    resetDate(dated);
-    if (!takeYearAnswer(dated, date.year)) {
+    if (!isTypedYear(static_cast<double>(numbers->year))) {
         return std::string("the year must be from -32768 to 9999");
     }
-    if (!takeMonthAnswer(dated, date.month)) {
-        return "there is no month " + date.month;
+    if (numbers->month < 1 || numbers->month > 12) {
+        return "there is no month " + std::to_string(numbers->month);
     }
-    if (!takeDayAnswer(dated, date.day)) {
-        return dayRefusal(dated, numbers->day);
+    const ChartDate date{static_cast<double>(numbers->year), static_cast<double>(numbers->month),
+                         static_cast<double>(numbers->day)};
+    if (!isCalendarDate(date)) {
+        return dayRefusal(*numbers);
     }
-    return date;
+    return TypedDate{std::to_string(numbers->year), std::to_string(numbers->month),
+                     std::to_string(numbers->day)};
 }
 
 TidewellCommandLine parseTidewellCommandLine(std::span<const std::string_view> args) {

@@ -8,6 +8,7 @@
 #include "console/number_text.hpp"
 #include "console/palette.hpp"
 #include "console/strings.hpp"
+#include "tidewell/chart_facts_drawing.hpp"
 #include "tidewell/month_table.hpp"
 #include "tidewell/title.hpp"
 
@@ -20,16 +21,6 @@ constexpr int monthAndDayPromptCol = 30;
 constexpr std::string_view yearPrompt = "Enter the year or just press Enter for computer's date: ";
 constexpr std::string_view monthPrompt = "Month (1-12) ";
 constexpr std::string_view dayPrompt = "Day (1-31) ";
-
-// The years the year prompt takes, the range that --date names too.  The day arithmetic works
-// far beyond it; the range only keeps a typed year to the dates that Tidewell sets out to show.
-constexpr double smallestYear = -32768;
-constexpr double largestYear = 9999;
-
-// Written so that a value that is no number at all is refused as well.
-bool isAcceptedYear(double year) {
-    return year >= smallestYear && year <= largestYear;
-}
 
 // How a prompt was answered.
 enum class Answer {
@@ -69,7 +60,7 @@ void drawStage(Stage stage, const TidewellState& state, console::Console& consol
     console.clearScreen();
     drawTitlePage(console);
     if (stage == Stage::day) {
-        drawMonthTable(lookUpMonthTable(state.month, startDay), console);
+        drawMonthTable(lookUpMonthTable(state.date.month, startDay), console);
         // Every day prompt is yellow; the year and month prompts keep the title page's green.
         console.setColour(console::colour::yellow);
     }
@@ -148,7 +139,6 @@ Screen dateEntry(TidewellState& state, console::Console& console) {
     if (askMonth(state, console) == Answer::quit) {
         return Screen::exitSequence;
     }
-    nameTheMonth(state);
     if (askDay(state, console) == Answer::quit) {
         return Screen::exitSequence;
     }
@@ -156,57 +146,39 @@ Screen dateEntry(TidewellState& state, console::Console& console) {
 }
 
 void resetDate(TidewellState& state) {
-    state.month = 7;
-    state.day = startDay;
-    state.year = 1895;
+    state.date = {1895, 7, startDay};
 }
 
 bool takeYearAnswer(TidewellState& state, std::string answer) {
     state.yearText = std::move(answer);
-    state.year = console::textToNumber(state.yearText);
-    return isAcceptedYear(state.year) && state.moon.get().coversYear(state.year);
+    state.date.year = console::textToNumber(state.yearText);
+    return isTypedYear(state.date.year) && state.moon.get().coversYear(state.date.year);
 }
 
 bool takeMonthAnswer(TidewellState& state, std::string answer) {
-    state.monthName = std::move(answer);
-    state.month = console::textToNumber(state.monthName);
+    state.monthAnswer = std::move(answer);
+    state.date.month = console::textToNumber(state.monthAnswer);
     // The test is on the value alone: a month such as 2.5 passes.
-    return state.month >= 1 && state.month <= 12;
+    return state.date.month >= 1 && state.date.month <= 12;
 }
 
 bool takeDayAnswer(TidewellState& state, std::string_view answer) {
-    state.day = console::textToNumber(answer);
-    daysInMonthStep(state);
-    return state.day >= 1 && state.day <= state.monthLength;
+    state.date.day = console::textToNumber(answer);
+    return state.date.day >= 1 && state.date.day <= state.monthLength();
 }
 
 bool enterTypedDate(TidewellState& state, const TypedDate& date) {
-    if (!takeYearAnswer(state, date.year) || !takeMonthAnswer(state, date.month)) {
-        return false;
-    }
-    nameTheMonth(state);
-    return takeDayAnswer(state, date.day);
+    return takeYearAnswer(state, date.year) && takeMonthAnswer(state, date.month) &&
+           takeDayAnswer(state, date.day);
 }
 
 void enterComputersDate(TidewellState& state, std::string_view dateString) {
     // The clock's date is taken as it is, without the checks a typed date gets.
-    state.year = console::textToNumber(dateString.substr(dateString.size() - 4));
-    state.yearText = console::numberText(state.year);
-    state.month = console::textToNumber(dateString.substr(0, 2));
-    state.day = console::textToNumber(dateString.substr(3, 2));
-    nameTheMonth(state);
-    daysInMonthStep(state);
-}
-
-void daysInMonthStep(TidewellState& state) {
-    state.monthLength = monthLengthOf(state.month, state.year);
-}
-
-void nameTheMonth(TidewellState& state) {
-    const std::string_view name = monthNameInTable(state.month);
-    if (!name.empty()) {
-        state.monthName = name;
-    }
+    state.date.year = console::textToNumber(dateString.substr(dateString.size() - 4));
+    state.yearText = console::numberText(state.date.year);
+    state.monthAnswer = dateString.substr(0, 2);
+    state.date.month = console::textToNumber(state.monthAnswer);
+    state.date.day = console::textToNumber(dateString.substr(3, 2));
 }
 
 }  // namespace tidewell

@@ -12,18 +12,13 @@ namespace tidewell {
 // Resets the date, draws the title page and asks for year, month and day (or takes the
 // computer's date); returns chart, or exitSequence when Q is answered.
 Screen dateEntry(TidewellState& state, console::Console& console);
-// monthLength for the current month and year.
-void daysInMonthStep(TidewellState& state);
-// monthName for the current month; a month that is none of 1 to 12 keeps the text it has.
-void nameTheMonth(TidewellState& state);
-
 // The date that date entry starts from, 24 July 1895.
 void resetDate(TidewellState& state);
 
 // Each answer taken into the state as its prompt takes it; true when the prompt accepts it.
 // The year prompt also refuses the years that the run's moon model does not cover.
-// The year answer sets yearText and year; the month answer monthName and month; the day answer
-// day, and runs the days-in-month step.
+// The year answer sets yearText and the date's year; the month answer monthAnswer and the
+// date's month; the day answer the date's day.
 bool takeYearAnswer(TidewellState& state, std::string answer);
 bool takeMonthAnswer(TidewellState& state, std::string answer);
 bool takeDayAnswer(TidewellState& state, std::string_view answer);

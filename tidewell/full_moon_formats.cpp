@@ -7,14 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "calendar/day_serial.hpp"
+#include "calendar/unix_time.hpp"
 
 namespace tidewell {
 
 namespace {
-
-constexpr std::int64_t secondsPerDay = 86'400;
-// The Julian Day Number of 1 January 1970, where Unix time begins.
-constexpr std::int64_t unixEpochDaySerial = calendar::dateToDaySerial(1, 1, 1970);
 
 constexpr std::string_view productId = "-//Tidewell//Tidewell 1.0.0//EN";
 constexpr std::size_t foldOctets = 75;
@@ -43,10 +40,9 @@ struct Clock {
 };
 
 Clock clockAt(std::int64_t unixSeconds) {
-    const std::int64_t days = calendar::detail::floorDiv(unixSeconds, secondsPerDay);
-    const auto secondOfDay = static_cast<int>(unixSeconds - days * secondsPerDay);
-    return {calendar::dateOfDaySerial(unixEpochDaySerial + days), secondOfDay / 3600,
-            secondOfDay / 60 % 60, secondOfDay % 60};
+    const auto secondOfDay = static_cast<int>(calendar::secondOfDay(unixSeconds));
+    return {calendar::dateOfDaySerial(calendar::daySerialOfUnixSeconds(unixSeconds)),
+            secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60};
 }
 
 // YYYYMMDDTHHMMSSZ, an iCalendar DATE-TIME in UTC.

@@ -17,8 +17,8 @@ namespace {
 
 ListedFullMoon listed(const TidewellState& state, const std::string& printedLine,
                       const FullMoonStop& stop) {
-    return {static_cast<std::int64_t>(state.year), static_cast<int>(state.month),
-            static_cast<int>(state.day), printedLine, stop.instant};
+    return {static_cast<std::int64_t>(state.date.year), static_cast<int>(state.date.month),
+            static_cast<int>(state.date.day), printedLine, stop.instant};
 }
 
 // The list's entry for the current date appended to `out`: the text list's line goes straight
@@ -42,9 +42,9 @@ std::optional<std::string> formatRefusal(const Request& request, TidewellState s
     }
     for (int i = 0; i < request.fullMoonCount; ++i) {
         moveToNextFullMoon(state);
-        if (state.year < firstCalendarFileYear || state.year > lastCalendarFileYear) {
+        if (state.date.year < firstCalendarFileYear || state.date.year > lastCalendarFileYear) {
             return "--format ics: the list reaches the year " +
-                   console::numberText(state.year).substr(1) +
+                   console::numberText(state.date.year).substr(1) +
                    ", and iCalendar dates hold the years 0 to 9999 only";
         }
     }

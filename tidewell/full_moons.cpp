@@ -4,22 +4,9 @@
 
 #include "console/number_text.hpp"
 #include "console/palette.hpp"
-#include "tidewell/date_entry.hpp"
-#include "tidewell/menu.hpp"
 
 namespace tidewell {
 namespace {
-
-// A stop lies at most a month and a day ahead, so the move passes at most two month ends.
-constexpr int mostMonthEndsPassed = 2;
-
-void moveDaysOn(TidewellState& state, int days) {
-    state.day += days;
-    for (int passed = 0; passed < mostMonthEndsPassed && rollOverMonthEnd(state); ++passed) {
-        daysInMonthStep(state);
-    }
-    nameTheMonth(state);
-}
 
 // The full-moon question on page 1.  Returns false for an answer of 0, after which the display
 // is back on page 0.
@@ -48,17 +35,17 @@ void countDownFullMoons(TidewellState& state) {
 }  // namespace
 
 FullMoonStop moveToNextFullMoon(TidewellState& state) {
-    FullMoonStop stop = state.moon.get().nextFullMoonAfter(state.date());
-    moveDaysOn(state, stop.daysAhead);
+    FullMoonStop stop = state.moon.get().nextFullMoonAfter(state.date);
+    moveDays(state, stop.daysAhead);
     return stop;
 }
 
 void appendFullMoonListLine(std::string& out, const TidewellState& state,
                             const FullMoonStop& stop) {
     out.append("Full Moon - ");
-    console::appendPrintedNumber(out, state.day);
-    out.append(" ").append(state.monthName).append(" ");
-    console::appendPrintedNumber(out, state.year);
+    console::appendPrintedNumber(out, state.date.day);
+    out.append(" ").append(state.monthName()).append(" ");
+    console::appendPrintedNumber(out, state.date.year);
     out.append(stop.lineEnding);
 }
 

@@ -6,11 +6,9 @@
 #include <string_view>
 
 #include "console/enlarged_text.hpp"
-#include "console/number_text.hpp"
 #include "console/palette.hpp"
 #include "console/strings.hpp"
 #include "tidewell/chart.hpp"
-#include "tidewell/date_entry.hpp"
 #include "tidewell/info_pages.hpp"
 
 namespace tidewell {
@@ -44,11 +42,6 @@ void drawMenuPanel(console::Console& console) {
     console.line(15, 264, 215, 264, colour::lightCyan);
 }
 
-void setYear(TidewellState& state, double year) {
-    state.year = year;
-    state.yearText = console::numberText(year);
-}
-
 // Only an ordinary key is upper-cased: the scan code of an extended key (code 0 first) stays as
 // it is, so Ctrl+Left's "s" is not taken for an "S".
 std::string upperCasedKey(const std::string& key) {
@@ -57,11 +50,11 @@ std::string upperCasedKey(const std::string& key) {
 
 Screen dispatch(const std::string& key, TidewellState& state, console::Console& console) {
     if (key == "N") {
-        stepDayForward(state);
+        moveDays(state, 1);
         return Screen::chart;
     }
     if (key == "B") {
-        stepDayBack(state);
+        moveDays(state, -1);
         return Screen::chart;
     }
     if (key == "I") {
@@ -84,40 +77,6 @@ Screen dispatch(const std::string& key, TidewellState& state, console::Console& 
 }
 
 }  // namespace
-
-bool rollOverMonthEnd(TidewellState& state) {
-    if (!(state.day > state.monthLength)) {
-        return false;
-    }
-    state.day -= state.monthLength;
-    state.month += 1;
-    if (state.month > 12) {
-        state.month = 1;
-        setYear(state, state.year + 1);
-    }
-    return true;
-}
-
-void stepDayForward(TidewellState& state) {
-    state.day += 1;
-    rollOverMonthEnd(state);
-    nameTheMonth(state);
-    daysInMonthStep(state);
-}
-
-void stepDayBack(TidewellState& state) {
-    state.day -= 1;
-    if (state.day < 1) {
-        state.month -= 1;
-        if (state.month < 1) {
-            state.month = 12;
-            setYear(state, state.year - 1);
-        }
-        daysInMonthStep(state);
-        state.day = state.monthLength;
-    }
-    nameTheMonth(state);
-}
 
 Screen menuPanel(TidewellState& state, console::Console& console) {
     drawMenuPanel(console);

@@ -4,55 +4,28 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/palette.hpp"
-
 namespace tidewell {
 
 namespace {
 
-enum class Sign {
-    capricorn,
-    aquarius,
-    pisces,
-    aries,
-    taurus,
-    gemini,
-    cancer,
-    leo,
-    virgo,
-    libra,
-    scorpio,
-    sagittarius,
-};
+using Sign = ZodiacSign;
 
 enum class Season { winter, spring, summer, autumn };
 
-struct Point {
-    int xPx = 0;
-    int yPx = 0;
-};
-
-// A sign's text with its planting advice, and the axis line through the Earth's centre
-// (412,262) on the chart, drawn from the first point to the second.
-struct SignEntry {
-    std::string_view zodiacText;
-    Point axisFrom;
-    Point axisTo;
-};
-
-constexpr std::array<SignEntry, 12> signs{{
-    {"Capricorn, The Goat (OK to plant)", {400, 235}, {424, 289}},
-    {"Aquarius, The Water Bearer (Don't plant)", {404, 233}, {420, 291}},
-    {"Pisces, The Fishes (OK to plant)", {416, 292}, {408, 232}},
-    {"Aires, The Ram (Don't plant)", {412, 232}, {412, 292}},
-    {"Taurus, The Bull (OK to plant)", {416, 232}, {408, 292}},
-    {"Gemini, The Twins (Don't plant)", {420, 233}, {404, 291}},
-    {"Cancer, The Crab (OK to plant)", {424, 235}, {400, 289}},
-    {"Leo, The Lion (Don't plant)", {420, 233}, {404, 291}},
-    {"Virgo, The Virgin (Don't plant)", {416, 232}, {408, 292}},
-    {"Libra, The Balance (OK to plant)", {412, 232}, {412, 292}},
-    {"Scorpio, The Scorpion (OK to plant)", {416, 292}, {408, 232}},
-    {"Sagittarius, The Archer (Don't plant)", {404, 233}, {420, 291}},
+// Each sign's text with its planting advice.
+constexpr std::array<std::string_view, 12> signTexts{{
+    "Capricorn, The Goat (OK to plant)",
+    "Aquarius, The Water Bearer (Don't plant)",
+    "Pisces, The Fishes (OK to plant)",
+    "Aires, The Ram (Don't plant)",
+    "Taurus, The Bull (OK to plant)",
+    "Gemini, The Twins (Don't plant)",
+    "Cancer, The Crab (OK to plant)",
+    "Leo, The Lion (Don't plant)",
+    "Virgo, The Virgin (Don't plant)",
+    "Libra, The Balance (OK to plant)",
+    "Scorpio, The Scorpion (OK to plant)",
+    "Sagittarius, The Archer (Don't plant)",
 }};
 
 // The two season lines, 12 characters each so that they cover the previous ones.
@@ -98,17 +71,9 @@ constexpr std::array<MonthEntry, 12> months{{
     {"December", 22, {Sign::sagittarius, Season::autumn}, {Sign::capricorn, Season::winter}},
 }};
 
-// Attribute 3 is black while date entry runs, so there the picture only blanks what it covers.
-constexpr int tableColour = console::colour::cyan;
-constexpr int zodiacTextColour = console::colour::yellow;
-constexpr int seasonRow = 22;
-constexpr int seasonCol = 30;
-
 MonthHalf halfOf(const Half& half) {
-    const SignEntry& sign = signs[static_cast<std::size_t>(half.sign)];
     const SeasonEntry& season = seasons[static_cast<std::size_t>(half.season)];
-    return {sign.zodiacText,   season.began,    season.date,    sign.axisFrom.xPx,
-            sign.axisFrom.yPx, sign.axisTo.xPx, sign.axisTo.yPx};
+    return {half.sign, signTexts[static_cast<std::size_t>(half.sign)], season.began, season.date};
 }
 
 const MonthEntry* monthEntryOf(double month) {
@@ -145,17 +110,6 @@ MonthTableRow lookUpMonthTable(double month, double day) {
 std::string_view monthNameInTable(double month) {
     const MonthEntry* entry = monthEntryOf(month);
     return entry != nullptr ? entry->name : std::string_view();
-}
-
-void drawMonthTable(const MonthTableRow& row, console::Console& console) {
-    console.setColour(tableColour);
-    for (const MonthHalf& half : row.selectedHalves()) {
-        console.printLineAt(seasonRow, seasonCol, half.seasonBegan);
-        console.printLineAt(seasonRow + 1, seasonCol, half.seasonDate);
-        console.line(half.axisFromXPx, half.axisFromYPx, half.axisToXPx, half.axisToYPx,
-                     tableColour);
-    }
-    console.setColour(zodiacTextColour);
 }
 
 std::string_view monthNameOf(int month) {

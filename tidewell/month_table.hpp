@@ -5,21 +5,31 @@
 #include <span>
 #include <string_view>
 
-#include "console/console.hpp"
-
 namespace tidewell {
 
-// One half of a month in the table: the sign that rules it, the two season lines and the axis
-// line through the Earth's centre (412,262) on the chart, drawn from the first point to the
-// second.
+// The signs of the zodiac, in the order of the year from late December.
+enum class ZodiacSign {
+    capricorn,
+    aquarius,
+    pisces,
+    aries,
+    taurus,
+    gemini,
+    cancer,
+    leo,
+    virgo,
+    libra,
+    scorpio,
+    sagittarius,
+};
+
+// One half of a month in the table: the sign that rules it, with its text and planting advice,
+// and the two season lines.
 struct MonthHalf {
+    ZodiacSign sign = ZodiacSign::capricorn;
     std::string_view zodiacText;
     std::string_view seasonBegan;  // "Winter began", 12 characters
     std::string_view seasonDate;   // "22 December ", 12 characters
-    int axisFromXPx = 0;
-    int axisFromYPx = 0;
-    int axisToXPx = 0;
-    int axisToYPx = 0;
 };
 
 // What the month table gives for a month and day.  A day selects the half before its month's
@@ -38,11 +48,6 @@ struct MonthTableRow {
 MonthTableRow lookUpMonthTable(double month, double day);
 // The month's name alone, as lookUpMonthTable finds it: for the steps that need no more.
 std::string_view monthNameInTable(double month);
-
-// The table's picture: for each half selected, its season lines at rows 22 and 23 from column
-// 30 and its axis line, all in colour 3; leaves text colour 14 set, in which the chart prints
-// the zodiac line that follows.
-void drawMonthTable(const MonthTableRow& row, console::Console& console);
 
 // The name of a month 1 to 12 ("January"); empty for any other number.
 std::string_view monthNameOf(int month);

@@ -28,13 +28,12 @@ struct TypedDate {
 // lives in that screen.
 struct TidewellState {
     // The current date: whole numbers in normal use, but a typed 2.5 stays 2.5.  Date entry
-    // sets it; the day steps, F and P move it.
-    double year = 0;
-    double month = 0;
-    double day = 0;
-    std::string yearText;    // as typed, or the number text of year after the program changed it
-    std::string monthName;   // the month answer as typed, then the month's name
-    double monthLength = 0;  // of month in year; the steps roll the day over by it
+    // sets it; the day steps, F and P move it (moveDays).
+    ChartDate date;
+    // The year as typed, or the number text of the year after a step changed it.
+    std::string yearText;
+    // The month as typed, which names a month that has no name of its own.
+    std::string monthAnswer;
 
     // A date given on the command line, which the first date entry takes instead of asking.
     std::optional<TypedDate> presetDate;
@@ -47,7 +46,15 @@ struct TidewellState {
     // Captured once at start-up, placed on the orbit by exclusive-or.
     MoonIcon moonIcon{};
 
-    ChartDate date() const { return {year, month, day}; }
+    // The month's name in the month table, or the month as typed for one that is none of 1
+    // to 12; the days of the month.
+    std::string monthName() const;
+    double monthLength() const { return monthLengthOf(date); }
+    DateTexts texts() const { return {monthName(), yearText}; }
 };
+
+// Moves the current date some days on (back for a negative count); a year that changes takes
+// the number text as its year text.
+void moveDays(TidewellState& state, int days);
 
 }  // namespace tidewell

@@ -5,7 +5,7 @@
 
 #include "astronomy/delta_t.hpp"
 #include "astronomy/moon_phases.hpp"
-#include "calendar/day_serial.hpp"
+#include "calendar/unix_time.hpp"
 #include "tidewell/local_moon.hpp"
 #include "tidewell/moon_age.hpp"
 
@@ -18,17 +18,12 @@ MoonFacts TrueMoon::factsOn(const ChartDate& date) const {
 
 namespace {
 
-constexpr std::int64_t secondsPerDay = 86'400;
-// The day serial of 1 January 1970, where Unix time begins.
-constexpr std::int64_t unixEpochDaySerial = calendar::dateToDaySerial(1, 1, 1970);
-
 // The full moon's minute in UTC, the offset of the local time that the list line shows, and
 // the instant to the second.
 FullMoonInstant instantOf(const true_moon::PhaseEvent& fullMoon) {
     const std::int64_t utcMinute = std::llround(fullMoon.unixSeconds / 60) * 60;
-    const std::int64_t localMinute =
-        (fullMoon.local.daySerial - unixEpochDaySerial) * secondsPerDay +
-        fullMoon.local.hour * 3600 + fullMoon.local.minute * 60;
+    const std::int64_t localMinute = calendar::unixSecondsOfDaySerial(fullMoon.local.daySerial) +
+                                     fullMoon.local.hour * 3600 + fullMoon.local.minute * 60;
     return {
         utcMinute, static_cast<std::int32_t>(localMinute - utcMinute),
         std::llround(astronomy::phaseUnixSeconds(fullMoon.lunation, astronomy::Phase::fullMoon))};

@@ -1,0 +1,74 @@
+#include "tidewell/chart_date.hpp"
+
+#include "calendar/day_serial.hpp"
+
+namespace tidewell {
+namespace {
+
+bool isWhole(double value) {
+    return value == std::floor(value);
+}
+
+ChartDate nextMonthOf(ChartDate date) {
+    date.month += 1;
+    if (date.month > 12) {
+        date.month = 1;
+        date.year += 1;
+    }
+    return date;
+}
+
+ChartDate monthBefore(ChartDate date) {
+    date.month -= 1;
+    if (date.month < 1) {
+        date.month = 12;
+        date.year -= 1;
+    }
+    return date;
+}
+
+ChartDate serialDaysLater(const ChartDate& date, int days) {
+    const std::int64_t serial = calendar::dateToDaySerial(static_cast<std::int64_t>(date.day),
+                                                          static_cast<std::int64_t>(date.month),
+                                                          static_cast<std::int64_t>(date.year)) +
+                                days;
+    const calendar::CalendarDate moved = calendar::dateOfDaySerial(serial);
+    return {static_cast<double>(moved.year), static_cast<double>(moved.month),
+            static_cast<double>(moved.day)};
+}
+
+ChartDate typedDaysLater(ChartDate date, int days) {
+    if (days >= 0) {
+        date.day += days;
+        while (date.day > monthLengthOf(date)) {
+            const double length = monthLengthOf(date);
+            date = nextMonthOf(date);
+            date.day -= length;
+        }
+        return date;
+    }
+    for (int step = 0; step > days; --step) {
+        date.day -= 1;
+        if (date.day < 1) {
+            date = monthBefore(date);
+            date.day = monthLengthOf(date);
+        }
+    }
+    return date;
+}
+
+}  // namespace
+
+bool isCalendarDate(const ChartDate& date) {
+    // Far beyond any year of the program the serial would no longer be exact.
+    constexpr double largestYear = 1e9;
+    return isWhole(date.year) && isWhole(date.month) && isWhole(date.day) &&
+           std::abs(date.year) <= largestYear && date.month >= 1 && date.month <= 12 &&
+           date.day >= 1 && date.day <= monthLengthOf(date);
+}
+
+ChartDate daysLater(const ChartDate& date, int days) {
+    return isCalendarDate(date) ? serialDaysLater(date, days) : typedDaysLater(date, days);
+}
+
+}  // namespace tidewell
