@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cmath>
+#include <numbers>
+
+// Angles in degrees, as the published series give them, with the trigonometric functions that
+// take and give degrees.
+namespace astronomy {
+
+inline constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
+
+// Into [0, 360).  The series' arguments reach 10^6 degrees, where a sine loses digits unless
+// the whole turns come off first.
+inline double reduceDegrees(double degrees) {
+    return degrees - 360.0 * std::floor(degrees / 360.0);
+}
+// Into [-180, 180).
+inline double signedDegrees(double degrees) {
+    return reduceDegrees(degrees + 180.0) - 180.0;
+}
+
+inline double sinDeg(double degrees) {
+    return std::sin(reduceDegrees(degrees) / degreesPerRadian);
+}
+inline double cosDeg(double degrees) {
+    return std::cos(reduceDegrees(degrees) / degreesPerRadian);
+}
+inline double atan2Deg(double y, double x) {
+    return std::atan2(y, x) * degreesPerRadian;
+}
+inline double asinDeg(double value) {
+    return std::asin(value) * degreesPerRadian;
+}
+inline double acosDeg(double value) {
+    return std::acos(value) * degreesPerRadian;
+}
+
+inline constexpr double degreesOfArcseconds(double arcseconds) {
+    return arcseconds / 3600.0;
+}
+
+}  // namespace astronomy

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "astronomy/coordinates.hpp"
+
+// Rising, transit and setting of a body within a span of time, such as a local day.  The
+// function h - h0 (the geocentric altitude less the standard altitude of the event) is sampled
+// hourly and each change of sign is found to a tenth of a second; the transit is where the
+// hour angle passes zero.  The events follow the almanac's definitions: for the Moon the upper
+// limb on a horizon 34' below the true one (refraction, no air pressure model), parallax
+// included; for the Sun its centre 50' below.
+namespace astronomy {
+
+// Where a body is at an instant, as the search needs it.
+struct BodyPlace {
+    Equatorial equatorial;  // apparent, geocentric
+    // The geocentric altitude of the centre when the event happens.
+    double standardAltitudeDeg = 0;
+    double parallaxDeg = 0;  // equatorial horizontal parallax, for the transit's altitude
+};
+using BodyAt = std::function<BodyPlace(double jdUT)>;
+
+// Whether a body without a rise and without a set in the span stayed above or below.
+enum class AllDay { neither, up, down };
+
+struct SkyEvents {
+    std::optional<double> riseJdUT;  // the first in the span, if any
+    std::optional<double> transitJdUT;
+    std::optional<double> setJdUT;
+    double transitAltitudeDeg = 0;  // seen from the place, no refraction; with the transit only
+    AllDay allDay = AllDay::neither;
+};
+
+SkyEvents skyEvents(const BodyAt& body, const Place& place, double startJdUT, double endJdUT);
+
+// The Moon and the Sun as the search takes them, with Delta T (TT - UT) in seconds.
+BodyPlace moonPlace(double jdUT, double deltaTSeconds);
+BodyPlace sunPlace(double jdUT, double deltaTSeconds);
+
+SkyEvents moonEvents(const Place& place, double startJdUT, double endJdUT, double deltaTSeconds);
+SkyEvents sunEvents(const Place& place, double startJdUT, double endJdUT, double deltaTSeconds);
+
+// The Moon's altitude at an instant as seen from the place, no refraction.
+double moonAltitudeDeg(const Place& place, double jdUT, double deltaTSeconds);
+
+}  // namespace astronomy
