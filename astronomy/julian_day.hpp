@@ -5,13 +5,12 @@
 #include "calendar/day_serial.hpp"
 
 // Instants as Julian Days, in UT (jdUT) or in dynamical time (jdTT), and their ties to the
-// calendar's day serials and to Unix seconds.
+// calendar's day serials; calendar/unix_time.hpp ties them to Unix seconds.
 namespace astronomy {
 
 inline constexpr double j2000JulianDay = 2451545.0;
 inline constexpr double daysPerJulianCentury = 36525.0;
 inline constexpr double secondsPerDay = 86400.0;
-inline constexpr double unixEpochJulianDay = 2440587.5;
 
 // Julian centuries from J2000.0, in the time scale of the day given.
 constexpr double julianCenturiesSinceJ2000(double julianDay) noexcept {
@@ -24,13 +23,6 @@ constexpr double julianDayOfDate(std::int64_t year, int month, double dayWithFra
     return static_cast<double>(calendar::dateToDaySerial(0, month, year)) - 0.5 + dayWithFraction;
 }
 
-constexpr double julianDayOfUnixSeconds(double unixSeconds) noexcept {
-    return unixEpochJulianDay + unixSeconds / secondsPerDay;
-}
-constexpr double unixSecondsOfJulianDay(double julianDay) noexcept {
-    return (julianDay - unixEpochJulianDay) * secondsPerDay;
-}
-
 constexpr double ttOfUt(double jdUT, double deltaTSeconds) noexcept {
     return jdUT + deltaTSeconds / secondsPerDay;
 }
@@ -39,6 +31,5 @@ constexpr double utOfTt(double jdTT, double deltaTSeconds) noexcept {
 }
 
 static_assert(julianDayOfDate(2000, 1, 1.5) == j2000JulianDay);
-static_assert(julianDayOfUnixSeconds(0) == unixEpochJulianDay);
 
 }  // namespace astronomy

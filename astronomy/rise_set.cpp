@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "astronomy/angles.hpp"
 #include "astronomy/julian_day.hpp"
@@ -77,18 +78,84 @@ double transitAltitudeDeg(const BodyAt& body, const Place& place, double jdUT) {
     return horizontalOf(seen.hourAngleDeg, seen.declinationDeg, place.latitudeDeg).altitudeDeg;
 }
 
+// A body that turns back within this of the horizon may cross it and return within the hour.
+constexpr double grazingDeg = 3;
+
+bool turnsNearTheHorizon(const Sample& a, const Sample& b, const Sample& c) {
+    const bool top = b.aboveDeg >= a.aboveDeg && b.aboveDeg >= c.aboveDeg;
+    const bool bottom = b.aboveDeg <= a.aboveDeg && b.aboveDeg <= c.aboveDeg;
+    return (top && b.aboveDeg < 0 && b.aboveDeg > -grazingDeg) ||
+           (bottom && b.aboveDeg >= 0 && b.aboveDeg < grazingDeg);
+}
+
+// The top (or bottom) of the curve between a and c, b the highest (lowest) of the three, by
+// fitting parabolas a few times over while keeping the bracket.
+Sample extremumNear(const BodyAt& body, const Place& place, Sample a, Sample b, Sample c) {
+    const double sign = b.aboveDeg >= a.aboveDeg ? 1 : -1;
+    for (int fit = 0; fit < 4; ++fit) {
+        const double ab = b.jdUT - a.jdUT;
+        const double cb = b.jdUT - c.jdUT;
+        const double fromA = ab * (b.aboveDeg - c.aboveDeg);
+        const double fromC = cb * (b.aboveDeg - a.aboveDeg);
+        if (fromA == fromC) {
+            break;
+        }
+        const double vertex = b.jdUT - 0.5 * (ab * fromA - cb * fromC) / (fromA - fromC);
+        if (!(vertex > a.jdUT && vertex < c.jdUT) || std::abs(vertex - b.jdUT) < toleranceDays) {
+            break;
+        }
+        const Sample next = sampleAt(body, place, vertex);
+        if (sign * next.aboveDeg > sign * b.aboveDeg) {
+            (next.jdUT < b.jdUT ? c : a) = b;
+            b = next;
+        } else {
+            (next.jdUT < b.jdUT ? a : c) = next;
+        }
+    }
+    return b;
+}
+
+// The hourly samples over the span, and where the body turns back near the horizon between
+// two of them (grazing it, as it does far north and south), the turning point too, so that a
+// rise and set within the hour shows as two changes of sign.
+std::vector<Sample> samplesOver(const BodyAt& body, const Place& place, double startJdUT,
+                                double endJdUT) {
+    const int intervals =
+        std::max(1, static_cast<int>(std::ceil((endJdUT - startJdUT) * samplesPerDay)));
+    const double stepDays = (endJdUT - startJdUT) / intervals;
+    std::vector<Sample> hourly;
+    hourly.reserve(intervals + 1);
+    for (int i = 0; i <= intervals; ++i) {
+        hourly.push_back(sampleAt(body, place, startJdUT + i * stepDays));
+    }
+    std::vector<Sample> samples{hourly.front()};
+    for (std::size_t i = 1; i < hourly.size(); ++i) {
+        if (i + 1 < hourly.size() && turnsNearTheHorizon(hourly[i - 1], hourly[i], hourly[i + 1])) {
+            const Sample turn = extremumNear(body, place, hourly[i - 1], hourly[i], hourly[i + 1]);
+            if (turn.jdUT < hourly[i].jdUT) {
+                samples.push_back(turn);
+                samples.push_back(hourly[i]);
+            } else {
+                samples.push_back(hourly[i]);
+                samples.push_back(turn);
+            }
+        } else {
+            samples.push_back(hourly[i]);
+        }
+    }
+    return samples;
+}
+
 }  // namespace
 
 SkyEvents skyEvents(const BodyAt& body, const Place& place, double startJdUT, double endJdUT) {
-    const auto intervals = static_cast<int>(std::ceil((endJdUT - startJdUT) * samplesPerDay));
-    const double stepDays = (endJdUT - startJdUT) / std::max(intervals, 1);
+    const std::vector<Sample> samples = samplesOver(body, place, startJdUT, endJdUT);
     const auto above = [&](double jdUT) { return sampleAt(body, place, jdUT).aboveDeg; };
     const auto hourAngle = [&](double jdUT) { return sampleAt(body, place, jdUT).hourAngleDeg; };
     SkyEvents events;
-    const Sample first = sampleAt(body, place, startJdUT);
-    Sample before = first;
-    for (int interval = 1; interval <= std::max(intervals, 1); ++interval) {
-        const Sample after = sampleAt(body, place, startJdUT + interval * stepDays);
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const Sample& before = samples[i - 1];
+        const Sample& after = samples[i];
         if (!events.riseJdUT && before.aboveDeg < 0 && after.aboveDeg >= 0) {
             events.riseJdUT =
                 rootBetween(above, before.jdUT, before.aboveDeg, after.jdUT, after.aboveDeg);
@@ -105,10 +172,9 @@ SkyEvents skyEvents(const BodyAt& body, const Place& place, double startJdUT, do
                                              after.jdUT, after.hourAngleDeg);
             events.transitAltitudeDeg = transitAltitudeDeg(body, place, *events.transitJdUT);
         }
-        before = after;
     }
     if (!events.riseJdUT && !events.setJdUT) {
-        events.allDay = first.aboveDeg >= 0 ? AllDay::up : AllDay::down;
+        events.allDay = samples.front().aboveDeg >= 0 ? AllDay::up : AllDay::down;
     }
     return events;
 }
