@@ -10,22 +10,21 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmock-dev
-                libbenchmark-dev libpng-dev liberfa-dev nlohmann-json3-dev python3-icalendar
-                calcurse khal)
-# (nlohmann-json3-dev writes the JSON, in the web build too; python3-icalendar, calcurse and
-# khal read back the calendar files that the tests make.)
+                libbenchmark-dev libpng-dev liberfa-dev nlohmann-json3-dev)
+# (nlohmann-json3-dev writes the JSON, in the web build too.)
 # Emscripten with the acorn module its optimiser loads, and Chromium to test the pages in.
 web_packages=(emscripten node-acorn chromium)
-# The window tests' virtual X display and the key typing into real windows.
-test_packages=(xvfb xdotool)
+# The window tests' virtual X display and the key typing into real windows; python3-icalendar,
+# calcurse and khal, which read back the calendar files that the tests make; and man, which
+# shows the tests the manual pages.
+test_packages=(xvfb xdotool python3-icalendar calcurse khal man-db)
 # dpkg-buildpackage with the rest of the build-essential set, and debhelper, which make the
 # Debian packages (debian/).
 deb_packages=(build-essential debhelper)
 # The clang builds, the sanitizer and fuzzing runtimes, the format check, and for the Debian
-# packages their checker, the AppStream and desktop entry validators and man, which finds
-# their manual pages.
+# packages their checker and the AppStream and desktop entry validators.
 ci_packages=(clang libclang-rt-14-dev clang-format lintian appstream appstream-util
-             desktop-file-utils man-db)
+             desktop-file-utils)
 
 case "${1:-build}" in
     build) packages=("${build_packages[@]}") ;;

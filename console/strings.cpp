@@ -116,4 +116,23 @@ std::string lowerCase(std::string_view text) {
     return withLettersMoved(text, 'A', 'a');
 }
 
+namespace {
+
+std::string inQuotes(std::string_view text, std::size_t maxCharacters, bool cut) {
+    std::string quotedText(1, '\'');
+    quotedText.append(terminalSafeText(text, maxCharacters, cut)).push_back('\'');
+    return quotedText;
+}
+
+}  // namespace
+
+std::string quoted(std::string_view text, bool cut) {
+    return inQuotes(text, quotedCharacters, cut);
+}
+
+std::string quotedFileName(std::string_view name) {
+    constexpr std::size_t longestPath = 4096;
+    return inQuotes(name, longestPath, false);
+}
+
 }  // namespace console

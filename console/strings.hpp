@@ -20,4 +20,11 @@ constexpr bool isBlank(char c) {
 // when more was left out, or when `cut` says that the text was already cut short.
 std::string terminalSafeText(std::string_view text, std::size_t maxCharacters, bool cut = false);
 
+// What a message quotes of a text it refuses: at most 40 characters of it, made safe for a
+// terminal, in single quotes, "'2026-02-30'".
+inline constexpr std::size_t quotedCharacters = 40;
+std::string quoted(std::string_view text, bool cut = false);
+// A file name in a message, the same but whole up to the longest path a system takes.
+std::string quotedFileName(std::string_view name);
+
 }  // namespace console

@@ -29,10 +29,10 @@ const ProgramOption* findOption(std::span<const ProgramOption> options, std::str
 
 // The host options as --help lists them, after the program's own.
 constexpr ProgramOption hostOptions[] = {
-    {"--printer", "FILE", "", "print to FILE, appending, instead of to standard output"},
+    {"--printer", "FILE", "a file name", "print to FILE, appending, instead of to standard output"},
     {"--fullscreen", "", "", "start full screen (Alt+Enter switches at any time)"},
-    {"--scale", "N", "",
-     "the window, and the pictures saved of it, N times 640 x 480,\nN from 1 to 8 (default 2)"},
+    {"--scale", "N", "a whole number from 1 to 8",
+     "the window, and the pictures saved of it, N times\n640 x 480, N from 1 to 8 (default 2)"},
     {"--help", "", "", "show this help and end"},
     {"--version", "", "", "show the version and end"},
 };
@@ -75,12 +75,30 @@ std::string optionTable(std::span<const ProgramOption> programOptions) {
     return table;
 }
 
+// The ways to start the program, each after "Usage: command" or blanks and the command; a line
+// that starts with a blank goes on with the one before it, under its first option.
 std::string usageLines(const ProgramInfo& info) {
     const std::string command = commandName(info);
-    const std::string_view usage =
-        info.usage.empty() ? std::string_view("[--printer FILE] [--fullscreen] [--scale N]")
-                           : info.usage;
-    return indented(usage, "Usage: " + command + " ", std::string(7, ' ') + command + " ");
+    std::string_view usage = info.usage.empty()
+                                 ? std::string_view("[--printer FILE] [--fullscreen] [--scale N]")
+                                 : info.usage;
+    std::string lines;
+    while (!usage.empty()) {
+        const std::size_t end = usage.find('\n');
+        const std::string_view line = usage.substr(0, end);
+        usage.remove_prefix(end == std::string_view::npos ? usage.size() : end + 1);
+        const std::string lead =
+            lines.empty() ? "Usage: " + command : std::string(7, ' ') + command;
+        if (!line.empty() && isBlank(line.front())) {
+            const std::size_t text = line.find_first_not_of(" \t");
+            lines += std::string(lead.size() + 1, ' ') +
+                     std::string(line.substr(text == std::string_view::npos ? line.size() : text));
+        } else {
+            lines += lead + " " + std::string(line);
+        }
+        lines += '\n';
+    }
+    return lines;
 }
 
 }  // namespace
@@ -96,51 +114,105 @@ CommandLine refusedCommandLine(std::string error) {
     return commandLine;
 }
 
+namespace {
+
+// An argument split at its first '=' when it is a long option, "--date=2026-02-03"; the value
+// part is none for an argument without one.
+struct NamedArgument {
+    std::string_view name;
+    std::optional<std::string_view> value;
+};
+
+NamedArgument namedArgument(std::string_view arg) {
+    const std::size_t equals = arg.find('=');
+    if (!arg.starts_with("--") || equals == std::string_view::npos) {
+        return {arg, std::nullopt};
+    }
+    return {arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+// The option of the program or of the host that an argument names; none for another.
+const ProgramOption* namedOption(const ProgramInfo& info, std::string_view name) {
+    if (name == "-h") {
+        name = "--help";
+    }
+    const ProgramOption* own = findOption(info.options, name);
+    return own != nullptr ? own : findOption(hostOptions, name);
+}
+
+// Takes a host option into the command line; a refusal when its value is no fit.
+std::optional<std::string> takeHostOption(CommandLine& commandLine, const GivenOption& given) {
+    if (given.name == "--fullscreen") {
+        commandLine.options.windowMode = WindowMode::fullscreen;
+    } else if (given.name == "--printer") {
+        if (given.value.empty()) {
+            return std::string("--printer needs a file name");
+        }
+        commandLine.options.printerPath = given.value;
+    } else if (given.name == "--scale") {
+        const std::optional<int> scale = parseScale(given.value);
+        if (!scale) {
+            return "--scale " + quoted(given.value) + ": the scale is a whole number from 1 to 8";
+        }
+        commandLine.options.windowScale = *scale;
+    }
+    return std::nullopt;
+}
+
+bool isHostOption(std::string_view name) {
+    return findOption(hostOptions, name) != nullptr;
+}
+
+}  // namespace
+
 CommandLine parseCommandLine(std::span<const std::string_view> args, const ProgramInfo& info) {
     CommandLine commandLine;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--help" || arg == "-h") {
-            commandLine.action = CommandLine::Action::showHelp;
-            return commandLine;
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
         }
-        if (arg == "--version") {
-            commandLine.action = CommandLine::Action::showVersion;
-            return commandLine;
-        }
-        if (const ProgramOption* own = findOption(info.options, arg)) {
-            GivenOption given{std::string(arg), {}};
-            if (!own->valueName.empty()) {
-                if (!hasValue) {
-                    return refusedCommandLine(std::string(arg) + " needs " +
-                                              std::string(own->needs));
-                }
-                given.value = std::string(args[++i]);
+        if (optionsEnded || (info.takesOperands && !arg.starts_with("--"))) {
+            if (!info.takesOperands) {
+                return refusedCommandLine("unexpected argument " + quoted(arg) +
+                                          " (--help lists the options)");
             }
-            commandLine.programOptions.push_back(std::move(given));
-        } else if (arg == "--fullscreen") {
-            commandLine.options.windowMode = WindowMode::fullscreen;
-        } else if (arg == "--printer") {
-            if (!hasValue || args[i + 1].empty()) {
-                return refusedCommandLine("--printer needs a file name");
-            }
-            commandLine.options.printerPath = std::string(args[++i]);
-        } else if (arg == "--scale") {
-            const std::optional<int> scale = hasValue ? parseScale(args[i + 1]) : std::nullopt;
-            if (!scale) {
-                return refusedCommandLine("--scale needs a whole number from 1 to 8");
-            }
-            commandLine.options.windowScale = *scale;
-            ++i;
-        } else if (info.takesOperands && !arg.starts_with("--")) {
             commandLine.operands.emplace_back(arg);
             continue;
-        } else {
-            return refusedCommandLine("unknown option '" + std::string(arg) +
-                                      "' (--help lists the options)");
         }
-        commandLine.optionsGiven.emplace_back(arg);
+        const NamedArgument named = namedArgument(arg);
+        const ProgramOption* option = namedOption(info, named.name);
+        if (option == nullptr) {
+            return refusedCommandLine("unknown option " + quoted(named.name) +
+                                      " (--help lists the options)");
+        }
+        GivenOption given{std::string(option->name), {}};
+        if (option->valueName.empty()) {
+            if (named.value) {
+                return refusedCommandLine(given.name + " takes no value");
+            }
+        } else if (commandLine.gave(option->name)) {
+            return refusedCommandLine(given.name + " is given twice");
+        } else if (named.value) {
+            given.value = std::string(*named.value);
+        } else if (i + 1 < args.size()) {
+            given.value = std::string(args[++i]);
+        } else {
+            return refusedCommandLine(given.name + " needs " + std::string(option->needs));
+        }
+        if (given.name == "--help" || given.name == "--version") {
+            commandLine.action = given.name == "--help" ? CommandLine::Action::showHelp
+                                                        : CommandLine::Action::showVersion;
+            return commandLine;
+        }
+        if (!isHostOption(given.name)) {
+            commandLine.programOptions.push_back(given);
+        } else if (std::optional<std::string> refusal = takeHostOption(commandLine, given)) {
+            return refusedCommandLine(std::move(*refusal));
+        }
+        commandLine.optionsGiven.push_back(std::move(given.name));
     }
     return commandLine;
 }
@@ -154,7 +226,8 @@ std::string usageText(const ProgramInfo& info) {
     std::string text = std::string(info.name) + " " + std::string(info.version) + ": " +
                        std::string(info.summary) + "\n\n";
     text += usageLines(info) + "\n";
-    text += "Options:\n" + optionTable(info.options) + "\n";
+    text += "Options:\n" + optionTable(info.options);
+    text += "  --name=value is --name value, and -- ends the options.\n\n";
     if (!info.examples.empty()) {
         text += "Examples:\n" + indented(info.examples, "  ", "  ") + "\n";
     }
@@ -162,8 +235,8 @@ std::string usageText(const ProgramInfo& info) {
     text +=
         "'" + command + " | lp' prints on paper and '" + command + " > list.txt' keeps a file.\n\n";
     text += "Keys:\n" + indented(info.keys, "  ", "  ");
-    text +=
-        "  F12 saves the screen as " + command + "-YYYYMMDD-HHMMSS.png in the current directory.\n";
+    text += "  F12 saves the screen as " + command +
+            "-YYYYMMDD-HHMMSS.png in the current\n  directory.\n";
     text += "  Alt+Enter switches full screen; Ctrl+C ends the program.\n";
     return text;
 }

@@ -1,5 +1,6 @@
 #include "quillmark/command_line.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -16,48 +17,96 @@ namespace {
 
 constexpr console::ProgramOption options[] = {
     {"--unicode", "", "",
-     "write each numeral on one line, a combining overline (U+0305) after\n"
-     "each barred letter, in place of the line of bars above it"},
+     "write each numeral on one line, a combining overline (U+0305)\n"
+     "after each barred letter, in place of the bars above it"},
 };
 
 constexpr console::ProgramInfo info{
     "Quillmark",
     "1.0.0",
-    "Converts whole numbers of up to seven digits into Roman numerals, with bars for "
-    "thousands, and such numerals back into numbers.",
+    "Converts whole numbers of up to seven digits into Roman\n"
+    "numerals, with bars for thousands, and such numerals back into numbers.",
     "Type a number and press Enter; P prints the latest conversion, Q quits.",
     options,
     "[--printer FILE] [--fullscreen] [--scale N]\n"
     "[--printer FILE] [--unicode] NUMBER-OR-NUMERAL...\n"
     "[--printer FILE] [--unicode] -",
-    "quillmark 1994 48000          prints each number as P prints it, without a window\n"
+    "quillmark 1994 48000          each number as P prints it, without a window\n"
     "quillmark --unicode 48000     48000 = X\u0305L\u0305V\u0305MMM, the bars as combining "
     "overlines\n"
     "quillmark MMXXVI              MMXXVI = 2026, a numeral read back\n"
-    "seq 1 20 | quillmark -        converts each line of standard input as it comes;\n"
-    "                              SIGINT (Ctrl+C) stops after a whole line with *Break*\n"
+    "seq 1 20 | quillmark -        each line of standard input as it comes;\n"
+    "                              Ctrl+C stops after a whole line with *Break*\n"
     "                              and exit code 1, SIGTERM with exit code 143\n"
-    "echo IC | quillmark -          'IC': I stands only before V or X (a refused entry is\n"
-    "                              quoted, at most 40 characters, controls escaped)",
+    "echo IC | quillmark -         'IC': I stands only before V or X (a refused\n"
+    "                              entry is quoted, at most 40 characters, with\n"
+    "                              its control characters escaped)",
     true};
 
-// The longest part of a refused entry that its message quotes.
-constexpr std::size_t quotedCharacters = 40;
-
-std::string quoted(const Entry& entry) {
-    std::string text = "'";
-    text.append(console::terminalSafeText(entry.text, quotedCharacters, entry.cut)).append("'");
-    return text;
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-std::string digitsRefusal(EntryRefusal refusal) {
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+}
+
+// Digits, then an exponent of digits with an optional sign: "1e3", "2E+5".
+bool isExponentForm(std::string_view text) {
+    const std::size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || !allDigits(text.substr(0, e))) {
+        return false;
+    }
+    std::string_view exponent = text.substr(e + 1);
+    if (exponent.starts_with('+') || exponent.starts_with('-')) {
+        exponent.remove_prefix(1);
+    }
+    return allDigits(exponent);
+}
+
+// Why an entry that is neither a numeral nor digits alone is refused, as near to what it is as
+// can be told: the command line has no screen that shows the entry beside the message.
+std::string notDigitsRefusal(std::string_view text) {
+    const std::string_view unsigned_ = text.substr(text.starts_with('-') || text.starts_with('+'));
+    const bool signedNumber = unsigned_.size() < text.size() && allDigits(unsigned_);
+    if (signedNumber && text.front() == '-') {
+        return "no Roman numeral is negative";
+    }
+    if (signedNumber) {
+        return "a sign is not taken: only digits 0 to 9";
+    }
+    if (isExponentForm(text)) {
+        return "an exponent is not taken: write the number in digits";
+    }
+    if (text.find(',') != std::string_view::npos) {
+        return std::string(digitMessage);
+    }
+    if (text.find('.') != std::string_view::npos && !text.empty() && isDigit(text.front())) {
+        return "only whole numbers have Roman numerals";
+    }
+    return "not a number: only digits 0 to 9, or a numeral of I, V, X, L, C, D and M";
+}
+
+std::string digitsRefusal(EntryRefusal refusal, std::string_view text) {
     switch (refusal) {
         case EntryRefusal::notDigits:
-            return std::string(digitMessage);
+            return notDigitsRefusal(text);
         case EntryRefusal::tooLong:
             break;
     }
     return "more than " + std::to_string(maxDigits) + " digits";
+}
+
+// The converter takes the empty entry and 0 (the window shows an empty numeral for them); the
+// command line says why they give none.
+std::optional<std::string> noNumeralRefusal(const DecimalDigits& digits) {
+    if (digits.text().empty()) {
+        return std::string("an empty entry: no number to convert");
+    }
+    if (digits.text().find_first_not_of('0') == std::string_view::npos) {
+        return std::string("no Roman numeral has the value 0");
+    }
+    return std::nullopt;
 }
 
 // The refusal of a long entry that was cut: digits alone are too many of them.
@@ -106,13 +155,17 @@ std::optional<std::string> conversionRefusal(const Entry& entry, NumeralStyle st
         return convertNumeral(entry, lines);
     }
     if (entry.cut) {
-        return digitsRefusal(cutEntryRefusal(entry));
+        return digitsRefusal(cutEntryRefusal(entry), entry.text);
     }
     const std::variant<DecimalDigits, EntryRefusal> checked = checkedEntry(entry.text);
     if (const EntryRefusal* refusal = std::get_if<EntryRefusal>(&checked)) {
-        return digitsRefusal(*refusal);
+        return digitsRefusal(*refusal, entry.text);
     }
-    appendDigitsConversion(lines, std::get<DecimalDigits>(checked), style);
+    const DecimalDigits& digits = std::get<DecimalDigits>(checked);
+    if (std::optional<std::string> refusal = noNumeralRefusal(digits)) {
+        return refusal;
+    }
+    appendDigitsConversion(lines, digits, style);
     return std::nullopt;
 }
 
@@ -141,7 +194,7 @@ NumeralStyle numeralStyle(const console::CommandLine& commandLine) {
 std::optional<std::string> convertEntry(const Entry& entry, NumeralStyle style,
                                         std::string& lines) {
     if (std::optional<std::string> refusal = conversionRefusal(entry, style, lines)) {
-        return quoted(entry) + ": " + *refusal;
+        return console::quoted(entry.text, entry.cut) + ": " + *refusal;
     }
     return std::nullopt;
 }

@@ -102,21 +102,79 @@ TEST(HostOptions, HelpAndVersionWinOverTheRest) {
 }
 
 TEST(HostOptions, ProgramOptionsAreTakenWithTheirValuesInOrder) {
-    const std::vector<std::string_view> args{"--date",  "-44-03-15", "--scale",   "3",
-                                             "--quiet", "--date",    "2026-01-01"};
+    const std::vector<std::string_view> args{"--quiet", "--date", "-44-03-15",
+                                             "--scale", "3",      "--quiet"};
     const CommandLine commandLine = console::parseCommandLine(args, optionsInfo);
     ASSERT_EQ(commandLine.action, Action::run);
     ASSERT_EQ(commandLine.programOptions.size(), 3u);
-    EXPECT_EQ(commandLine.programOptions[0].name, "--date");
-    EXPECT_EQ(commandLine.programOptions[0].value, "-44-03-15");
-    EXPECT_EQ(commandLine.programOptions[1].name, "--quiet");
-    EXPECT_EQ(commandLine.programOptions[1].value, "");
-    EXPECT_EQ(commandLine.programOptions[2].value, "2026-01-01");
+    EXPECT_EQ(commandLine.programOptions[0].name, "--quiet");
+    EXPECT_EQ(commandLine.programOptions[0].value, "");
+    EXPECT_EQ(commandLine.programOptions[1].name, "--date");
+    EXPECT_EQ(commandLine.programOptions[1].value, "-44-03-15");
+    EXPECT_EQ(commandLine.programOptions[2].name, "--quiet");
     EXPECT_EQ(commandLine.options.windowScale, 3);
     EXPECT_TRUE(commandLine.gave("--scale"));
     EXPECT_TRUE(commandLine.gave("--quiet"));
     EXPECT_FALSE(commandLine.gave("--printer"));
     EXPECT_TRUE(commandLine.operands.empty());
+}
+
+// --name=value is --name value, for the program's options and the host's alike.
+TEST(HostOptions, AValueMayFollowTheOptionsNameAfterAnEqualsSign) {
+    const std::vector<std::string_view> args{"--date=2026-01-01", "--scale=4", "--printer=a=b.txt",
+                                             "--quiet"};
+    const CommandLine commandLine = console::parseCommandLine(args, optionsInfo);
+    ASSERT_EQ(commandLine.action, Action::run) << commandLine.error;
+    ASSERT_EQ(commandLine.programOptions.size(), 2u);
+    EXPECT_EQ(commandLine.programOptions[0].name, "--date");
+    EXPECT_EQ(commandLine.programOptions[0].value, "2026-01-01");
+    EXPECT_EQ(commandLine.options.windowScale, 4);
+    EXPECT_EQ(commandLine.options.printerPath, "a=b.txt");
+    EXPECT_TRUE(commandLine.gave("--date"));
+    // An empty value after '=' is a value all the same, and says what it should be.
+    const std::vector<std::string_view> empty{"--date=", "--quiet"};
+    const CommandLine emptyDate = console::parseCommandLine(empty, optionsInfo);
+    ASSERT_EQ(emptyDate.action, Action::run);
+    EXPECT_EQ(emptyDate.programOptions[0].value, "");
+}
+
+// A value given twice leaves no doubt which one counts: it is refused; a flag given twice says
+// no more than once.  Values and names in the messages are quoted and made safe.
+TEST(HostOptions, RefusalsOfOptionsGivenTwiceOrWithAValueTheyDoNotTake) {
+    const struct {
+        std::vector<std::string_view> args;
+        std::string error;
+    } cases[] = {
+        {{"--date", "2026-01-01", "--date", "2026-01-02"}, "--date is given twice"},
+        {{"--date=2026-01-01", "--date", "2026-01-02"}, "--date is given twice"},
+        {{"--scale", "2", "--scale=3"}, "--scale is given twice"},
+        {{"--printer", "a.txt", "--printer", "b.txt"}, "--printer is given twice"},
+        {{"--quiet=yes"}, "--quiet takes no value"},
+        {{"--fullscreen=1"}, "--fullscreen takes no value"},
+        {{"--scale=9"}, "--scale '9': the scale is a whole number from 1 to 8"},
+        {{"--scale", "\x1b[2J"}, "--scale '\\x1b[2J': the scale is a whole number from 1 to 8"},
+        {{"--colour=red"}, "unknown option '--colour' (--help lists the options)"},
+        {{"--bell\a"}, "unknown option '--bell\\x07' (--help lists the options)"},
+        {{"--", "1992"}, "unexpected argument '1992' (--help lists the options)"},
+    };
+    for (const auto& [args, error] : cases) {
+        const CommandLine commandLine = console::parseCommandLine(args, optionsInfo);
+        EXPECT_EQ(commandLine.action, Action::refuse) << args.front();
+        EXPECT_EQ(commandLine.error, error) << args.front();
+    }
+    const std::vector<std::string_view> flags{"--fullscreen", "--quiet", "--fullscreen", "--quiet"};
+    EXPECT_EQ(console::parseCommandLine(flags, optionsInfo).action, Action::run);
+}
+
+// After "--" every argument is an operand, also one that starts with "-" or "--".
+TEST(HostOptions, TwoDashesEndTheOptions) {
+    const std::vector<std::string_view> args{"--printer", "p.txt",   "--", "5",
+                                             "-1",        "--scale", "--"};
+    const CommandLine commandLine = console::parseCommandLine(args, operandsInfo);
+    ASSERT_EQ(commandLine.action, Action::run) << commandLine.error;
+    EXPECT_EQ(commandLine.operands, (std::vector<std::string>{"5", "-1", "--scale", "--"}));
+    EXPECT_EQ(commandLine.options.printerPath, "p.txt");
+    EXPECT_EQ(commandLine.options.windowScale, 2);
 }
 
 TEST(HostOptions, AProgramOptionWithoutItsValueSaysWhatItNeeds) {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,9 +50,31 @@ TEST_F(QuillmarkBinary, RefusedEntriesGetAMessageAndTheOthersAreConverted) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, printedByP({"1994", "7"}));
     EXPECT_EQ(result.err,
-              "quillmark: '12a': Do not enter commas. Only digits 0 to 9\n"
+              "quillmark: '12a': not a number: only digits 0 to 9, or a numeral of I, V, X, L, "
+              "C, D and M\n"
               "quillmark: '4,000': Do not enter commas. Only digits 0 to 9\n"
               "quillmark: '12345678': more than 7 digits\n");
+}
+
+// What has no numeral, or is a number in another form than digits, gets a reason of its own, on
+// the command line and on standard input alike.
+TEST_F(QuillmarkBinary, EntriesWithoutANumeralSayWhy) {
+    const testkit::ProgramResult result =
+        run({"", "0", "--", "-1", "+5", "1e3", "abc", "-", "4"}, "\n000\n-7\n2.5\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, printedByP({"4"}));
+    EXPECT_EQ(result.err,
+              "quillmark: '': an empty entry: no number to convert\n"
+              "quillmark: '0': no Roman numeral has the value 0\n"
+              "quillmark: '-1': no Roman numeral is negative\n"
+              "quillmark: '+5': a sign is not taken: only digits 0 to 9\n"
+              "quillmark: '1e3': an exponent is not taken: write the number in digits\n"
+              "quillmark: 'abc': not a number: only digits 0 to 9, or a numeral of I, V, X, L, "
+              "C, D and M\n"
+              "quillmark: '': an empty entry: no number to convert\n"
+              "quillmark: '000': no Roman numeral has the value 0\n"
+              "quillmark: '-7': no Roman numeral is negative\n"
+              "quillmark: '2.5': only whole numbers have Roman numerals\n");
 }
 
 // A few numbers through the program both ways; every number makes the round trip in
@@ -95,7 +118,8 @@ TEST_F(QuillmarkBinary, StandardInputLinesAreTakenAsTheyComeAndQuotedSafely) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, printedByP({"1994", "7"}));
     EXPECT_EQ(result.err, "quillmark: '\\x1b[31m" + std::string(35, 'x') +
-                              "\u2026': Do not enter commas. Only digits 0 to 9\n");
+                              "\u2026': not a number: only digits 0 to 9, or a numeral of I, V, "
+                              "X, L, C, D and M\n");
 }
 
 TEST_F(QuillmarkBinary, ThePrinterFileGetsTheLinesAppended) {
@@ -122,8 +146,57 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot open the printer file 'missing/numerals.txt': No such file or "
                     "directory"},
         RefusalCase{{"1994", "--roman"}, "unknown option '--roman' (--help lists the options)"},
-        RefusalCase{{"--unicode"}, "--unicode goes with numbers, not with the window"}),
+        RefusalCase{{"--unicode"}, "--unicode goes with numbers, not with the window"},
+        RefusalCase{{"--printer", "a.txt", "--printer=b.txt", "1994"}, "--printer is given twice"},
+        RefusalCase{{"--unicode=yes", "1994"}, "--unicode takes no value"},
+        RefusalCase{{"--printer=missing/\x1b[2J", "1994"},
+                    "cannot open the printer file 'missing/\\x1b[2J': No such file or directory"},
+        RefusalCase{{"1994", "--\x1b[31m"},
+                    "unknown option '--\\x1b[31m' (--help lists the options)"}),
     testkit::refusalCaseName);
+
+// After "--" every argument is an entry, also one that starts with "-"; --unicode twice is
+// --unicode once.
+TEST_F(QuillmarkBinary, TwoDashesEndTheOptions) {
+    const testkit::ProgramResult result =
+        run({"--unicode", "--printer=numerals.txt", "--unicode", "--", "5", "--unicode", "-1"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(testkit::fileText(dir / "numerals.txt"), "5 = V\n");
+    EXPECT_EQ(result.err,
+              "quillmark: '--unicode': not a number: only digits 0 to 9, or a numeral of I, V, X, "
+              "L, C, D and M\n"
+              "quillmark: '-1': no Roman numeral is negative\n");
+}
+
+// --help fits a terminal of 80 columns, and the examples' descriptions stand in one column,
+// that of "echo IC | quillmark -" too.
+TEST_F(QuillmarkBinary, TheHelpFitsEightyColumns) {
+    const testkit::ProgramResult help = run({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    std::istringstream lines(help.out);
+    std::set<std::size_t> descriptionColumns;
+    bool inExamples = false;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(testkit::terminalColumns(line), 80u) << line;
+        inExamples = line == "Examples:" || (inExamples && !line.empty());
+        if (inExamples && line != "Examples:") {
+            descriptionColumns.insert(line.find_first_not_of(' ', line.find("  ", 2)));
+        }
+    }
+    EXPECT_EQ(descriptionColumns, (std::set<std::size_t>{32}));
+    EXPECT_NE(help.out.find("  echo IC | quillmark -         'IC': "), std::string::npos);
+}
+
+// The manual page shows in the C locale without a warning, in ASCII alone: no combining
+// overline, ellipsis or Greek letter that such a terminal cannot show.
+TEST_F(QuillmarkBinary, TheManualPageShowsInTheCLocaleWithoutWarnings) {
+    const testkit::ShownManualPage shown = testkit::manualPageInCLocale("data/quillmark.1");
+    EXPECT_EQ(shown.warnings, "");
+    EXPECT_NE(shown.text.find("SYNOPSIS"), std::string::npos);
+    for (const char c : shown.text) {
+        ASSERT_LT(static_cast<unsigned char>(c), 0x80) << shown.text;
+    }
+}
 
 TEST_F(QuillmarkBinary, EveryOptionIsInTheHelpTheManualPageAndTheReadme) {
     const testkit::ProgramResult help = run({"--help"});

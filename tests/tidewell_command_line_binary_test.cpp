@@ -2,9 +2,13 @@
 // full-moon list, the refused command lines and the documents that list the options.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -172,28 +176,29 @@ TEST_P(RefusedTidewell, EndsWithCodeTwoAMessageAndNothingWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedTidewell,
     testing::Values(
-        RefusalCase{{"--date", "2026-02-30"}, "--date 2026-02-30: February 2026 has 28 days"},
+        RefusalCase{{"--date", "2026-02-30"}, "--date '2026-02-30': February 2026 has 28 days"},
         RefusalCase{{"--date", "10000-01-01", "--png", "chart.png"},
-                    "--date 10000-01-01: the year must be from -32768 to 9999"},
+                    "--date '10000-01-01': the year must be from -32768 to 9999"},
         RefusalCase{{"--true-moon", "--date", "3001-01-01", "--full-moons", "3"},
-                    "--date 3001-01-01: the true Moon covers the years from -1999 to 3000"},
+                    "--date '3001-01-01': the true Moon covers the years from -1999 to 3000"},
         RefusalCase{{"--date", "-2000-12-31", "--png", "chart.png", "--true-moon"},
-                    "--date -2000-12-31: the true Moon covers the years from -1999 to 3000"},
+                    "--date '-2000-12-31': the true Moon covers the years from -1999 to 3000"},
         RefusalCase{{"--date", "2026-13-01", "--full-moons", "3"},
-                    "--date 2026-13-01: there is no month 13"},
+                    "--date '2026-13-01': there is no month 13"},
         RefusalCase{{"--date", "1 March"},
-                    "--date 1 March: a date is YYYY-MM-DD, such as 2026-02-03 or -44-03-15"},
+                    "--date '1 March': a date is YYYY-MM-DD, such as 2026-02-03 or -44-03-15"},
         RefusalCase{{"--png", "chart.png"}, "--png needs --date, the date of the chart to write"},
         RefusalCase{{"--full-moons", "3", "--png", "chart.png", "--date", "2026-01-01"},
                     "--full-moons and --png do not go together"},
-        RefusalCase{{"--full-moons", "0"}, "--full-moons needs a whole number from 1 to 1000000"},
+        RefusalCase{{"--full-moons", "0"},
+                    "--full-moons '0': the count is a whole number from 1 to 1000000"},
         RefusalCase{{"--full-moons", "abc", "--printer", "moons.txt"},
-                    "--full-moons needs a whole number from 1 to 1000000"},
+                    "--full-moons 'abc': the count is a whole number from 1 to 1000000"},
         RefusalCase{{"--full-moons", "1000001"},
-                    "--full-moons needs a whole number from 1 to 1000000"},
+                    "--full-moons '1000001': the count is a whole number from 1 to 1000000"},
         RefusalCase{{"--time", "12:00:00", "--date", "2026-01-01"}, "--time goes with --png only"},
         RefusalCase{{"--date", "2026-01-01", "--png", "chart.png", "--time", "12:60:00"},
-                    "--time 12:60:00: the time must be HH:MM:SS, from 00:00:00 to 23:59:59"},
+                    "--time '12:60:00': the time must be HH:MM:SS, from 00:00:00 to 23:59:59"},
         RefusalCase{{"--date", "2026-01-01", "--png", "chart.png", "--printer", "moons.txt"},
                     "--printer does not go with --png"},
         RefusalCase{{"--full-moons", "3", "--scale", "2"}, "--scale does not go with --full-moons"},
@@ -201,15 +206,119 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot open the printer file 'missing/moons.txt': No such file or directory"},
         RefusalCase{{"--date", "2026-01-01", "--png", "missing/chart.png"},
                     "cannot write 'missing/chart.png': No such file or directory"},
-        RefusalCase{{"--scale", "9"}, "--scale needs a whole number from 1 to 8"},
+        RefusalCase{{"--scale", "9"}, "--scale '9': the scale is a whole number from 1 to 8"},
         RefusalCase{{"--colour"}, "unknown option '--colour' (--help lists the options)"},
         RefusalCase{{"--facts", "--format", "ics"},
                     "--facts are written as text or json, not as ics"},
         RefusalCase{{"--facts", "--full-moons", "3"}, "--facts does not go with --full-moons"},
         RefusalCase{{"--facts", "--printer", "facts.txt"}, "--printer does not go with --facts"},
         RefusalCase{{"--facts", "--date", "1992-12-09", "--png", "chart.png"},
-                    "--facts and --png do not go together"}),
+                    "--facts and --png do not go together"},
+        // A value given twice, a value for a flag, and what comes after "--".
+        RefusalCase{{"--date", "2026-01-01", "--full-moons", "3", "--date=2026-01-02"},
+                    "--date is given twice"},
+        RefusalCase{{"--full-moons", "3", "--format", "ics", "--format", "json"},
+                    "--format is given twice"},
+        RefusalCase{{"--true-moon=yes", "--full-moons", "3"}, "--true-moon takes no value"},
+        RefusalCase{{"--full-moons", "3", "--", "--date"},
+                    "unexpected argument '--date' (--help lists the options)"},
+        // Values and file names quoted, with what would steer a terminal escaped.
+        RefusalCase{
+            {"--date", "\x1b]0;x\a"},
+            "--date '\\x1b]0;x\\x07': a date is YYYY-MM-DD, such as 2026-02-03 or -44-03-15"},
+        RefusalCase{{"--full-moons", "3", "--printer", "missing/\r.txt"},
+                    "cannot open the printer file 'missing/\\r.txt': No such file or directory"},
+        RefusalCase{{"--date", "2026-01-01", "--png", "missing/\x1b[2J.png"},
+                    "cannot write 'missing/\\x1b[2J.png': No such file or directory"}),
     testkit::refusalCaseName);
+
+// A picture is no text for a terminal: --png - with a terminal as standard output, or a
+// terminal's device, is refused with a hint to redirect, and the terminal gets nothing.
+TEST_F(TidewellBinary, APictureToATerminalIsRefusedWithAHintToRedirect) {
+    const std::string script = R"(
+import os, pty, subprocess, sys
+main, terminal = pty.openpty()
+os.set_blocking(main, False)
+for target in ('-', os.ttyname(terminal)):
+    run = subprocess.run([sys.argv[1], '--date', '1992-12-09', '--png', target],
+                         stdout=terminal, stderr=subprocess.PIPE)
+    try:
+        written = len(os.read(main, 100000))
+    except BlockingIOError:
+        written = 0
+    print(run.returncode, written, run.stderr.decode().replace(os.ttyname(terminal), 'TTY'), end='')
+)";
+    const std::optional<std::string> python3 = testkit::findOnPath("python3");
+    ASSERT_TRUE(python3);
+    testkit::Process process({{*python3, "-c", script, *testkit::builtProgram("tidewell")},
+                              {},
+                              {},
+                              dir.path().string()});
+    ASSERT_TRUE(process.waitForEnd(std::chrono::seconds(60)));
+    EXPECT_EQ(process.standardOutput(),
+              "2 0 tidewell: --png '-': standard output is a terminal, which shows no picture; "
+              "redirect it: --png - > chart.png\n"
+              "2 0 tidewell: --png 'TTY': a terminal shows no picture; name a file, or redirect: "
+              "--png - > chart.png\n")
+        << process.standardError();
+    EXPECT_TRUE(dir.fileNames().empty());
+}
+
+// Where neither a Wayland compositor nor an X display answers, the message names both that were
+// tried, not only that none was set.
+TEST_F(TidewellBinary, AWindowThatCannotOpenNamesTheDisplaysItTried) {
+    const struct {
+        std::vector<std::string> env;
+        std::string message;
+    } cases[] = {
+        {{"DISPLAY=:899", "WAYLAND_DISPLAY=wayland-99"},
+         "cannot reach the Wayland display 'wayland-99' nor the X display ':899'"},
+        {{"WAYLAND_DISPLAY=wayland-99"}, "cannot reach the Wayland display 'wayland-99'"},
+    };
+    for (const auto& [env, message] : cases) {
+        std::vector<std::string> settings = env;
+        // A folder for the compositor's socket that holds none.
+        settings.push_back("XDG_RUNTIME_DIR=" + dir.path().string());
+        testkit::Process process({{*testkit::builtProgram("tidewell"), "--date", "1992-12-09"},
+                                  settings,
+                                  {"DISPLAY", "WAYLAND_DISPLAY"},
+                                  dir.path().string()});
+        const std::optional<int> status = process.waitForEnd(std::chrono::seconds(30));
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1);
+        EXPECT_EQ(process.standardError(), "tidewell: cannot open a window: " + message + "\n");
+    }
+}
+
+// --name=value is --name value, and a flag given twice is the flag once.
+TEST_F(TidewellBinary, OptionsTakeTheirValuesAfterAnEqualsSignAndFlagsTwice) {
+    const testkit::ProgramResult spaced =
+        run({"--true-moon", "--full-moons", "3", "--date", "1990-03-01", "--format", "json"});
+    ASSERT_EQ(spaced.exitCode, 0) << spaced.err;
+    const testkit::ProgramResult joined =
+        run({"--full-moons=3", "--true-moon", "--date=1990-03-01", "--true-moon", "--format=json"});
+    EXPECT_EQ(joined.exitCode, 0) << joined.err;
+    EXPECT_EQ(joined.out, spaced.out);
+    EXPECT_NE(spaced.out.find("1990-03-11"), std::string::npos) << spaced.out;
+}
+
+// --help fits a terminal of 80 columns, and the examples' descriptions stand in one column.
+TEST_F(TidewellBinary, TheHelpFitsEightyColumns) {
+    const testkit::ProgramResult help = run({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    std::istringstream lines(help.out);
+    std::set<std::size_t> descriptionColumns;
+    bool inExamples = false;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(testkit::terminalColumns(line), 80u) << line;
+        inExamples = line == "Examples:" || (inExamples && !line.empty());
+        const std::size_t gap = line.find("   ", 2);
+        if (inExamples && line.starts_with("  tidewell ") && gap != std::string::npos) {
+            descriptionColumns.insert(line.find_first_not_of(' ', gap));
+        }
+    }
+    EXPECT_EQ(descriptionColumns.size(), 1u);
+}
 
 // A name as a manual page writes it, each "-" as "\-".
 std::string inManualPage(const std::string& text) {
@@ -218,6 +327,21 @@ std::string inManualPage(const std::string& text) {
         escaped += c == '-' ? std::string("\\-") : std::string(1, c);
     }
     return escaped;
+}
+
+// The manual page shows in the C locale without a warning, in ASCII alone: no combining
+// overline, ellipsis or Greek letter that such a terminal cannot show.
+TEST_F(TidewellBinary, TheManualPageShowsInTheCLocaleWithoutWarnings) {
+    const testkit::ShownManualPage shown = testkit::manualPageInCLocale("data/tidewell.1");
+    EXPECT_EQ(shown.warnings, "");
+    EXPECT_NE(shown.text.find("SYNOPSIS"), std::string::npos);
+    for (const char c : shown.text) {
+        ASSERT_LT(static_cast<unsigned char>(c), 0x80) << shown.text;
+    }
+    // The calendar file's example is an example of its own, not the text of the one before it.
+    EXPECT_NE(shown.text.find("\n       tidewell --full-moons 13 --format ics > moons.ics\n"),
+              std::string::npos)
+        << shown.text;
 }
 
 TEST_F(TidewellBinary, EveryOptionIsInTheHelpTheManualPageAndTheReadme) {

@@ -285,7 +285,7 @@ TEST_F(TidewellListFormats, ACalendarFileBeyondYear9999IsRefusedBeforeAnythingIs
                    "--format ics: the list reaches the year 10000, and iCalendar dates hold the "
                    "years 0 to 9999 only"});
     expectRefused({{"--full-moons", "3", "--format", "csv"},
-                   "--format csv: the format is text, ics or json"});
+                   "--format 'csv': the format is text, ics or json"});
     expectRefused({{"--format", "ics"}, "--format goes with --full-moons or --facts only"});
 }
 

@@ -2,11 +2,15 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "console/clock.hpp"
 #include "console/program_exit.hpp"
+#include "console/strings.hpp"
 #include "hosts/files/file_replacement.hpp"
 #include "hosts/files/png_writer.hpp"
+#include "hosts/files/terminal_target.hpp"
 #include "hosts/program_main.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "tidewell/chart_picture.hpp"
@@ -28,9 +32,26 @@ console::WriteResult writeChartPicture(const Request& request, const console::Ho
     return file.commit(png.value());
 }
 
+// Why a picture is not written where the request names; nullopt where it may be.  A terminal
+// would take the picture's bytes as text, and some of them steer it.
+std::optional<std::string> pictureTargetRefusal(const Request& request) {
+    if (!console::leadsToATerminal(request.picturePath)) {
+        return std::nullopt;
+    }
+    const std::string why = request.picturePath == "-"
+                                ? "standard output is a terminal, which shows no picture; "
+                                  "redirect it"
+                                : "a terminal shows no picture; name a file, or redirect";
+    return "--png " + console::quotedFileName(request.picturePath) + ": " + why +
+           ": --png - > chart.png";
+}
+
 }  // namespace
 
 int writeChartPictureOnCommandLine(const Request& request, const console::HostOptions& options) {
+    if (const std::optional<std::string> refusal = pictureTargetRefusal(request)) {
+        return console::refuseCommandLine(programInfo(), *refusal);
+    }
     const std::string command = console::commandName(programInfo());
     const console::CaughtStopSignals stops;
     console::WriteResultOf<std::unique_ptr<console::FileReplacement>> file =

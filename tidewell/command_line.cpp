@@ -6,6 +6,7 @@
 
 #include "astronomy/delta_t.hpp"
 #include "console/number_text.hpp"
+#include "console/strings.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/month_table.hpp"
 #include "tidewell/moon_age.hpp"
@@ -17,35 +18,41 @@ namespace {
 
 constexpr console::ProgramOption options[] = {
     {"--date", "YYYY-MM-DD", "a date, as YYYY-MM-DD",
-     "open on the chart of that date, as if it was typed at the prompts;\n"
-     "years from -32768 to 9999, a leading minus for the years before year 0"},
+     "open on the chart of that date, as if typed at the prompts;\n"
+     "years from -32768 to 9999, a leading minus for the years\n"
+     "before year 0"},
     {"--png", "FILE", "a file name",
-     "write the chart of --date, with its menu and clock, to FILE as a\n"
-     "PNG picture of 640N x 480N pixels (N from --scale) and end; no window"},
+     "write the chart of --date, with its menu and clock, to FILE\n"
+     "as a PNG picture of 640N x 480N pixels (N from --scale)\n"
+     "and end; no window"},
     {"--time", "HH:MM:SS", "a time, as HH:MM:SS",
      "the time on the clock of the --png picture (default: now)"},
     {"--full-moons", "N", "a whole number from 1 to 1000000",
-     "print the next N full moons from the chart of --date (default: today)\n"
-     "as P prints them, N from 1 to 1000000, and end; no window"},
+     "print the next N full moons from the chart of --date\n"
+     "(default: today) as P prints them, N from 1 to 1000000,\n"
+     "and end; no window"},
     {"--true-moon", "", "",
-     "the real Moon's new and full moons in place of the mean month: the\n"
-     "chart, F, P, --png, --facts and --full-moons follow them, and each\n"
-     "listed full moon has its local time; years from -1999 to 3000, the times before\n"
-     "about 1600 and after about 2100 uncertain by minutes, far out by hours"},
+     "the real Moon's new and full moons in place of the mean\n"
+     "month: the chart, F, P, --png, --facts and --full-moons\n"
+     "follow them, and each listed full moon has its local\n"
+     "time; years from -1999 to 3000, the times before about\n"
+     "1600 and after about 2100 uncertain by minutes, far out\n"
+     "by hours"},
     {"--facts", "", "",
-     "print what the chart of --date (default: today) says, in its own\n"
-     "words, and end; no window"},
+     "print what the chart of --date (default: today) says, in\n"
+     "its own words, and end; no window"},
     {"--format", "FORMAT", "text, ics or json",
-     "with --full-moons: text (the lines P prints, the default), ics (an\n"
-     "iCalendar file, an all-day event for each) or json (an array of dates);\n"
-     "with --facts: text (the default) or json"},
+     "with --full-moons: text (the lines P prints, the\n"
+     "default), ics (an iCalendar file, an event for each) or\n"
+     "json (an array of dates); with --facts: text (the\n"
+     "default) or json"},
 };
 
 constexpr console::ProgramInfo info{
     "Tidewell",
     "1.0.0",
-    "Shows the Moon's age, phase and orbit position, the zodiac sign and the season for any "
-    "date.",
+    "Shows the Moon's age, phase and orbit position, the zodiac sign\n"
+    "and the season for any date.",
     "At the date prompts: type the year, month and day, each followed by Enter;\n"
     "Enter alone at the year prompt takes today's date; Q quits at any prompt.\n"
     "On the chart:\n"
@@ -54,20 +61,25 @@ constexpr console::ProgramInfo info{
     "  I  information pages   Q  quit\n"
     "  any other key goes back to the title page for a new date.",
     options,
-    "[--true-moon] [--date YYYY-MM-DD] [--printer FILE] [--fullscreen] [--scale N]\n"
-    "[--true-moon] --date YYYY-MM-DD --png FILE [--scale N] [--time HH:MM:SS]\n"
-    "[--true-moon] --full-moons N [--date YYYY-MM-DD] [--format text|ics|json] [--printer FILE]\n"
+    "[--true-moon] [--date YYYY-MM-DD] [--printer FILE]\n"
+    "  [--fullscreen] [--scale N]\n"
+    "[--true-moon] --date YYYY-MM-DD --png FILE [--scale N]\n"
+    "  [--time HH:MM:SS]\n"
+    "[--true-moon] --full-moons N [--date YYYY-MM-DD]\n"
+    "  [--format text|ics|json] [--printer FILE]\n"
     "[--true-moon] --facts [--date YYYY-MM-DD] [--format text|json]",
-    "tidewell --date 1992-12-09                  the window, on the chart of 9 December 1992\n"
-    "tidewell --full-moons 12                    the next twelve full moons from today\n"
-    "tidewell --full-moons 3 --date -44-03-15    three full moons from 15 March of year -44\n"
-    "tidewell --true-moon --full-moons 12        the next twelve real full moons, local time\n"
-    "tidewell --full-moons 13 --format ics > moons.ics   a year of full moons for a calendar\n"
-    "tidewell --full-moons 3 --format json       the next three as a JSON array of dates\n"
-    "                                            (SIGINT stops a list after a whole line with\n"
-    "                                            *Break* and exit code 1, SIGTERM with 143)\n"
-    "tidewell --facts --date 1992-12-09          what the chart of 9 December 1992 says\n"
-    "tidewell --date 1992-12-09 --png chart.png --time 12:00:00"};
+    "tidewell --date 1992-12-09                 the chart of 9 December 1992\n"
+    "tidewell --full-moons 12                   the next twelve full moons\n"
+    "tidewell --full-moons 3 --date -44-03-15   three from 15 March of year -44\n"
+    "tidewell --true-moon --full-moons 12       twelve real ones, local time\n"
+    "tidewell --full-moons 13 --format ics > moons.ics\n"
+    "                                           a year of them for a calendar\n"
+    "tidewell --full-moons 3 --format json      three as a JSON array\n"
+    "tidewell --facts --date 1992-12-09         what that chart says\n"
+    "tidewell --date 1992-12-09 --png chart.png --time 12:00:00\n"
+    "                                           that chart as a picture\n"
+    "SIGINT stops a list after a whole line with *Break* and exit code 1,\n"
+    "SIGTERM with exit code 143."};
 
 // Digits only, none too many for a long long.
 std::optional<long long> wholeNumber(std::string_view text) {
@@ -163,12 +175,13 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
         if (option.name == "--date") {
             std::variant<TypedDate, std::string> date = dateFromOption(value);
             if (const std::string* refusal = std::get_if<std::string>(&date)) {
-                return "--date " + value + ": " + *refusal;
+                return "--date " + console::quoted(value) + ": " + *refusal;
             }
             request.date = std::get<TypedDate>(std::move(date));
             if (request.moon == MoonChoice::trueMoon &&
                 !trueMoon().coversYear(console::textToNumber(request.date->year))) {
-                return "--date " + value + ": the true Moon covers the years from " +
+                return "--date " + console::quoted(value) +
+                       ": the true Moon covers the years from " +
                        std::to_string(astronomy::firstCoveredYear) + " to " +
                        std::to_string(astronomy::lastCoveredYear);
             }
@@ -180,18 +193,20 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
         } else if (option.name == "--time") {
             request.time = clockTime(value);
             if (!request.time) {
-                return "--time " + value + ": the time must be HH:MM:SS, from 00:00:00 to 23:59:59";
+                return "--time " + console::quoted(value) +
+                       ": the time must be HH:MM:SS, from 00:00:00 to 23:59:59";
             }
         } else if (option.name == "--full-moons") {
             const std::optional<long long> count = wholeNumber(value);
             if (!count || *count < 1 || *count > largestFullMoonCount) {
-                return std::string("--full-moons needs a whole number from 1 to 1000000");
+                return "--full-moons " + console::quoted(value) +
+                       ": the count is a whole number from 1 to 1000000";
             }
             request.fullMoonCount = static_cast<int>(*count);
         } else if (option.name == "--format") {
             const std::optional<ListFormat> format = listFormat(value);
             if (!format) {
-                return "--format " + value + ": the format is text, ics or json";
+                return "--format " + console::quoted(value) + ": the format is text, ics or json";
             }
             request.format = *format;
         }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/program_exit.hpp"
+#include "console/strings.hpp"
 #include "hosts/files/write_all.hpp"
 
 namespace console {
@@ -45,10 +46,12 @@ std::string message(std::string_view command, const WriteFailure& failure) {
         if (failure.kind == Kind::cannotEncode) {
             return std::string(command) + ": " + failureCause(failure) + "\n";
         }
-        return failureReport(command, "cannot write '" + failure.path + "'", failureCause(failure));
+        return failureReport(command, "cannot write " + quotedFileName(failure.path),
+                             failureCause(failure));
     }
     if (failure.kind == Kind::cannotOpen) {
-        return failureReport(command, "cannot open the printer file '" + failure.path + "'",
+        return failureReport(command,
+                             "cannot open the printer file " + quotedFileName(failure.path),
                              failureCause(failure));
     }
     return failureReport(command, "Device fault", failureCause(failure));

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "console/program_exit.hpp"
+#include "console/strings.hpp"
 #include "hosts/keys/host_key_buffer.hpp"
 #include "hosts/keys/key_mapping.hpp"
 #include "hosts/keys/text_keys.hpp"
@@ -74,6 +75,21 @@ void tryOnlyX11WithoutWayland() {
 bool triesOnlyX11() {
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return driver != nullptr && std::string_view(driver) == "x11";
+}
+
+// The displays that SDL tries, for the message when it reaches none: the Wayland compositor's
+// socket (SDL's default name where WAYLAND_DISPLAY is not set) and the X display.
+std::string displaysNotReached() {
+    std::string tried;
+    if (waylandReachable()) {
+        tried = "the Wayland display " +
+                quoted(isSet("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "wayland-0");
+    }
+    if (isSet("DISPLAY")) {
+        tried += (tried.empty() ? "" : " nor ") + std::string("the X display ") +
+                 quoted(std::getenv("DISPLAY"));
+    }
+    return tried.empty() ? std::string(noDisplayMessage) : "cannot reach " + tried;
 }
 
 // Why SDL could not start its video: with X as the only driver to try, the one thing that
@@ -150,7 +166,7 @@ struct SdlLibrary {
         if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && driver != nullptr &&
             isHeadlessDriver(driver)) {
             SDL_Quit();
-            throw std::runtime_error(noDisplayMessage);
+            throw std::runtime_error(displaysNotReached());
         }
         if (usesX11()) {
             letLateWakeupsPass();

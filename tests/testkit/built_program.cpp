@@ -27,12 +27,41 @@ std::string sourceFile(const std::string& relative) {
     return fileText(std::filesystem::path(SOURCE_DIR) / relative);
 }
 
+std::size_t terminalColumns(std::string_view line) {
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        // U+0300 to U+036F are CC 80 to CD AF in UTF-8.
+        const bool combining = (byte == 0xCC || (byte == 0xCD && i + 1 < line.size() &&
+                                                 static_cast<unsigned char>(line[i + 1]) <= 0xAF));
+        if ((byte & 0xC0) != 0x80 && !combining) {
+            ++columns;
+        }
+    }
+    return columns;
+}
+
 std::string joinedLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         text += line + "\n";
     }
     return text;
+}
+
+ShownManualPage manualPageInCLocale(const std::string& relative) {
+    const std::optional<std::string> man = findOnPath("man");
+    if (!man) {
+        ADD_FAILURE() << "no man (Debian's man-db) on the PATH";
+        return {};
+    }
+    const std::string page = (std::filesystem::path(SOURCE_DIR) / relative).string();
+    Process process({{*man, "--warnings", "-l", page},
+                     {"LANG=", "LC_ALL=", "MANWIDTH=80", "MANPAGER=cat", "PAGER=cat"},
+                     {"LANGUAGE", "LC_CTYPE", "LC_MESSAGES"}});
+    const std::optional<int> status = process.waitForEnd(runTime);
+    EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << relative;
+    return {process.standardOutput(), process.standardError()};
 }
 
 std::string refusalCaseName(const testing::TestParamInfo<RefusalCase>& info) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,19 @@ struct ProgramResult {
 std::string fileText(const std::filesystem::path& path);
 // The whole text of a file of the source tree, by its path from the top.
 std::string sourceFile(const std::string& relative);
+// The columns a line of UTF-8 text takes on a terminal: one for each character, none for a
+// combining mark (U+0300 to U+036F).
+std::size_t terminalColumns(std::string_view line);
 // The lines, each with its line end, as a program writes them.
 std::string joinedLines(const std::vector<std::string>& lines);
+
+// A manual page of the source tree as man shows it in the C locale on 80 columns, and what man
+// and the formatter warn of on standard error.  Fails the test when there is no man.
+struct ShownManualPage {
+    std::string text;
+    std::string warnings;
+};
+ShownManualPage manualPageInCLocale(const std::string& relative);
 
 // A command line that the program refuses, and the message it refuses it with.
 struct RefusalCase {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace console {
+
+// Whether a file name for a picture leads to a terminal, which shows bytes as text and would be
+// steered by them: "-" when standard output is one, or a terminal device such as /dev/tty.
+bool leadsToATerminal(std::string_view fileName);
+
+}  // namespace console
