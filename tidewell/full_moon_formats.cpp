@@ -16,20 +16,34 @@ namespace {
 constexpr std::string_view productId = "-//Tidewell//Tidewell 1.0.0//EN";
 constexpr std::size_t foldOctets = 75;
 
-// The number with at least `width` digits, zeros in front.
+// The number, not negative, with at least `width` digits (zeros in front, up to 19 digits in
+// all), made by hand: a calendar file of a million events has some ten million of them.
 void appendPadded(std::string& out, std::int64_t value, int width) {
-    std::array<char, 24> digits{};
-    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    const auto count = static_cast<int>(end - digits.data());
-    out.append(count < width ? static_cast<std::size_t>(width - count) : 0, '0');
-    out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    std::array<char, 20> digits;
+    char* start = digits.end();
+    auto left = static_cast<std::uint64_t>(value);
+    do {
+        *--start = static_cast<char>('0' + left % 10);
+        left /= 10;
+    } while (left != 0 || digits.end() - start < width);
+    out.append(start, static_cast<std::size_t>(digits.end() - start));
+}
+
+// The last `width` digits of a number, not negative, written at `at`.
+void putDigits(char* at, std::int64_t value, int width) {
+    auto left = static_cast<std::uint64_t>(value);
+    for (char* digit = at + width; digit != at; left /= 10) {
+        *--digit = static_cast<char>('0' + left % 10);
+    }
 }
 
 // YYYYMMDD, as an iCalendar DATE; the year is 0 to 9999.
 void appendBasicDate(std::string& out, const calendar::CalendarDate& date) {
-    appendPadded(out, date.year, 4);
-    appendPadded(out, date.month, 2);
-    appendPadded(out, date.day, 2);
+    std::array<char, 8> digits;
+    putDigits(digits.data(), date.year, 4);
+    putDigits(digits.data() + 4, date.month, 2);
+    putDigits(digits.data() + 6, date.day, 2);
+    out.append(digits.data(), digits.size());
 }
 
 struct Clock {
@@ -46,15 +60,18 @@ Clock clockAt(std::int64_t unixSeconds) {
 }
 
 // YYYYMMDDTHHMMSSZ, an iCalendar DATE-TIME in UTC.
+void appendUtcDateTime(std::string& out, const Clock& clock) {
+    appendBasicDate(out, clock.date);
+    std::array<char, 8> time{'T', '0', '0', '0', '0', '0', '0', 'Z'};
+    putDigits(time.data() + 1, clock.hour, 2);
+    putDigits(time.data() + 3, clock.minute, 2);
+    putDigits(time.data() + 5, clock.second, 2);
+    out.append(time.data(), time.size());
+}
+
 std::string utcDateTime(std::int64_t unixSeconds) {
-    const Clock clock = clockAt(unixSeconds);
     std::string text;
-    appendBasicDate(text, clock.date);
-    text += 'T';
-    appendPadded(text, clock.hour, 2);
-    appendPadded(text, clock.minute, 2);
-    appendPadded(text, clock.second, 2);
-    text += 'Z';
+    appendUtcDateTime(text, clockAt(unixSeconds));
     return text;
 }
 
@@ -64,8 +81,10 @@ calendar::CalendarDate nextDay(const ListedFullMoon& fullMoon) {
 }
 
 void appendContentLine(std::string& out, std::string_view line) {
-    out += foldedContentLine(line);
+    appendFoldedContentLine(out, line);
 }
+
+constexpr std::string_view lineEnd = "\r\n";
 
 // YYYY-MM-DDTHH:MM:SS, extended format, of a clock.
 std::string isoClock(const Clock& clock) {
@@ -79,33 +98,57 @@ std::string isoClock(const Clock& clock) {
     return text;
 }
 
+// An event's lines are written straight into the output, unfolded, the fixed text between two
+// values in one piece: each line has a fixed width, the longest the 44 octets of a timed
+// event's UID, far below the 75 at which a line is folded (its years are 0 to 9999).
 void appendEvent(std::string& out, const ListedFullMoon& fullMoon, std::string_view stamp) {
+    using namespace std::string_view_literals;
     const calendar::CalendarDate date{fullMoon.year, fullMoon.month, fullMoon.day};
-    std::string day;
-    appendBasicDate(day, date);
-    appendContentLine(out, "BEGIN:VEVENT");
     // One full moon has one identifier, whenever the file is made.
     if (fullMoon.instant) {
-        const std::string start = utcDateTime(fullMoon.instant->unixSeconds);
-        appendContentLine(out, "UID:true-full-moon-" + start + "@tidewell");
-        appendContentLine(out, "DTSTAMP:" + std::string(stamp));
-        appendContentLine(out, "DTSTART:" + start);
+        const Clock start = clockAt(fullMoon.instant->unixSeconds);
+        out.append(
+            "BEGIN:VEVENT\r\n"
+            "UID:true-full-moon-"sv);
+        appendUtcDateTime(out, start);
+        out.append(
+               "@tidewell\r\n"
+               "DTSTAMP:"sv)
+            .append(stamp)
+            .append(
+                "\r\n"
+                "DTSTART:"sv);
+        appendUtcDateTime(out, start);
         // The instant as one second, which calendars show as a time without a span: with no
         // end khal makes it an hour, calcurse refuses a duration of none, and an end equal to
         // the start is no valid DTEND.
-        appendContentLine(out, "DURATION:PT1S");
+        out.append(
+            "\r\n"
+            "DURATION:PT1S\r\n"sv);
     } else {
-        appendContentLine(out, "UID:full-moon-" + day + "@tidewell");
-        appendContentLine(out, "DTSTAMP:" + std::string(stamp));
-        appendContentLine(out, "DTSTART;VALUE=DATE:" + day);
-        std::string end;
-        appendBasicDate(end, nextDay(fullMoon));
-        appendContentLine(out, "DTEND;VALUE=DATE:" + end);
+        out.append(
+            "BEGIN:VEVENT\r\n"
+            "UID:full-moon-"sv);
+        appendBasicDate(out, date);
+        out.append(
+               "@tidewell\r\n"
+               "DTSTAMP:"sv)
+            .append(stamp)
+            .append(
+                "\r\n"
+                "DTSTART;VALUE=DATE:"sv);
+        appendBasicDate(out, date);
+        out.append(
+            "\r\n"
+            "DTEND;VALUE=DATE:"sv);
+        appendBasicDate(out, nextDay(fullMoon));
+        out.append("\r\n"sv);
     }
     // A full moon takes no one's time: calendars do not count it as busy.
-    appendContentLine(out, "TRANSP:TRANSPARENT");
-    appendContentLine(out, "SUMMARY:Full Moon");
-    appendContentLine(out, "END:VEVENT");
+    out.append(
+        "TRANSP:TRANSPARENT\r\n"
+        "SUMMARY:Full Moon\r\n"
+        "END:VEVENT\r\n"sv);
 }
 
 // One object a line, so that a long list can be read or cut line by line.
@@ -173,8 +216,7 @@ void FullMoonListWriter::appendTail(std::string& out) const {
     }
 }
 
-std::string foldedContentLine(std::string_view line) {
-    std::string folded;
+void appendFoldedContentLine(std::string& out, std::string_view line) {
     std::size_t room = foldOctets;
     while (line.size() > room) {
         std::size_t cut = room;
@@ -182,11 +224,16 @@ std::string foldedContentLine(std::string_view line) {
         while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) {
             --cut;
         }
-        folded.append(line.substr(0, cut)).append("\r\n ");
+        out.append(line.substr(0, cut)).append("\r\n ");
         line.remove_prefix(cut);
         room = foldOctets - 1;  // the blank that starts the next line counts
     }
-    folded.append(line).append("\r\n");
+    out.append(line).append(lineEnd);
+}
+
+std::string foldedContentLine(std::string_view line) {
+    std::string folded;
+    appendFoldedContentLine(folded, line);
     return folded;
 }
 

@@ -13,8 +13,9 @@ namespace tidewell {
 // JSON array.
 enum class ListFormat { text, ics, json };
 
-// One full moon of the list: the date of its line, the line as P prints it, and the instant
-// where the moon model gives one.
+// One full moon of the list: the date of its line, the line as P prints it (which only the text
+// format writes; the others may leave it empty), and the instant where the moon model gives
+// one.
 struct ListedFullMoon {
     std::int64_t year = 0;
     int month = 1;
@@ -51,6 +52,8 @@ class FullMoonListWriter {
 // An iCalendar content line, folded: lines longer than 75 octets are broken before that, a
 // UTF-8 character never split, and each line goes on after CRLF and one blank.  With its CRLF.
 std::string foldedContentLine(std::string_view line);
+// The same appended to `out`.
+void appendFoldedContentLine(std::string& out, std::string_view line);
 
 // ISO 8601 texts: a date "1990-03-15" (years beyond 0 to 9999 expanded to a sign and six
 // digits, "+010000-01-05", "-000044-03-15", as ECMAScript's Date reads them); an instant at the

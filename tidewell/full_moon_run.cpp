@@ -15,14 +15,16 @@ namespace tidewell {
 
 namespace {
 
-ListedFullMoon listed(const TidewellState& state, const std::string& printedLine,
-                      const FullMoonStop& stop) {
-    return {static_cast<std::int64_t>(state.date.year), static_cast<int>(state.date.month),
-            static_cast<int>(state.date.day), printedLine, stop.instant};
+ListedFullMoon listed(const TidewellState& state, const FullMoonStop& stop) {
+    return {static_cast<std::int64_t>(state.date.year),
+            static_cast<int>(state.date.month),
+            static_cast<int>(state.date.day),
+            {},
+            stop.instant};
 }
 
 // The list's entry for the current date appended to `out`: the text list's line goes straight
-// there, as a million of them are printed.
+// there, as a million of them are printed, and the other formats need no printed line.
 void appendListed(std::string& out, const FullMoonListWriter& writer, const TidewellState& state,
                   const FullMoonStop& stop, bool last) {
     if (writer.format() == ListFormat::text) {
@@ -30,14 +32,24 @@ void appendListed(std::string& out, const FullMoonListWriter& writer, const Tide
         out.push_back('\n');
         return;
     }
-    const std::string line = fullMoonListLine(state, stop);
-    writer.appendFullMoon(out, listed(state, line, stop), last);
+    writer.appendFullMoon(out, listed(state, stop), last);
+}
+
+// Whether a list that starts at the state's date stays in the years of an iCalendar date
+// however far each of its steps goes.
+bool staysInCalendarFileYears(const Request& request, const TidewellState& state) {
+    constexpr double daysPerYear = 365;
+    const double mostYears =
+        static_cast<double>(request.fullMoonCount) * mostDaysAhead / daysPerYear;
+    return state.date.year >= firstCalendarFileYear &&
+           state.date.year + mostYears + 1 <= lastCalendarFileYear;
 }
 
 // Why the list cannot be written in its format; nullopt when it can.  An iCalendar date holds
-// the years 0 to 9999 only, so the whole list is walked first to see where it ends.
+// the years 0 to 9999 only, so a list that could leave them is walked first to see where it
+// ends.
 std::optional<std::string> formatRefusal(const Request& request, TidewellState state) {
-    if (request.format != ListFormat::ics) {
+    if (request.format != ListFormat::ics || staysInCalendarFileYears(request, state)) {
         return std::nullopt;
     }
     for (int i = 0; i < request.fullMoonCount; ++i) {
@@ -70,9 +82,12 @@ int printFullMoonsOnCommandLine(const Request& request, const console::HostOptio
     for (int i = 0; printing && i < request.fullMoonCount; ++i) {
         const FullMoonStop stop = moveToNextFullMoon(state);
         const bool last = i + 1 == request.fullMoonCount;
-        printing = blocks.addWith([&](std::string& block) {
-            appendListed(block, writer, state, stop, last);
-        }).ok() && console::stopSignal() == console::StopSignal::none;
+        printing = blocks
+                       .addWith([&](std::string& block) {
+                           appendListed(block, writer, state, stop, last);
+                       })
+                       .ok() &&
+                   console::stopSignal() == console::StopSignal::none;
     }
     if (printing) {
         // exitAfterPrinting tells how it went.

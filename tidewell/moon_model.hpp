@@ -26,10 +26,13 @@ struct FullMoonInstant {
     std::int64_t computedUnixSeconds = 0;  // UTC, the computed instant to the second
 };
 
+// The farthest a full-moon step moves the date: a month and a day, with a day to spare.
+inline constexpr int mostDaysAhead = 32;
+
 // Where F and P move the date from a chart: the date of the next full moon that the printed
 // list names, and what its line ends with.
 struct FullMoonStop {
-    // Whole days from the charted date to the listed date, 1 or more.
+    // Whole days from the charted date to the listed date, 1 to mostDaysAhead.
     int daysAhead = 1;
     // Appended to the list line after the year, such as " at 20:17 CET"; empty for none.
     std::string lineEnding;
