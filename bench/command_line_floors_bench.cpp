@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "console/clock.hpp"
+#include "hosts/common/window_picture.hpp"
 #include "hosts/files/png_writer.hpp"
 #include "hosts/headless/first_key_picture.hpp"
-#include "hosts/window_picture.hpp"
 #include "quillmark/command_line.hpp"
 #include "quillmark/conversion.hpp"
 #include "tidewell/chart_picture.hpp"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/console.hpp"
+#include "hosts/common/window_picture.hpp"
 #include "hosts/headless/headless_host.hpp"
-#include "hosts/window_picture.hpp"
 
 namespace {
 

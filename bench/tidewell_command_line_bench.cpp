@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "console/clock.hpp"
+#include "hosts/common/window_picture.hpp"
 #include "hosts/files/png_writer.hpp"
 #include "hosts/headless/first_key_picture.hpp"
-#include "hosts/window_picture.hpp"
 #include "tidewell/chart_picture.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/full_moons.hpp"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/console.hpp"
+#include "hosts/common/host_options.hpp"
 #include "hosts/files/line_printer.hpp"
-#include "hosts/host_options.hpp"
 
 namespace console {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/host_options.hpp"
+#include "hosts/common/host_options.hpp"
 
 namespace quillmark {
 

@@ -1,4 +1,4 @@
-#include "hosts/host_options.hpp"
+#include "hosts/common/host_options.hpp"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "console/page.hpp"
 #include "console/palette.hpp"
 #include "console/program_exit.hpp"
+#include "hosts/common/window_picture.hpp"
 #include "hosts/headless/headless_host.hpp"
-#include "hosts/window_picture.hpp"
 #include "testkit/png_reader.hpp"
 #include "testkit/scratch_dir.hpp"
 

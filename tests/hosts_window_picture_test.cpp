@@ -1,4 +1,4 @@
-#include "hosts/window_picture.hpp"
+#include "hosts/common/window_picture.hpp"
 
 #include <gtest/gtest.h>
 

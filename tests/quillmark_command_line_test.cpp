@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hosts/host_options.hpp"
+#include "hosts/common/host_options.hpp"
 #include "quillmark_printed_by_p.hpp"
 #include "testkit/built_program.hpp"
 

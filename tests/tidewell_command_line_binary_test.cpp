@@ -16,7 +16,7 @@
 
 #include "console/clock.hpp"
 #include "console/page.hpp"
-#include "hosts/window_picture.hpp"
+#include "hosts/common/window_picture.hpp"
 #include "testkit/built_program.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/png_reader.hpp"

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "hosts/common/host_options.hpp"
 #include "hosts/headless/first_key_picture.hpp"
-#include "hosts/host_options.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/test_names.hpp"
 #include "tidewell/chart_picture.hpp"

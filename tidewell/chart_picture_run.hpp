@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/host_options.hpp"
+#include "hosts/common/host_options.hpp"
 #include "tidewell/command_line.hpp"
 
 namespace tidewell {

@@ -7,8 +7,8 @@
 #include <variant>
 
 #include "console/clock.hpp"
-#include "hosts/files/png_writer.hpp"
-#include "hosts/host_options.hpp"
+#include "hosts/common/host_options.hpp"
+#include "hosts/common/picture_text.hpp"
 #include "tidewell/full_moon_formats.hpp"
 #include "tidewell/moon_model.hpp"
 #include "tidewell/state.hpp"

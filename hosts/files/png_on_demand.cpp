@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "hosts/libraries_on_demand.hpp"
+#include "hosts/common/libraries_on_demand.hpp"
 
 namespace {
 

@@ -8,8 +8,9 @@
 
 #include "console/page.hpp"
 #include "console/palette.hpp"
+#include "hosts/common/picture_text.hpp"
+#include "hosts/common/window_picture.hpp"
 #include "hosts/files/write_result.hpp"
-#include "hosts/window_picture.hpp"
 
 namespace console {
 
@@ -31,11 +32,6 @@ PngBytes encodeRgbaPng(int widthPx, int heightPx, std::span<const std::uint8_t> 
 WriteResult writePngBytes(const std::string& path, const PngBytes& bytes);
 // Writes a page as an indexed-colour PNG through the palette, whole or not at all.
 WriteResult writePagePng(const std::string& path, const Page& page, const Palette& palette);
-// A text chunk of a PNG: a keyword of 1 to 79 printable Latin-1 characters and its text.
-struct PngText {
-    std::string keyword;
-    std::string text;
-};
 // The bytes of the frame picture of a page at a scale (framePicture) as a PNG, with a text chunk
 // when one is given, made and encoded row by row, so that the whole frame never has to be in
 // memory.

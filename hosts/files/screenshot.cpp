@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/common/window_picture.hpp"
 #include "hosts/files/file_replacement.hpp"
 #include "hosts/files/png_writer.hpp"
-#include "hosts/window_picture.hpp"
 
 namespace console {
 

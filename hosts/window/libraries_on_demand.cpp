@@ -7,7 +7,7 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
-#include "hosts/libraries_on_demand.hpp"
+#include "hosts/common/libraries_on_demand.hpp"
 
 namespace {
 

@@ -25,7 +25,6 @@
 #include "hosts/keys/text_keys.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "hosts/window/x11_error_filter.hpp"
-#include "hosts/window_picture.hpp"
 
 namespace console {
 

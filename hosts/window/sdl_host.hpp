@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "console/host.hpp"
+#include "hosts/common/host_options.hpp"
 #include "hosts/files/line_printer.hpp"
-#include "hosts/host_options.hpp"
 
 namespace console {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hosts/window_picture.hpp"
+#include "hosts/common/window_picture.hpp"
 #include "testkit/png_reader.hpp"
 
 namespace testkit {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace console {
+
+// A text chunk of a PNG: a keyword of 1 to 79 printable Latin-1 characters and its text.
+struct PngText {
+    std::string keyword;
+    std::string text;
+};
+
+}  // namespace console
