@@ -20,6 +20,7 @@
 
 #include "console/program_exit.hpp"
 #include "console/strings.hpp"
+#include "hosts/common/window_picture.hpp"
 #include "hosts/keys/host_key_buffer.hpp"
 #include "hosts/keys/key_mapping.hpp"
 #include "hosts/keys/text_keys.hpp"
