@@ -39,6 +39,22 @@ CellColours cellColours(std::int16_t colour) {
     return colours;
 }
 
+// Screen readers and copied text get the enlarged characters as the text they are.
+void keepAsText(console::Page& page, int x, int y, std::string_view text, int s,
+                std::uint8_t colour) {
+    const int row = (y + cellHeightPx * s / 2) / cellHeightPx + 1;
+    const int firstCol = (x + cellWidthPx * s / 2) / cellWidthPx + 1;
+    if (row < 1 || row > textRows || firstCol < 1) {
+        return;
+    }
+    for (std::size_t i = 0; i < text.size() && firstCol + static_cast<int>(i) <= textCols; ++i) {
+        page.printedAt(row, firstCol + static_cast<int>(i)) =
+            PrintedCell{static_cast<std::uint8_t>(text[i]), colour, static_cast<std::uint8_t>(s),
+                        static_cast<std::int16_t>(x + cellWidthPx * s * static_cast<int>(i)),
+                        static_cast<std::int16_t>(y)};
+    }
+}
+
 }  // namespace
 
 void drawEnlargedText(console::Console& console, std::int16_t x, std::int16_t y,
@@ -80,6 +96,7 @@ void drawEnlargedText(console::Console& console, std::int16_t x, std::int16_t y,
             }
         }
     }
+    keepAsText(console.activePage(), x, y, std::string_view(buffer.data(), length), s, colours.ink);
 }
 
 }  // namespace console

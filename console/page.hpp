@@ -14,11 +14,17 @@ inline constexpr int cellWidthPx = 8;
 inline constexpr int cellHeightPx = 14;
 inline constexpr int pageCount = 2;
 
-// The character last printed in a text cell, in its colour.  Colour 0 marks a cell that holds
-// no printed character: ink of colour 0 shows nothing.
+// The character last printed in a text cell, in its colour, and where its glyph is: at the
+// cell's own top-left pixel for text printed in the grid; enlarged text (enlarged_text.hpp)
+// keeps its characters one cell after another in the text row it covers, each with the
+// top-left pixel and the magnification of its glyph.  Colour 0 marks a cell that holds no
+// printed character: ink of colour 0 shows nothing.
 struct PrintedCell {
     std::uint8_t code = ' ';
     std::uint8_t colour = 0;
+    std::uint8_t scale = 1;
+    std::int16_t xPx = 0;
+    std::int16_t yPx = 0;
     bool operator==(const PrintedCell&) const = default;
 };
 

@@ -13,22 +13,25 @@ std::uint8_t cellPixel(std::uint8_t inkRow, int x, std::uint8_t colour) {
     return (inkRow & (0x80 >> x)) != 0 ? colour : 0;
 }
 
-// Whether the cell still shows the character printed there: at least two thirds of its glyph's
-// ink in its colour, and not every other pixel in that colour too.  A line drawn through or
-// along the cell, such as a frame under a title, leaves the character readable.
-bool showsPrinted(const Page& page, int row, int col) {
-    const PrintedCell& printed = page.printedAt(row, col);
+// Whether the page still shows the character printed in the cell, where its glyph was drawn:
+// at least two thirds of the glyph's ink on the page in its colour, and not every other pixel
+// of the glyph in that colour too.  A line drawn through or along the glyph, such as a frame
+// under a title, leaves the character readable.
+bool showsPrinted(const Page& page, const PrintedCell& printed) {
     const auto ink = glyph(printed.code);
-    const int leftPx = (col - 1) * cellWidthPx;
-    const int topPx = (row - 1) * cellHeightPx;
+    const int scale = std::max(1, static_cast<int>(printed.scale));
+    const int left = std::max(0, static_cast<int>(printed.xPx));
+    const int right = std::min(screenWidthPx, printed.xPx + cellWidthPx * scale);
+    const int top = std::max(0, static_cast<int>(printed.yPx));
+    const int bottom = std::min(screenHeightPx, printed.yPx + cellHeightPx * scale);
     int inkPx = 0;
     int lostInkPx = 0;
     bool standsOut = false;
-    for (int y = 0; y < cellHeightPx; ++y) {
-        const std::uint8_t* pixel = &page.pixels[(topPx + y) * screenWidthPx + leftPx];
-        for (int x = 0; x < cellWidthPx; ++x) {
-            const bool inColour = pixel[x] == printed.colour;
-            if (cellPixel(ink[y], x, 1) != 0) {
+    for (int yPx = top; yPx < bottom; ++yPx) {
+        const std::uint8_t inkRow = ink[(yPx - printed.yPx) / scale];
+        for (int xPx = left; xPx < right; ++xPx) {
+            const bool inColour = page.at(xPx, yPx) == printed.colour;
+            if (cellPixel(inkRow, (xPx - printed.xPx) / scale, 1) != 0) {
                 ++inkPx;
                 lostInkPx += inColour ? 0 : 1;
             } else {
@@ -36,7 +39,7 @@ bool showsPrinted(const Page& page, int row, int col) {
             }
         }
     }
-    return standsOut && lostInkPx * 3 <= inkPx;
+    return standsOut && inkPx > 0 && lostInkPx * 3 <= inkPx;
 }
 
 }  // namespace
@@ -55,7 +58,8 @@ void drawCharacterCell(Page& page, int row, int col, std::uint8_t code, int colo
             pixel[x] = cellPixel(ink[y], x, colourIndex);
         }
     }
-    page.printedAt(row, col) = PrintedCell{code, colourIndex};
+    page.printedAt(row, col) = PrintedCell{code, colourIndex, 1, static_cast<std::int16_t>(leftPx),
+                                           static_cast<std::int16_t>(topPx)};
 }
 
 void scrollUpOneRow(Page& page) {
@@ -65,13 +69,16 @@ void scrollUpOneRow(Page& page) {
     std::fill(page.pixels.end() - rowPixels, page.pixels.end(), std::uint8_t{0});
     std::copy(page.printed.begin() + textCols, page.printed.end(), page.printed.begin());
     std::fill(page.printed.end() - textCols, page.printed.end(), PrintedCell{});
+    for (PrintedCell& cell : page.printed) {
+        cell.yPx = static_cast<std::int16_t>(cell.yPx - cellHeightPx);
+    }
 }
 
 std::string textRow(const Page& page, int row) {
     std::string text(textCols, ' ');
     for (int col = 1; col <= textCols; ++col) {
         const PrintedCell& printed = page.printedAt(row, col);
-        if (printed.colour != 0 && showsPrinted(page, row, col)) {
+        if (printed.colour != 0 && showsPrinted(page, printed)) {
             text[col - 1] = static_cast<char>(printed.code);
         }
     }

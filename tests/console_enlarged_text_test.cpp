@@ -10,6 +10,7 @@
 
 #include "console/console.hpp"
 #include "console/page.hpp"
+#include "console/text.hpp"
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/screen_reader.hpp"
 
@@ -244,3 +245,56 @@ TEST(EnlargedText, TextWhollyOffTheScreenDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text row that reads the enlarged text: blanks up to its column, then the text.
+std::string readAt(int col, std::string_view text) {
+    return std::string(col - 1, ' ') + std::string(text);
+}
+
+}  // namespace
+
+// Enlarged text reads as text in the row that holds the middle of its glyphs (row r covers pixel
+// rows 14(r - 1) to 14r - 1), one cell a character from the column of the first glyph's middle
+// (column c covers pixel columns 8(c - 1) to 8c - 1): Tidewell's four uses.
+TEST(EnlargedText, ReadsAsTextInTheRowItCovers) {
+    struct Case {
+        std::string_view text;
+        std::int16_t x = 0;
+        std::int16_t y = 0;
+        std::int16_t colour = 0;
+        std::int16_t scale = 0;
+        int row = 0;
+        int col = 0;
+    };
+    const Case cases[] = {
+        {title, 30, 0, 4, 3, 2, 6},  // middle 21 px down, 42 px across
+        {"The Moon Chart Will Show:", 100, 100, 9, 2, 9, 14},
+        {"Julian Date =  2448966", 0, 336, 14, 1, 25, 1},  // in the grid's own cells
+        {"12:00:00", 230, 320, 6, 2, 24, 30},              // rows 23 to 25, middle at 334
+    };
+    for (const Case& c : cases) {
+        const auto screen = drawn(c.x, c.y, c.text, c.colour, c.scale);
+        EXPECT_EQ(console::textRow(screen->page(), c.row), readAt(c.col, c.text)) << c.text;
+        EXPECT_EQ(console::textRow(screen->page(), c.row - 1), "") << c.text;
+    }
+}
+
+TEST(EnlargedText, DrawnOverItDropsOutAndDrawnAgainItReadsAnew) {
+    const auto screen = drawn(230, 320, "12:00:00", 6, 2);
+    // A box over the first two glyphs, 16 x 28 pixels each.
+    for (int yPx = 320; yPx < 348; ++yPx) {
+        std::fill_n(&screen->page().at(230, yPx), 32, backdrop);
+    }
+    EXPECT_EQ(console::textRow(screen->page(), 24), readAt(32, ":00:00"));
+    drawEnlargedText(screen->console, 230, 320, "12:00:01", 6, 2);
+    EXPECT_EQ(console::textRow(screen->page(), 24), readAt(30, "12:00:01"));
+}
+
+TEST(EnlargedText, ScrollingTakesItUpARow) {
+    const auto screen = drawn(100, 100, "The Moon Chart Will Show:", 9, 2);
+    console::scrollUpOneRow(screen->page());
+    EXPECT_EQ(console::textRow(screen->page(), 8), readAt(14, "The Moon Chart Will Show:"));
+    EXPECT_EQ(console::textRow(screen->page(), 9), "");
+}

@@ -306,6 +306,23 @@ function siteTests(where, folder) {
     await page.close();
   });
 
+  test(`the enlarged Julian Date and clock are text for readers and for copying (${where})`,
+       async () => {
+    await chromium.browser.defaultBrowserContext()
+      .overridePermissions(server.origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const {page} = await open('tidewell');
+    await typeDate(page);
+    await waitFor(page, () => document.getElementById('screen-text').textContent
+                                .includes('Julian'));
+    assert.ok((await axTexts(page)).some(text => /Julian Date = +2448966/.test(text)));
+    await page.click('#copy-screen');
+    await waitFor(page, async () => (await navigator.clipboard.readText()).includes('Julian'));
+    const rows = (await page.evaluate(() => navigator.clipboard.readText())).split('\n');
+    assert.match(rows[23], /12:00:00$/);
+    assert.match(rows[24], /^Julian Date = +2448966$/);
+    await page.close();
+  });
+
   test(`the screen's text stays quiet while the cursor blinks (${where})`, async () => {
     const {page} = await open('quillmark');
     await typeKeys(page, '123');
