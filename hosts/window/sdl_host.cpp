@@ -159,6 +159,11 @@ struct SdlLibrary {
         tryOnlyX11WithoutWayland();
         // The program's own handlers take the stop signals (CaughtStopSignals).
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // Before SDL sets its own X error handler: SDL_Quit puts back the one it found, and the
+        // last wake can fail while SDL_Quit closes its connections.
+        if (isSet("DISPLAY")) {
+            letLateWakeupsPass();
+        }
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(videoFailure());
         }
@@ -167,9 +172,6 @@ struct SdlLibrary {
             isHeadlessDriver(driver)) {
             SDL_Quit();
             throw std::runtime_error(displaysNotReached());
-        }
-        if (usesX11()) {
-            letLateWakeupsPass();
         }
     }
     ~SdlLibrary() { SDL_Quit(); }

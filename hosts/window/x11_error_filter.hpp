@@ -7,7 +7,9 @@ namespace console {
 // may take the window's teardown first; the wake then fails with BadWindow, and Xlib's default
 // error handler ends the process with exit code 1 after a normal end.  This lets that one
 // harmless error pass and hands every other X error to the handler that was there before.
-// Installing it again changes nothing.
+// Installing it again changes nothing.  It goes in before SDL starts, since SDL hands errors on
+// to the handler it found and puts that one back when it ends, before its last connection
+// closes and the late wake's error is read.
 void letLateWakeupsPass();
 
 }  // namespace console
