@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "calendar/day_serial.hpp"
+#include "calendar/unix_time.hpp"
 
 // Instants as Julian Days, in UT (jdUT) or in dynamical time (jdTT), and their ties to the
 // calendar's day serials; calendar/unix_time.hpp ties them to Unix seconds.
@@ -10,7 +11,8 @@ namespace astronomy {
 
 inline constexpr double j2000JulianDay = 2451545.0;
 inline constexpr double daysPerJulianCentury = 36525.0;
-inline constexpr double secondsPerDay = 86400.0;
+// The calendar's day, as a double for the fractions of days here.
+inline constexpr double secondsPerDay = calendar::secondsPerDay;
 
 // Julian centuries from J2000.0, in the time scale of the day given.
 constexpr double julianCenturiesSinceJ2000(double julianDay) noexcept {
