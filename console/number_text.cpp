@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "console/decimal_conversion.hpp"
@@ -91,8 +92,7 @@ char* putWholeDigitsBefore(char* end, double magnitude) {
     return end;
 }
 
-// Room for the sign, the 16 digits of the largest short whole number and a blank.
-using WholeNumberText = std::array<char, 20>;
+using WholeNumberText = std::array<char, longestPrintedWholeNumber>;
 
 void appendWholeDigits(std::string& text, double magnitude) {
     WholeNumberText digits;
@@ -256,14 +256,25 @@ std::string printedNumber(double value, Precision precision) {
     return numberText(value, precision) + " ";
 }
 
+char* putPrintedWholeNumber(char* at, double value) {
+    if (!isShortWholeNumber(std::fabs(value), Precision::double_)) {
+        return nullptr;
+    }
+    WholeNumberText printed;
+    printed.back() = ' ';
+    char* const start = putWholeDigitsBefore(printed.end() - 1, std::fabs(value)) - 1;
+    *start = value < 0 ? '-' : ' ';
+    const auto length = static_cast<std::size_t>(printed.end() - start);
+    std::memcpy(at, start, length);
+    return at + length;
+}
+
 void appendPrintedNumber(std::string& text, double value, Precision precision) {
     // Whole numbers, the most printed, go without the general routine.
     if (value != 0 && isShortWholeNumber(std::fabs(value), precision)) {
-        WholeNumberText printed;
-        printed.back() = ' ';
-        char* const start = putWholeDigitsBefore(printed.end() - 1, std::fabs(value)) - 1;
-        *start = value < 0 ? '-' : ' ';
-        text.append(start, static_cast<std::size_t>(printed.end() - start));
+        std::array<char, longestPrintedWholeNumber> printed;
+        const char* const end = putPrintedWholeNumber(printed.data(), value);
+        text.append(printed.data(), static_cast<std::size_t>(end - printed.data()));
         return;
     }
     text.append(printedNumber(value, precision));

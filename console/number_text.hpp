@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,13 @@ std::string numberText(double value, Precision precision = Precision::double_);
 std::string printedNumber(double value, Precision precision = Precision::double_);
 // Appends what printedNumber gives to the text, without making a string of its own.
 void appendPrintedNumber(std::string& text, double value, Precision precision = Precision::double_);
+// The most that printing a whole number of up to 16 digits shows: the sign, the digits and the
+// blank after them.
+inline constexpr std::size_t longestPrintedWholeNumber = 18;
+// What printing a whole number of up to 16 digits shows (" 15 ", "-44 ", " 0 "), written at
+// `at`, for lines made by the million; returns its end.  nullptr, with nothing written, for any
+// other value.
+char* putPrintedWholeNumber(char* at, double value);
 // A field formatted like "##.####" or "###.#"; a value that does not fit comes out in full
 // after a "%".
 std::string formatNumber(std::string_view format, double value);

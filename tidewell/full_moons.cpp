@@ -1,6 +1,8 @@
 #include "tidewell/full_moons.hpp"
 
+#include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "console/number_text.hpp"
 #include "console/palette.hpp"
@@ -40,11 +42,51 @@ FullMoonStop moveToNextFullMoon(TidewellState& state) {
     return stop;
 }
 
+namespace {
+
+constexpr std::string_view listLineStart = "Full Moon - ";
+
+char* put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// The line with its whole day and year written in place, in room made for it at the end of
+// `out`, with no piece appended on its own; false, leaving `out` as it was, when the day or the
+// year is not such a number.
+bool putFullMoonListLine(std::string& out, const TidewellState& state, std::string_view monthName,
+                         const FullMoonStop& stop) {
+    const std::size_t start = out.size();
+    out.resize(start + listLineStart.size() + 2 * console::longestPrintedWholeNumber +
+               monthName.size() + stop.lineEnding.size() + 2);
+    char* at = put(out.data() + start, listLineStart);
+    at = console::putPrintedWholeNumber(at, state.date.day);
+    if (at != nullptr) {
+        *at++ = ' ';
+        at = put(at, monthName);
+        *at++ = ' ';
+        at = console::putPrintedWholeNumber(at, state.date.year);
+    }
+    if (at == nullptr) {
+        out.resize(start);
+        return false;
+    }
+    at = put(at, stop.lineEnding);
+    out.resize(static_cast<std::size_t>(at - out.data()));
+    return true;
+}
+
+}  // namespace
+
 void appendFullMoonListLine(std::string& out, const TidewellState& state,
                             const FullMoonStop& stop) {
-    out.append("Full Moon - ");
+    const std::string monthName = state.monthName();
+    if (putFullMoonListLine(out, state, monthName, stop)) {
+        return;
+    }
+    out.append(listLineStart);
     console::appendPrintedNumber(out, state.date.day);
-    out.append(" ").append(state.monthName()).append(" ");
+    out.append(" ").append(monthName).append(" ");
     console::appendPrintedNumber(out, state.date.year);
     out.append(stop.lineEnding);
 }
