@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "testkit/real_program.hpp"
+#include "tidewell_time_zone.hpp"
 
 namespace {
 
@@ -105,6 +106,28 @@ TEST_F(TidewellWindow, PrinterFileGetsTheListAppended) {
     window.type("q");
     EXPECT_EQ(exitCode(), 0) << standardError();
     EXPECT_EQ(window.process().standardOutput(), "");
+}
+
+// At the true Moon's edge, P prints the full moons inside its years and then where the model
+// ends; F there moves nowhere, so a second P says the same.
+TEST_F(TidewellWindow, PAtTheTrueMoonsEdgeSaysWhereTheModelEnds) {
+    const std::filesystem::path printerFile = scratch_ / "list.txt";
+    const tidewell_test::ZoneForTest zone("UTC");
+    ProgramWindow& window =
+        start({"--true-moon", "--date", "3000-10-01", "--printer", printerFile.string()},
+              "Tidewell - the true Moon");
+    ASSERT_TRUE(window.isReady()) << standardError();
+    window.type("p5\nfp1\n");
+    const std::string expected =
+        "Full Moon -  5  October  3000  at 15:40 UTC\n"
+        "Full Moon -  4  November  3000  at 04:44 UTC\n"
+        "Full Moon -  3  December  3000  at 16:47 UTC\n"
+        "The true Moon ends with the year 3000\n"
+        "The true Moon ends with the year 3000\n";
+    EXPECT_TRUE(testkit::waitUntil([&] { return fileText(printerFile) == expected; }, 20s))
+        << fileText(printerFile);
+    window.type("q");
+    EXPECT_EQ(exitCode(), 0) << standardError();
 }
 
 // The window's title says that the true Moon is shown.

@@ -193,6 +193,7 @@ class FixedMoon final : public tidewell::MoonModel {
     explicit FixedMoon(tidewell::MoonFacts facts) : facts_(facts) {}
     tidewell::MoonFacts factsOn(const ChartDate&) const override { return facts_; }
     tidewell::FullMoonStop nextFullMoonAfter(const ChartDate&) const override { return {}; }
+    std::string_view name() const override { return "fixed"; }
 
   private:
     tidewell::MoonFacts facts_;

@@ -115,6 +115,7 @@ class FixedMoon final : public tidewell::MoonModel {
     tidewell::FullMoonStop nextFullMoonAfter(const tidewell::ChartDate&) const override {
         return {};
     }
+    std::string_view name() const override { return "fixed"; }
 
   private:
     double moonDay_;

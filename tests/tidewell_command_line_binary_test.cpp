@@ -290,6 +290,46 @@ TEST_F(TidewellBinary, AWindowThatCannotOpenNamesTheDisplaysItTried) {
     }
 }
 
+// A true-Moon list that would pass the last full moon the model covers is refused before
+// anything is written, in every format; one that ends on it is whole.  Nothing stands in for
+// the full moons beyond it.
+TEST_F(TidewellBinary, ATrueMoonListThatWouldPassTheModelsLastYearIsRefused) {
+    const tidewell_test::ZoneForTest zone("UTC");
+    const std::string passes =
+        ": the list would pass 3 December 3000 at 16:47 UTC, the last full moon of the true "
+        "Moon, which ends with the year 3000";
+    for (const std::string format : {"text", "json", "ics"}) {
+        SCOPED_TRACE(format);
+        expectRefused(
+            {{"--true-moon", "--full-moons", "1000000", "--date", "2026-01-01", "--format", format},
+             "--full-moons 1000000" + passes});
+        expectRefused(
+            {{"--true-moon", "--full-moons", "3", "--date", "3000-12-20", "--format", format},
+             "--full-moons 3" + passes});
+    }
+    const testkit::ProgramResult toTheEdge =
+        run({"--true-moon", "--full-moons", "3", "--date", "3000-10-01"});
+    EXPECT_EQ(toTheEdge.exitCode, 0) << toTheEdge.err;
+    EXPECT_EQ(toTheEdge.out,
+              "Full Moon -  5  October  3000  at 15:40 UTC\n"
+              "Full Moon -  4  November  3000  at 04:44 UTC\n"
+              "Full Moon -  3  December  3000  at 16:47 UTC\n");
+    // The mean month has no such edge: a million lines, each of its own date.
+    const testkit::ProgramResult mean = run({"--full-moons", "1000000", "--date", "2026-01-01"});
+    EXPECT_EQ(mean.exitCode, 0) << mean.err;
+    std::istringstream lines(mean.out);
+    std::string line;
+    std::string before;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ASSERT_NE(line, before) << "line " << count;
+        before = line;
+        ++count;
+    }
+    EXPECT_EQ(count, 1'000'000);
+    EXPECT_EQ(before, "Full Moon -  16  November  82869 ");
+}
+
 // --name=value is --name value, and a flag given twice is the flag once.
 TEST_F(TidewellBinary, OptionsTakeTheirValuesAfterAnEqualsSignAndFlagsTwice) {
     const testkit::ProgramResult spaced =

@@ -112,6 +112,7 @@ class EveryThirdDayMoon final : public tidewell::MoonModel {
     tidewell::FullMoonStop nextFullMoonAfter(const tidewell::ChartDate&) const override {
         return {3, " at 20:17 CET", std::nullopt};
     }
+    std::string_view name() const override { return "every third day"; }
 };
 
 // Another moon model plugs in with no change to the steps: the dates and the line endings are

@@ -197,6 +197,51 @@ TEST(TrueMoonChart, MatchesItsGoldenImage) {
     }
 }
 
+// At the edge of the years the true Moon covers, N, B and F leave the date and its chart as
+// they are and beep; a step inside the years moves as ever.
+TEST(TrueMoonEdge, NBAndFStopAtTheEdgeWithTheBeep) {
+    const ZoneForTest zone(berlin);
+    const struct {
+        CivilDate start;
+        std::string key;
+        CivilDate expected;
+        int beeps;
+    } cases[] = {
+        {{3000, 12, 31}, "N", {3000, 12, 31}, 1},
+        {{3000, 12, 30}, "N", {3000, 12, 31}, 0},
+        {{-1999, 1, 1}, "B", {-1999, 1, 1}, 1},
+        {{-1999, 1, 2}, "B", {-1999, 1, 1}, 0},
+        // 3 December 3000 is the last full moon the model covers; the next is in 3001.
+        {{3000, 12, 3}, "F", {3000, 12, 3}, 1},
+        {{3000, 11, 20}, "F", {3000, 12, 3}, 0},
+    };
+    for (const auto& [start, key, expected, beeps] : cases) {
+        SCOPED_TRACE(tidewell_test::dateName(start) + " " + key);
+        auto run = trueMoonRun();
+        runFrom(*run, start, key);
+        ASSERT_EQ(run->nextScreen, Screen::menu);
+        EXPECT_EQ(currentDate(run->state), expected);
+        EXPECT_EQ(run->host.beepCount(), beeps);
+        EXPECT_EQ(moonDayLine(run->console.page(0)), trueMoonDayLineOfTypedDate(expected));
+    }
+}
+
+// P prints the full moons that lie inside the model's years, then says where the model ends,
+// and the run stops there.
+TEST(TrueMoonEdge, PPrintsWhatLiesInsideAndThenWhereTheModelEnds) {
+    const ZoneForTest zone(berlin);
+    auto run = trueMoonRun();
+    runFrom(*run, {3000, 10, 1}, "P5\n");
+    ASSERT_EQ(run->nextScreen, Screen::menu);
+    EXPECT_EQ(run->host.printedLines(),
+              (std::vector<std::string>{"Full Moon -  5  October  3000  at 17:40 CEST",
+                                        "Full Moon -  4  November  3000  at 05:44 CET",
+                                        "Full Moon -  3  December  3000  at 17:47 CET",
+                                        "The true Moon ends with the year 3000"}));
+    EXPECT_EQ(currentDate(run->state), (CivilDate{3000, 12, 3}));
+    EXPECT_EQ(run->state.fullMoonsLeft, 0);
+}
+
 TEST(TrueMoonPrompts, RefuseTheYearsBeyondTheModelAsThoseBeyond9999) {
     const ZoneForTest zone(berlin);
     for (const std::string refused : {"3001", "-2000", "10000"}) {

@@ -308,7 +308,7 @@ const MoonModel& moonModelOf(const Request& request) {
 }
 
 std::string_view moonModelNameOf(const Request& request) {
-    return request.moon == MoonChoice::trueMoon ? "true Moon" : "mean month";
+    return moonModelOf(request).name();
 }
 
 std::string windowTitleOf(const Request& request) {

@@ -45,16 +45,45 @@ bool staysInCalendarFileYears(const Request& request, const TidewellState& state
            state.date.year + mostYears + 1 <= lastCalendarFileYear;
 }
 
-// Why the list cannot be written in its format; nullopt when it can.  An iCalendar date holds
-// the years 0 to 9999 only, so a list that could leave them is walked first to see where it
-// ends.
-std::optional<std::string> formatRefusal(const Request& request, TidewellState state) {
-    if (request.format != ListFormat::ics || staysInCalendarFileYears(request, state)) {
+bool isCalendarFileYear(double year) {
+    return year >= firstCalendarFileYear && year <= lastCalendarFileYear;
+}
+
+// The last full moon the model covers, as "23 December 3000 at 05:16 UTC", found from a date
+// in its years whose next full moon lies beyond them.
+std::string lastCoveredFullMoon(TidewellState state) {
+    moveDays(state, -mostDaysAhead);
+    FullMoonStop last;
+    while (const std::optional<FullMoonStop> stop = nextFullMoonWithinModel(state)) {
+        moveDays(state, stop->daysAhead);
+        last = *stop;
+    }
+    return std::to_string(static_cast<long long>(state.date.day)) + " " + state.monthName() + " " +
+           std::to_string(static_cast<long long>(state.date.year)) + last.lineEnding;
+}
+
+// Why the list cannot be written; nullopt when it can.  It may not pass the years its moon
+// model covers, and an iCalendar date holds the years 0 to 9999 only.  Each line lies at most
+// mostDaysAhead days after the one before, so the list is walked to see where it ends only
+// where its end may lie beyond them.
+std::optional<std::string> listRefusal(const Request& request, TidewellState state) {
+    const bool ics = request.format == ListFormat::ics;
+    const double farthestYear = daysLater(state.date, request.fullMoonCount * mostDaysAhead).year;
+    if (state.moon.get().coversYear(farthestYear) &&
+        (!ics || staysInCalendarFileYears(request, state))) {
         return std::nullopt;
     }
     for (int i = 0; i < request.fullMoonCount; ++i) {
-        moveToNextFullMoon(state);
-        if (state.date.year < firstCalendarFileYear || state.date.year > lastCalendarFileYear) {
+        const std::optional<FullMoonStop> stop = nextFullMoonWithinModel(state);
+        if (!stop) {
+            const MoonModel& moon = state.moon;
+            return "--full-moons " + std::to_string(request.fullMoonCount) +
+                   ": the list would pass " + lastCoveredFullMoon(state) +
+                   ", the last full moon of the " + std::string(moon.name()) +
+                   ", which ends with the year " + std::to_string(moon.coveredYears()->last);
+        }
+        moveDays(state, stop->daysAhead);
+        if (ics && !isCalendarFileYear(state.date.year)) {
             return "--format ics: the list reaches the year " +
                    console::numberText(state.date.year).substr(1) +
                    ", and iCalendar dates hold the years 0 to 9999 only";
@@ -68,7 +97,7 @@ std::optional<std::string> formatRefusal(const Request& request, TidewellState s
 int printFullMoonsOnCommandLine(const Request& request, const console::HostOptions& options) {
     const console::ProgramInfo& info = programInfo();
     TidewellState state = requestedChart(request, console::systemLocalTime());
-    if (const std::optional<std::string> refusal = formatRefusal(request, state)) {
+    if (const std::optional<std::string> refusal = listRefusal(request, state)) {
         return console::refuseCommandLine(info, *refusal);
     }
     std::optional<console::LinePrinter> printer = console::openPrinter(options, info);

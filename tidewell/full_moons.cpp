@@ -36,6 +36,24 @@ void countDownFullMoons(TidewellState& state) {
 
 }  // namespace
 
+std::optional<FullMoonStop> nextFullMoonWithinModel(const TidewellState& state) {
+    FullMoonStop stop = state.moon.get().nextFullMoonAfter(state.date);
+    if (!modelCoversDaysLater(state, stop.daysAhead)) {
+        return std::nullopt;
+    }
+    return stop;
+}
+
+bool modelCoversDaysLater(const TidewellState& state, int days) {
+    return state.moon.get().coversYear(daysLater(state.date, days).year);
+}
+
+std::string modelEndLine(const MoonModel& moon) {
+    const std::optional<CoveredYears> covered = moon.coveredYears();
+    return "The " + std::string(moon.name()) + " ends with the year " +
+           std::to_string(covered ? covered->last : 0);
+}
+
 FullMoonStop moveToNextFullMoon(TidewellState& state) {
     FullMoonStop stop = state.moon.get().nextFullMoonAfter(state.date);
     moveDays(state, stop.daysAhead);
@@ -97,9 +115,15 @@ std::string fullMoonListLine(const TidewellState& state, const FullMoonStop& sto
     return line;
 }
 
-Screen nextFullMoon(TidewellState& state, console::Console&) {
+Screen nextFullMoon(TidewellState& state, console::Console& console) {
+    const std::optional<FullMoonStop> stop = nextFullMoonWithinModel(state);
+    if (!stop) {
+        // The chart stays as it is shown, with its menu.
+        console.beep();
+        return Screen::menu;
+    }
     countDownFullMoons(state);
-    moveToNextFullMoon(state);
+    moveDays(state, stop->daysAhead);
     return Screen::chart;
 }
 
@@ -112,9 +136,16 @@ Screen printFullMoons(TidewellState& state, console::Console& console) {
         // again on page 0, which the question cleared.
         return Screen::chart;
     }
+    const std::optional<FullMoonStop> stop = nextFullMoonWithinModel(state);
+    if (!stop) {
+        // What lies inside the model's years is printed; the rest of the run is not.
+        console.printerLine(modelEndLine(state.moon));
+        state.fullMoonsLeft = 0;
+        return Screen::chart;
+    }
     countDownFullMoons(state);
-    const FullMoonStop stop = moveToNextFullMoon(state);
-    console.printerLine(fullMoonListLine(state, stop));
+    moveDays(state, stop->daysAhead);
+    console.printerLine(fullMoonListLine(state, *stop));
     return Screen::chart;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "console/console.hpp"
@@ -16,6 +17,16 @@ Screen nextFullMoon(TidewellState& state, console::Console& console);
 // and prints the list line of the new date.  Returns chart, also after an answer of 0, which
 // leaves the date as it was.
 Screen printFullMoons(TidewellState& state, console::Console& console);
+
+// The next full moon's stop where it lies in the years the run's moon model covers; nullopt
+// at the model's edge, where F and P stop.
+std::optional<FullMoonStop> nextFullMoonWithinModel(const TidewellState& state);
+// Whether the date some days on (back for a negative count) lies in the years the run's moon
+// model covers, so that N and B may step there.
+bool modelCoversDaysLater(const TidewellState& state, int days);
+// What P prints where the list reaches the edge of the model's years, "The true Moon ends with
+// the year 3000".
+std::string modelEndLine(const MoonModel& moon);
 
 // The steps of the list, apart from any chart: the current date moved to the stop that the
 // run's moon model gives for it, with the month's name and length for the new date.  Returns

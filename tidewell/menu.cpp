@@ -9,6 +9,7 @@
 #include "console/palette.hpp"
 #include "console/strings.hpp"
 #include "tidewell/chart.hpp"
+#include "tidewell/full_moons.hpp"
 #include "tidewell/info_pages.hpp"
 
 namespace tidewell {
@@ -48,14 +49,20 @@ std::string upperCasedKey(const std::string& key) {
     return key.size() == 1 ? console::upperCase(key) : key;
 }
 
-Screen dispatch(const std::string& key, TidewellState& state, console::Console& console) {
-    if (key == "N") {
-        moveDays(state, 1);
-        return Screen::chart;
+// N and B: a day on or back.  At the edge of the years the moon model covers the date stays,
+// with its chart and menu as shown, and the console beeps.
+Screen stepOneDay(TidewellState& state, console::Console& console, int days) {
+    if (!modelCoversDaysLater(state, days)) {
+        console.beep();
+        return Screen::menu;
     }
-    if (key == "B") {
-        moveDays(state, -1);
-        return Screen::chart;
+    moveDays(state, days);
+    return Screen::chart;
+}
+
+Screen dispatch(const std::string& key, TidewellState& state, console::Console& console) {
+    if (key == "N" || key == "B") {
+        return stepOneDay(state, console, key == "N" ? 1 : -1);
     }
     if (key == "I") {
         // The pages end on page 0.  After a printing run the chart was on page 1, which they

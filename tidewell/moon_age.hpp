@@ -24,6 +24,7 @@ class MeanMoon final : public MoonModel {
   public:
     MoonFacts factsOn(const ChartDate& date) const override;
     FullMoonStop nextFullMoonAfter(const ChartDate& date) const override;
+    std::string_view name() const override { return "mean month"; }
 };
 
 // The model a run takes when none is chosen.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tidewell/chart_date.hpp"
 
@@ -40,6 +41,12 @@ struct FullMoonStop {
     std::optional<FullMoonInstant> instant;
 };
 
+// The years a moon model holds for, first and last.
+struct CoveredYears {
+    int first = 0;
+    int last = 0;
+};
+
 // The source of every moon fact that the chart, F and P show: the moon day, the days to the
 // full moon and the date that the full-moon steps move to.  One model is chosen for a run and
 // the screens reach it through the state; the chart draws whatever values it gives, so another
@@ -50,8 +57,17 @@ class MoonModel {
     virtual ~MoonModel() = default;
     virtual MoonFacts factsOn(const ChartDate& date) const = 0;
     virtual FullMoonStop nextFullMoonAfter(const ChartDate& date) const = 0;
-    // Whether the model's facts hold for a year; the prompts refuse the other years.
-    virtual bool coversYear(double /*year*/) const { return true; }
+    // What the files it makes and the messages at its edge call it, such as "true Moon".
+    virtual std::string_view name() const = 0;
+    // The years the model's facts hold for; none for a model that holds for every year.
+    virtual std::optional<CoveredYears> coveredYears() const { return std::nullopt; }
+
+    // Whether the model's facts hold for a year: the prompts refuse the other years, and N, B,
+    // F and P stop before them.  No year that is no number is covered.
+    bool coversYear(double year) const {
+        const std::optional<CoveredYears> covered = coveredYears();
+        return !covered || (year >= covered->first && year <= covered->last);
+    }
 };
 
 }  // namespace tidewell

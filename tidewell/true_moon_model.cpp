@@ -38,8 +38,8 @@ FullMoonStop TrueMoon::nextFullMoonAfter(const ChartDate& date) const {
             instantOf(fullMoon)};
 }
 
-bool TrueMoon::coversYear(double year) const {
-    return astronomy::coversYear(year);
+std::optional<CoveredYears> TrueMoon::coveredYears() const {
+    return CoveredYears{astronomy::firstCoveredYear, astronomy::lastCoveredYear};
 }
 
 const MoonModel& trueMoon() {

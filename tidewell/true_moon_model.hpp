@@ -14,7 +14,8 @@ class TrueMoon final : public MoonModel {
   public:
     MoonFacts factsOn(const ChartDate& date) const override;
     FullMoonStop nextFullMoonAfter(const ChartDate& date) const override;
-    bool coversYear(double year) const override;
+    std::string_view name() const override { return "true Moon"; }
+    std::optional<CoveredYears> coveredYears() const override;
 };
 
 // The model of --true-moon.
