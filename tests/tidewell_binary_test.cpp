@@ -115,7 +115,7 @@ TEST_F(TidewellWindow, PAtTheTrueMoonsEdgeSaysWhereTheModelEnds) {
     const tidewell_test::ZoneForTest zone("UTC");
     ProgramWindow& window =
         start({"--true-moon", "--date", "3000-10-01", "--printer", printerFile.string()},
-              "Tidewell - the true Moon");
+              "Tidewell - the true Moon - no place: give --place");
     ASSERT_TRUE(window.isReady()) << standardError();
     window.type("p5\nfp1\n");
     const std::string expected =
@@ -130,9 +130,11 @@ TEST_F(TidewellWindow, PAtTheTrueMoonsEdgeSaysWhereTheModelEnds) {
     EXPECT_EQ(exitCode(), 0) << standardError();
 }
 
-// The window's title says that the true Moon is shown.
+// The window's title says that the true Moon is shown, and from where.
 TEST_F(TidewellWindow, TrueMoonSaysSoInTheTitle) {
-    ProgramWindow& window = start({"--true-moon"}, "Tidewell - the true Moon");
+    // The title is found by a pattern, where brackets are escaped.
+    ProgramWindow& window = start({"--true-moon", "--place", "33.87S,151.21E"},
+                                  "Tidewell - the true Moon - 33.87S, 151.21E \\(--place\\)");
     ASSERT_TRUE(window.isReady()) << standardError();
     window.type("q\n");
     EXPECT_EQ(exitCode(), 0) << standardError();

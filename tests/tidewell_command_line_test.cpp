@@ -116,7 +116,9 @@ TEST(TidewellCommandLine, TrueMoonGoesWithEveryModeAndItsYears) {
         ASSERT_EQ(parsed.commandLine.action, CommandLine::Action::run);
         EXPECT_EQ(parsed.request.moon, tidewell::MoonChoice::trueMoon);
         EXPECT_EQ(&tidewell::moonModelOf(parsed.request), &tidewell::trueMoon());
-        EXPECT_EQ(tidewell::windowTitleOf(parsed.request), "Tidewell - the true Moon");
+        EXPECT_TRUE(
+            tidewell::windowTitleOf(parsed.request).starts_with("Tidewell - the true Moon - "))
+            << tidewell::windowTitleOf(parsed.request);
         ASSERT_TRUE(tidewell::pictureTextOf(parsed.request));
         EXPECT_EQ(tidewell::pictureTextOf(parsed.request)->text, "true Moon");
     }

@@ -286,7 +286,8 @@ TEST_F(TidewellListFormats, ACalendarFileBeyondYear9999IsRefusedBeforeAnythingIs
                    "years 0 to 9999 only"});
     expectRefused({{"--full-moons", "3", "--format", "csv"},
                    "--format 'csv': the format is text, ics or json"});
-    expectRefused({{"--format", "ics"}, "--format goes with --full-moons or --facts only"});
+    expectRefused(
+        {{"--format", "ics"}, "--format goes with --full-moons, --facts or --moon-times only"});
 }
 
 // Each timed event of the true Moon lasts a second, which calendars show as a time without a
@@ -396,7 +397,8 @@ print(len(moons), len(seconds) > 10)
 }
 
 // --facts as JSON has the same keys on every date, null where the chart shows nothing, the
-// chart's numbers as numbers as the chart shows them, and the name of the moon model.
+// chart's numbers as numbers as the chart shows them, and the name of the moon model; the
+// true Moon's add the sky.
 TEST_F(TidewellListFormats, FactsAsJsonHaveTheSameKeysOnEveryDateAndNumbersAsNumbers) {
     const struct {
         std::vector<std::string> args;
@@ -424,7 +426,9 @@ for key in ('daysToFullMoon', 'dayOfYear', 'daysLeftInYear'):
     assert type(numbers[key]) is int, key
 assert type(numbers['moonDay']) is float and type(numbers['tilt']) is float
 assert float(facts['moonDay'].split('=')[1]) == numbers['moonDay'], facts
-print(' '.join(facts) + ' / ' + ' '.join(numbers))
+# The true Moon adds the sky of a place.
+assert ('sky' in facts) == (facts['moonModel'] == 'true Moon'), facts
+print(' '.join(key for key in facts if key != 'sky') + ' / ' + ' '.join(numbers))
 print(facts['moonModel'], *numbers.values(), 'nulls', list(facts.values()).count(None))
 )",
                                         "facts.json");

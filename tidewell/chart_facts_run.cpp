@@ -9,20 +9,43 @@
 #include "tidewell/chart_facts.hpp"
 #include "tidewell/chart_sayings.hpp"
 #include "tidewell/full_moon_formats.hpp"
+#include "tidewell/moon_age.hpp"
+#include "tidewell/sky_facts.hpp"
+#include "tidewell/sky_sayings.hpp"
 
 namespace tidewell {
+namespace {
+
+// The instant of the disk: the --time of the date where it is given, else local noon.
+std::optional<double> diskInstantOf(const Request& request, const TidewellState& state) {
+    if (!request.time) {
+        return std::nullopt;
+    }
+    return localMidnight(dayCountOf(state.date)) + request.time->hour * 3600 +
+           request.time->minute * 60 + request.time->second;
+}
+
+}  // namespace
 
 int printChartFactsOnCommandLine(const Request& request) {
     const TidewellState state = requestedChart(request, console::systemLocalTime());
     const ChartFacts facts = chartFactsFor(state.date, state.texts(), state.moon);
     const std::vector<ChartSaying> sayings = chartSayings(facts);
-    const std::string text = request.format == ListFormat::json
-                                 ? sayingsAsJson(sayings, facts,
-                                                 isoDate(static_cast<std::int64_t>(state.date.year),
-                                                         static_cast<int>(state.date.month),
-                                                         static_cast<int>(state.date.day)),
-                                                 moonModelNameOf(request))
-                                 : sayingsAsText(sayings);
+    // The true Moon adds the sky of the place.
+    std::optional<SkyFacts> sky;
+    if (request.moon == MoonChoice::trueMoon) {
+        sky = skyFactsFor(observerPlaceOf(request), dayCountOf(state.date),
+                          diskInstantOf(request, state));
+    }
+    const std::string text =
+        request.format == ListFormat::json
+            ? sayingsAsJson(
+                  sayings, facts,
+                  isoDate(static_cast<std::int64_t>(state.date.year),
+                          static_cast<int>(state.date.month), static_cast<int>(state.date.day)),
+                  moonModelNameOf(request),
+                  sky ? std::optional<std::string>(skyFactsAsJsonValue(*sky)) : std::nullopt)
+            : sayingsAsText(sayings) + (sky ? skyLinesAsText(skyLines(*sky)) : std::string());
     const console::CaughtStopSignals stops;
     console::LinePrinter standardOutput;
     if (const console::WriteResult printed = standardOutput.printLines(text); !printed) {

@@ -78,7 +78,8 @@ std::string sayingsAsText(const std::vector<ChartSaying>& sayings) {
 }
 
 std::string sayingsAsJson(const std::vector<ChartSaying>& sayings, const ChartFacts& facts,
-                          std::string_view isoDate, std::string_view moonModelName) {
+                          std::string_view isoDate, std::string_view moonModelName,
+                          const std::optional<std::string>& skyJson) {
     nlohmann::ordered_json json{{"date", isoDate}, {"moonModel", moonModelName}};
     for (const ChartSaying& saying : sayings) {
         nlohmann::ordered_json& value = json[std::string(saying.key)];
@@ -89,6 +90,9 @@ std::string sayingsAsJson(const std::vector<ChartSaying>& sayings, const ChartFa
         }
     }
     json["numbers"] = chartNumbers(facts);
+    if (skyJson) {
+        json["sky"] = nlohmann::ordered_json::parse(*skyJson);
+    }
     // Bytes that are no UTF-8 cannot stop the output: they are written as U+FFFD.
     return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

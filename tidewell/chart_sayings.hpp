@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,9 @@ std::string sayingsAsText(const std::vector<ChartSaying>& sayings);
 // saying (null where the chart shows nothing), and under "numbers" the chart's numbers as it
 // shows them: the moon day, the days to the full moon, the day of the year, the days left in
 // it, the tilt in degrees and the Julian Date (null before 1900, where the chart has none).
+// With the sky of a place, its JSON object is added under "sky".
 std::string sayingsAsJson(const std::vector<ChartSaying>& sayings, const ChartFacts& facts,
-                          std::string_view isoDate, std::string_view moonModelName);
+                          std::string_view isoDate, std::string_view moonModelName,
+                          const std::optional<std::string>& skyJson = std::nullopt);
 
 }  // namespace tidewell

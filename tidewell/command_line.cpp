@@ -7,6 +7,7 @@
 #include "astronomy/delta_t.hpp"
 #include "console/number_text.hpp"
 #include "console/strings.hpp"
+#include "hosts/local_time/local_time.hpp"
 #include "tidewell/date_entry.hpp"
 #include "tidewell/month_table.hpp"
 #include "tidewell/moon_age.hpp"
@@ -46,6 +47,18 @@ constexpr console::ProgramOption options[] = {
      "default), ics (an iCalendar file, an event for each) or\n"
      "json (an array of dates); with --facts: text (the\n"
      "default) or json"},
+    {"--place", "LAT,LON", "a place, as LAT,LON",
+     "with --true-moon, where the sky is seen from, degrees\n"
+     "north and east: -33.87,151.21 or 33.87S,151.21E (default:\n"
+     "the principal place of the time zone)"},
+    {"--view", "VIEW", "north or south",
+     "with --true-moon, the Moon and the seasons as the\n"
+     "northern or southern hemisphere sees them (default: the\n"
+     "place's)"},
+    {"--moon-times", "N", "a whole number from 1 to 1000000",
+     "with --true-moon, print N days from --date (default:\n"
+     "today) of moonrise, transit, moonset, sunrise, sunset and\n"
+     "the lit part, a day a line, and end; no window"},
 };
 
 constexpr console::ProgramInfo info{
@@ -59,6 +72,7 @@ constexpr console::ProgramInfo info{
     "  N  next day            B  previous day\n"
     "  F  next full moon      P  print a list of coming full moons\n"
     "  I  information pages   Q  quit\n"
+
     "  any other key goes back to the title page for a new date.",
     options,
     "[--true-moon] [--date YYYY-MM-DD] [--printer FILE]\n"
@@ -67,7 +81,10 @@ constexpr console::ProgramInfo info{
     "  [--time HH:MM:SS]\n"
     "[--true-moon] --full-moons N [--date YYYY-MM-DD]\n"
     "  [--format text|ics|json] [--printer FILE]\n"
-    "[--true-moon] --facts [--date YYYY-MM-DD] [--format text|json]",
+    "[--true-moon] --facts [--date YYYY-MM-DD] [--format text|json]\n"
+    "--true-moon [--place LAT,LON] [--view north|south] ...\n"
+    "--true-moon --moon-times N [--date YYYY-MM-DD]\n"
+    "  [--place LAT,LON] [--format text|csv|json|ics]",
     "tidewell --date 1992-12-09                 the chart of 9 December 1992\n"
     "tidewell --full-moons 12                   the next twelve full moons\n"
     "tidewell --full-moons 3 --date -44-03-15   three from 15 March of year -44\n"
@@ -78,6 +95,9 @@ constexpr console::ProgramInfo info{
     "tidewell --facts --date 1992-12-09         what that chart says\n"
     "tidewell --date 1992-12-09 --png chart.png --time 12:00:00\n"
     "                                           that chart as a picture\n"
+    "tidewell --true-moon --facts --place 33.87S,151.21E\n"
+    "                                           today's sky over Sydney\n"
+    "tidewell --true-moon --moon-times 7        a week of moon times\n"
     "SIGINT stops a list after a whole line with *Break* and exit code 1,\n"
     "SIGTERM with exit code 143."};
 
@@ -90,6 +110,20 @@ std::optional<long long> wholeNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<MoonTimesFormat> moonTimesFormat(std::string_view name) {
+    constexpr std::pair<std::string_view, MoonTimesFormat> formats[] = {
+        {"text", MoonTimesFormat::text},
+        {"csv", MoonTimesFormat::csv},
+        {"ics", MoonTimesFormat::ics},
+        {"json", MoonTimesFormat::json}};
+    for (const auto& [formatName, format] : formats) {
+        if (name == formatName) {
+            return format;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<ListFormat> listFormat(std::string_view name) {
@@ -169,6 +203,7 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
     request.mode = commandLine.gave("--png")          ? Request::Mode::picture
                    : commandLine.gave("--full-moons") ? Request::Mode::fullMoons
                    : commandLine.gave("--facts")      ? Request::Mode::facts
+                   : commandLine.gave("--moon-times") ? Request::Mode::moonTimes
                                                       : Request::Mode::window;
     for (const console::GivenOption& option : commandLine.programOptions) {
         const std::string& value = option.value;
@@ -204,11 +239,38 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
             }
             request.fullMoonCount = static_cast<int>(*count);
         } else if (option.name == "--format") {
+            if (request.mode == Request::Mode::moonTimes) {
+                const std::optional<MoonTimesFormat> format = moonTimesFormat(value);
+                if (!format) {
+                    return "--format " + console::quoted(value) +
+                           ": the format is text, csv, ics or json";
+                }
+                request.moonTimesFormat = *format;
+                continue;
+            }
             const std::optional<ListFormat> format = listFormat(value);
             if (!format) {
                 return "--format " + console::quoted(value) + ": the format is text, ics or json";
             }
             request.format = *format;
+        } else if (option.name == "--place") {
+            std::variant<astronomy::Place, std::string> place = placeFromOption(value);
+            if (const std::string* refusal = std::get_if<std::string>(&place)) {
+                return "--place " + console::quoted(value) + ": " + *refusal;
+            }
+            request.place = std::get<astronomy::Place>(place);
+        } else if (option.name == "--view") {
+            if (value != "north" && value != "south") {
+                return "--view " + console::quoted(value) + ": the view is north or south";
+            }
+            request.view = value == "north" ? View::north : View::south;
+        } else if (option.name == "--moon-times") {
+            const std::optional<long long> count = wholeNumber(value);
+            if (!count || *count < 1 || *count > largestMoonTimesCount) {
+                return "--moon-times " + console::quoted(value) +
+                       ": the count is a whole number from 1 to 1000000";
+            }
+            request.moonTimesCount = static_cast<int>(*count);
         }
     }
     return request;
@@ -229,10 +291,23 @@ std::optional<std::string> refusedBeside(const console::CommandLine& commandLine
 // Why options that make no sense together are refused; nullopt when they go together.
 std::optional<std::string> combinationRefusal(const console::CommandLine& commandLine,
                                               const Request& request) {
+    if (request.moon != MoonChoice::trueMoon) {
+        for (const std::string_view skyOption : {"--place", "--view", "--moon-times"}) {
+            if (commandLine.gave(skyOption)) {
+                return std::string(skyOption) + " goes with --true-moon only";
+            }
+        }
+    }
     switch (request.mode) {
+        case Request::Mode::moonTimes:
+            return refusedBeside(commandLine, "--moon-times",
+                                 {"--fullscreen", "--scale", "--time", "--printer", "--view"});
         case Request::Mode::picture:
-            if (commandLine.gave("--full-moons") || commandLine.gave("--facts")) {
-                return std::string(commandLine.gave("--facts") ? "--facts" : "--full-moons") +
+            if (commandLine.gave("--full-moons") || commandLine.gave("--facts") ||
+                commandLine.gave("--moon-times")) {
+                return std::string(commandLine.gave("--facts")        ? "--facts"
+                                   : commandLine.gave("--moon-times") ? "--moon-times"
+                                                                      : "--full-moons") +
                        " and --png do not go together";
             }
             if (!request.date) {
@@ -241,13 +316,16 @@ std::optional<std::string> combinationRefusal(const console::CommandLine& comman
             return refusedBeside(commandLine, "--png", {"--fullscreen", "--printer", "--format"});
         case Request::Mode::fullMoons:
             return refusedBeside(commandLine, "--full-moons",
-                                 {"--facts", "--fullscreen", "--scale", "--time"});
+                                 {"--facts", "--fullscreen", "--scale", "--time", "--moon-times"});
         case Request::Mode::facts:
             if (request.format == ListFormat::ics) {
                 return std::string("--facts are written as text or json, not as ics");
             }
+            if (request.time && request.moon != MoonChoice::trueMoon) {
+                return std::string("--time goes with --facts only with --true-moon");
+            }
             return refusedBeside(commandLine, "--facts",
-                                 {"--printer", "--fullscreen", "--scale", "--time"});
+                                 {"--printer", "--fullscreen", "--scale", "--moon-times"});
         case Request::Mode::window:
             break;
     }
@@ -255,7 +333,7 @@ std::optional<std::string> combinationRefusal(const console::CommandLine& comman
         return "--time goes with --png only";
     }
     if (commandLine.gave("--format")) {
-        return std::string("--format goes with --full-moons or --facts only");
+        return std::string("--format goes with --full-moons, --facts or --moon-times only");
     }
     return std::nullopt;
 }
@@ -311,8 +389,27 @@ std::string_view moonModelNameOf(const Request& request) {
     return moonModelOf(request).name();
 }
 
+std::optional<ObserverPlace> observerPlaceOf(const Request& request) {
+    if (request.place) {
+        return ObserverPlace{*request.place, "", PlaceSource::option, ""};
+    }
+    if (const std::optional<std::string> zone = hosts::zoneName()) {
+        return placeOfZone(*zone);
+    }
+    return std::nullopt;
+}
+
+View viewOf(const Request& request) {
+    return request.view.value_or(viewFrom(observerPlaceOf(request)));
+}
+
 std::string windowTitleOf(const Request& request) {
-    return request.moon == MoonChoice::trueMoon ? "Tidewell - the true Moon" : "";
+    if (request.moon != MoonChoice::trueMoon) {
+        return "";
+    }
+    const std::optional<ObserverPlace> place = observerPlaceOf(request);
+    return "Tidewell - the true Moon - " +
+           (place ? placeDescription(*place) : std::string(noPlaceText));
 }
 
 std::optional<console::PngText> pictureTextOf(const Request& request) {

@@ -11,6 +11,8 @@
 #include "hosts/common/picture_text.hpp"
 #include "tidewell/full_moon_formats.hpp"
 #include "tidewell/moon_model.hpp"
+#include "tidewell/moon_times.hpp"
+#include "tidewell/place.hpp"
 #include "tidewell/state.hpp"
 
 namespace tidewell {
@@ -19,6 +21,7 @@ namespace tidewell {
 const console::ProgramInfo& programInfo();
 
 inline constexpr int largestFullMoonCount = 1'000'000;
+inline constexpr int largestMoonTimesCount = 1'000'000;
 
 // The time of day that --time gives.
 struct ClockTime {
@@ -41,6 +44,7 @@ struct Request {
         picture,    // --png: the chart of --date written to a PNG file; no window
         fullMoons,  // --full-moons: the full-moon list printed; no window
         facts,      // --facts: what the chart of --date says, as text; no window
+        moonTimes,  // --moon-times: N days of the Moon's and the Sun's times; no window
     };
     Mode mode = Mode::window;
     MoonChoice moon = MoonChoice::meanMonth;
@@ -48,8 +52,18 @@ struct Request {
     std::string picturePath;
     std::optional<ClockTime> time;
     int fullMoonCount = 0;
-    ListFormat format = ListFormat::text;  // --format, for the full-moon list
+    ListFormat format = ListFormat::text;                     // --format, for the full-moon list
+    MoonTimesFormat moonTimesFormat = MoonTimesFormat::text;  // --format, for --moon-times
+    std::optional<astronomy::Place> place;                    // --place
+    std::optional<View> view;                                 // --view
+    int moonTimesCount = 0;
 };
+
+// The place of a request: --place, else the principal place of the time zone in use; none
+// where the zone has none.
+std::optional<ObserverPlace> observerPlaceOf(const Request& request);
+// The view: --view, else the place's hemisphere.
+View viewOf(const Request& request);
 
 // The whole command line: the host options (or help, version or a refusal) and the request.
 struct TidewellCommandLine {

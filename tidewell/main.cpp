@@ -9,6 +9,7 @@
 #include "tidewell/chart_picture_run.hpp"
 #include "tidewell/command_line.hpp"
 #include "tidewell/full_moon_run.hpp"
+#include "tidewell/moon_times_run.hpp"
 #include "tidewell/tidewell.hpp"
 
 namespace {
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
         case tidewell::Request::Mode::fullMoons:
             return tidewell::printFullMoonsOnCommandLine(parsed.request,
                                                          parsed.commandLine.options);
+        case tidewell::Request::Mode::moonTimes:
+            return tidewell::printMoonTimesOnCommandLine(parsed.request);
         case tidewell::Request::Mode::window:
             break;
     }

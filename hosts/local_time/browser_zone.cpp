@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "hosts/local_time/local_time.hpp"
 
@@ -43,7 +44,25 @@ EM_JS(void, writeBrowserZoneName, (double unixSeconds, char* name, int size), {
     stringToUTF8(text, name, size);
 });
 
+EM_JS(void, writeBrowserZoneId, (char* name, int size), {
+    var zone = "";
+    try {
+        zone = Intl.DateTimeFormat().resolvedOptions().timeZone || "";
+    } catch (error) {
+    }
+    stringToUTF8(zone, name, size);
+});
+
 namespace hosts {
+
+std::optional<std::string> zoneName() {
+    std::array<char, 128> name{};
+    writeBrowserZoneId(name.data(), static_cast<int>(name.size()));
+    if (name[0] == '\0' || std::string_view(name.data()) == "UTC") {
+        return std::nullopt;
+    }
+    return std::string(name.data());
+}
 
 ZoneOffset zoneOffsetAt(std::int64_t unixSeconds) {
     const auto instant = static_cast<double>(unixSeconds);

@@ -22,4 +22,9 @@ ZoneOffset zoneOffsetAt(std::int64_t unixSeconds);
 // for it; none when the zone is known.
 std::optional<std::string> unknownZoneWarning();
 
+// The name of the zone in use as the zone database names it, such as "Australia/Sydney": the
+// one TZ names, else the system's own (the browser's in a web page).  None for UT, for a zone
+// written out as a rule such as "CET-1", and where the system names none.
+std::optional<std::string> zoneName();
+
 }  // namespace hosts

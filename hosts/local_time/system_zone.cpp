@@ -1,8 +1,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/strings.hpp"
 #include "hosts/local_time/local_time.hpp"
@@ -65,7 +68,50 @@ bool zoneIsKnown(std::string_view zone) {
     return zoneFileExists(zone) || isZoneRule(zone);
 }
 
+// The zone's name where it is a path into the zone database's folder.
+std::string withoutZoneFolder(std::string name) {
+    const char* folder = std::getenv("TZDIR");
+    for (const std::string base :
+         {std::string(folder != nullptr ? folder : ""), std::string("/usr/share/zoneinfo")}) {
+        if (!base.empty() && name.starts_with(base + "/")) {
+            return name.substr(base.size() + 1);
+        }
+    }
+    return name;
+}
+
+// The system's zone: /etc/timezone where it names one, else the zone file that /etc/localtime
+// links to.
+std::string systemZoneName() {
+    std::ifstream named("/etc/timezone");
+    std::string name;
+    if (std::getline(named, name) && !name.empty()) {
+        return name;
+    }
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink("/etc/localtime", error);
+    if (error) {
+        return {};
+    }
+    const std::string path = target.string();
+    const std::size_t folder = path.find("zoneinfo/");
+    return folder == std::string::npos ? std::string{} : path.substr(folder + 9);
+}
+
 }  // namespace
+
+std::optional<std::string> zoneName() {
+    const char* zone = std::getenv("TZ");
+    std::string name = zone != nullptr ? std::string(zone) : systemZoneName();
+    if (name.starts_with(':')) {
+        name.erase(0, 1);
+    }
+    name = withoutZoneFolder(std::move(name));
+    if (name.empty() || !zoneFileExists(name) || name.starts_with('/')) {
+        return std::nullopt;
+    }
+    return name;
+}
 
 ZoneOffset zoneOffsetAt(std::int64_t unixSeconds) {
     const auto instant = static_cast<std::time_t>(unixSeconds);

@@ -1,0 +1,124 @@
+// The real tidewell program's sky for a place: --facts with the true Moon, --moon-times in its
+// formats, and the refusals of the place's options.  The times of Sydney on 3 March 2026 are
+// PyEphem's (4.1.4: refraction off, the upper limb on -0:34, the Sun's centre on -0:50):
+// moonrise 19:20:38, transit 00:25:03, moonset 06:06:20, sunrise 06:44:17, sunset 19:29:22.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "testkit/built_program.hpp"
+
+namespace {
+
+using testkit::RefusalCase;
+
+class TidewellSky : public testkit::BuiltProgramTest {
+  protected:
+    TidewellSky() : BuiltProgramTest("tidewell") {}
+};
+
+TEST_F(TidewellSky, FactsInSydneyNameThePlaceTheTimesAndTheTotalEclipse) {
+    const testkit::ProgramResult result =
+        runInZone("Australia/Sydney", {"--true-moon", "--facts", "--date", "2026-03-03"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (const char* line : {
+             "Place: Sydney, 33.87S, 151.22E (the time zone Australia/Sydney)\n",
+             "Moonrise: 19:21 AEDT\n",
+             "Moon transit: 00:25 AEDT, ",
+             "Moonset: 06:06 AEDT\n",
+             "Sunrise: 06:44 AEDT\n",
+             "Sunset: 19:29 AEDT\n",
+             "Lit: 99.8%, waxing (growing)\n",
+             "Next lunar eclipse: 2026-03-03 22:34 AEDT, total, umbral magnitude 1.15, the Moon "
+             "above the horizon\n",
+         }) {
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << "\n" << result.out;
+    }
+}
+
+TEST_F(TidewellSky, FactsAsJsonGiveNumbersAndIsoTimes) {
+    const testkit::ProgramResult result = runInZone(
+        "Australia/Sydney", {"--true-moon", "--facts", "--date", "2026-03-03", "--format", "json"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json sky = nlohmann::json::parse(result.out).at("sky");
+    EXPECT_EQ(sky["place"]["name"], "Sydney");
+    EXPECT_EQ(sky["moon"]["rise"], "2026-03-03T19:21:00+11:00");
+    EXPECT_EQ(sky["sun"]["set"], "2026-03-03T19:29:00+11:00");
+    EXPECT_TRUE(sky["litPercent"].is_number());
+    EXPECT_TRUE(sky["distanceKm"].is_number());
+    EXPECT_EQ(sky["nextLunarEclipse"]["kind"], "total");
+    EXPECT_EQ(sky["nextLunarEclipse"]["greatest"], "2026-03-03T22:34:00+11:00");
+    EXPECT_EQ(sky["nextLunarEclipse"]["moonAboveHorizon"], true);
+}
+
+TEST_F(TidewellSky, AZoneWithoutAPlaceAsksForOne) {
+    const testkit::ProgramResult result =
+        runInZone("UTC", {"--true-moon", "--facts", "--date", "2026-03-03"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("Place: no place: give --place\n"), std::string::npos);
+    EXPECT_NE(result.out.find("Moonrise: no place: give --place\n"), std::string::npos);
+    EXPECT_NE(result.out.find("Lit: "), std::string::npos);
+    const testkit::ProgramResult times = runInZone("UTC", {"--true-moon", "--moon-times", "3"});
+    EXPECT_EQ(times.exitCode, 2);
+    EXPECT_EQ(times.err, "tidewell: --moon-times: no place: give --place\n");
+}
+
+TEST_F(TidewellSky, MoonTimesInEachFormat) {
+    const std::vector<std::string> args{"--true-moon", "--moon-times", "3",
+                                        "--date",      "2026-03-02",   "--format"};
+    auto format = [&](const char* name) {
+        std::vector<std::string> withFormat = args;
+        withFormat.emplace_back(name);
+        return runInZone("Australia/Sydney", withFormat);
+    };
+    const testkit::ProgramResult text = format("text");
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("2026-03-02   18:52     -         05:00     06:43     19:31"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("2026-03-03   19:21     00:25     06:06     06:44     19:29"),
+              std::string::npos)
+        << text.out;
+    const testkit::ProgramResult csv = format("csv");
+    EXPECT_NE(csv.out.find("2026-03-03,2026-03-03T19:21:00+11:00,2026-03-03T00:25:00+11:00,"),
+              std::string::npos)
+        << csv.out;
+    const nlohmann::json json = nlohmann::json::parse(format("json").out);
+    ASSERT_EQ(json.size(), 3u);
+    EXPECT_TRUE(json[0]["transit"].is_null());
+    EXPECT_EQ(json[1]["moonset"], "2026-03-03T06:06:00+11:00");
+    const testkit::ProgramResult ics = format("ics");
+    EXPECT_TRUE(ics.out.starts_with("BEGIN:VCALENDAR\r\n"));
+    EXPECT_NE(ics.out.find("SUMMARY:Moonrise\r\n"), std::string::npos);
+    // 19:21 AEDT is 08:21 UT.
+    EXPECT_NE(ics.out.find("DTSTART:20260303T082100Z\r\n"), std::string::npos);
+}
+
+class TidewellSkyRefusals : public TidewellSky, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(TidewellSkyRefusals, AreOneLineAndExitCode2) {
+    expectRefused(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sky, TidewellSkyRefusals,
+    testing::Values(
+        RefusalCase{{"--true-moon", "--facts", "--place", "north"},
+                    "--place 'north': a place is LAT,LON in degrees, north and east positive, such "
+                    "as -33.87,151.21 or 33.87S,151.21E"},
+        RefusalCase{{"--true-moon", "--facts", "--place", "91,0"},
+                    "--place '91,0': the latitude must be from -90 to 90"},
+        RefusalCase{{"--true-moon", "--facts", "--place", "0,181"},
+                    "--place '0,181': the longitude must be from -180 to 180"},
+        RefusalCase{{"--facts", "--place", "0,0"}, "--place goes with --true-moon only"},
+        RefusalCase{{"--true-moon", "--view", "east"}, "--view 'east': the view is north or south"},
+        RefusalCase{{"--true-moon", "--moon-times", "0"},
+                    "--moon-times '0': the count is a whole number from 1 to 1000000"},
+        RefusalCase{{"--true-moon", "--moon-times", "2", "--format", "xml"},
+                    "--format 'xml': the format is text, csv, ics or json"}),
+    testkit::refusalCaseName);
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "tidewell/moon_times.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "calendar/day_serial.hpp"
+#include "calendar/unix_time.hpp"
+#include "tidewell/full_moon_formats.hpp"
+#include "tidewell/sky_sayings.hpp"
+
+namespace tidewell {
+namespace {
+
+std::string dateText(std::int64_t daySerial) {
+    const calendar::CalendarDate date = calendar::dateOfDaySerial(daySerial);
+    return isoDate(date.year, date.month, date.day);
+}
+
+std::string percentText(double fraction) {
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%.1f", 100 * fraction);
+    return text.data();
+}
+
+// A column of the text table: the local clock, or what the day has instead.
+std::string tableCell(const std::optional<ShownTime>& time, const DayEvents& events) {
+    if (time) {
+        const std::string clock = clockText(*time);
+        return clock.substr(0, 5);
+    }
+    if (events.allDay == astronomy::AllDay::up) {
+        return "up";
+    }
+    return events.allDay == astronomy::AllDay::down ? "down" : "-";
+}
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(std::max(text.size(), width), ' ');
+    return text;
+}
+
+std::string isoCell(const std::optional<ShownTime>& time) {
+    return time ? isoTimeText(*time) : std::string();
+}
+
+std::string jsonTime(const std::optional<ShownTime>& time) {
+    return time ? "\"" + isoTimeText(*time) + "\"" : std::string("null");
+}
+
+std::string utcStamp(std::int64_t unixSeconds) {
+    const calendar::CalendarDate date =
+        calendar::dateOfDaySerial(calendar::daySerialOfUnixSeconds(unixSeconds));
+    const std::int64_t second = calendar::secondOfDay(unixSeconds);
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%04lld%02d%02dT%02lld%02lld%02lldZ",
+                  static_cast<long long>(date.year), date.month, date.day,
+                  static_cast<long long>(second / 3600), static_cast<long long>(second / 60 % 60),
+                  static_cast<long long>(second % 60));
+    return text.data();
+}
+
+void appendIcsEvent(std::string& out, const std::string& what, const ShownTime& time,
+                    const std::string& stamp) {
+    const std::string start = utcStamp(time.unixSeconds);
+    out += "BEGIN:VEVENT\r\nUID:" + what + "-" + start + "@tidewell\r\nDTSTAMP:" + stamp +
+           "\r\nDTSTART:" + start +
+           "\r\nDURATION:PT1M\r\nSUMMARY:" + (what == "moonrise" ? "Moonrise" : "Moonset") +
+           "\r\nEND:VEVENT\r\n";
+}
+
+}  // namespace
+
+MoonTimesWriter::MoonTimesWriter(MoonTimesFormat format, const ObserverPlace& place,
+                                 std::time_t now)
+    : format_(format), place_(place), stamp_(utcStamp(static_cast<std::int64_t>(now))) {}
+
+void MoonTimesWriter::appendHead(std::string& out) const {
+    switch (format_) {
+        case MoonTimesFormat::text:
+            out += "Moon and Sun at " + placeDescription(place_) + ", local time\n";
+            out += "Date         Moonrise  Transit   Moonset   Sunrise   Sunset    Lit %\n";
+            break;
+        case MoonTimesFormat::csv:
+            out +=
+                "date,moonrise,transit,transit_altitude_deg,moonset,sunrise,sunset,lit_percent\n";
+            break;
+        case MoonTimesFormat::json:
+            out += "[\n";
+            break;
+        case MoonTimesFormat::ics:
+            out += "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tidewell//Moon times//EN\r\n";
+            break;
+    }
+}
+
+void MoonTimesWriter::appendDay(std::string& out, std::int64_t daySerial, const SkyDay& day,
+                                bool last) const {
+    const DayEvents& moon = day.moon;
+    const DayEvents& sun = day.sun;
+    std::array<char, 16> altitude{};
+    std::snprintf(altitude.data(), altitude.size(), "%.1f", moon.transitAltitudeDeg);
+    const std::string transitAltitude = moon.transit ? altitude.data() : "";
+    switch (format_) {
+        case MoonTimesFormat::text:
+            out += padded(dateText(daySerial), 13) + padded(tableCell(moon.rise, moon), 10) +
+                   padded(tableCell(moon.transit, moon), 10) +
+                   padded(tableCell(moon.set, moon), 10) + padded(tableCell(sun.rise, sun), 10) +
+                   padded(tableCell(sun.set, sun), 10) + percentText(day.litFraction) + "\n";
+            break;
+        case MoonTimesFormat::csv:
+            out += dateText(daySerial) + "," + isoCell(moon.rise) + "," + isoCell(moon.transit) +
+                   "," + transitAltitude + "," + isoCell(moon.set) + "," + isoCell(sun.rise) + "," +
+                   isoCell(sun.set) + "," + percentText(day.litFraction) + "\n";
+            break;
+        case MoonTimesFormat::json:
+            out += "  {\"date\": \"" + dateText(daySerial) +
+                   "\", \"moonrise\": " + jsonTime(moon.rise) +
+                   ", \"transit\": " + jsonTime(moon.transit) +
+                   ", \"transitAltitude\": " + (moon.transit ? transitAltitude : "null") +
+                   ", \"moonset\": " + jsonTime(moon.set) + ", \"sunrise\": " + jsonTime(sun.rise) +
+                   ", \"sunset\": " + jsonTime(sun.set) +
+                   ", \"litPercent\": " + percentText(day.litFraction) + (last ? "}\n" : "},\n");
+            break;
+        case MoonTimesFormat::ics:
+            if (moon.rise) {
+                appendIcsEvent(out, "moonrise", *moon.rise, stamp_);
+            }
+            if (moon.set) {
+                appendIcsEvent(out, "moonset", *moon.set, stamp_);
+            }
+            break;
+    }
+}
+
+void MoonTimesWriter::appendTail(std::string& out) const {
+    if (format_ == MoonTimesFormat::json) {
+        out += "]\n";
+    } else if (format_ == MoonTimesFormat::ics) {
+        out += "END:VCALENDAR\r\n";
+    }
+}
+
+}  // namespace tidewell

@@ -1,0 +1,49 @@
+#pragma once
+
+// The place the sky is seen from: given on the command line, or the principal place of the
+// user's time zone from the zone database's own table of zone coordinates.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "astronomy/coordinates.hpp"
+
+namespace tidewell {
+
+enum class PlaceSource {
+    option,    // --place LAT,LON
+    timeZone,  // the zone's principal place
+};
+
+struct ObserverPlace {
+    astronomy::Place where;
+    std::string name;  // as the zone names it ("Los Angeles"); empty for a --place
+    PlaceSource source = PlaceSource::option;
+    std::string zone;  // the zone it came from, for a zone's place
+};
+
+// A --place value: decimal degrees "LAT,LON", north and east positive ("-33.87,151.21"), or
+// with the hemispheres' letters ("33.87S,151.21E"); or why it is refused.
+std::variant<astronomy::Place, std::string> placeFromOption(std::string_view text);
+
+// The principal place of a zone of the database ("Australia/Sydney"); none for a zone without
+// one (UTC, a bare offset).
+std::optional<ObserverPlace> placeOfZone(std::string_view zone);
+
+// What the facts say where the place is unknown.
+inline constexpr std::string_view noPlaceText = "no place: give --place";
+
+// The place's latitude and longitude as "33.87S, 151.21E".
+std::string coordinatesText(const astronomy::Place& where);
+// The place and where it came from: "Sydney, 33.87S, 151.22E (the time zone Australia/Sydney)"
+// or "33.87S, 151.21E (--place)".
+std::string placeDescription(const ObserverPlace& place);
+
+// Which way up the Moon is drawn: as the northern hemisphere sees it, or mirrored, as the
+// southern one does.
+enum class View { north, south };
+View viewFrom(const std::optional<ObserverPlace>& place);
+
+}  // namespace tidewell
