@@ -71,7 +71,7 @@ bool zoneIsKnown(std::string_view zone) {
 // The zone's name where it is a path into the zone database's folder.
 std::string withoutZoneFolder(std::string name) {
     const char* folder = std::getenv("TZDIR");
-    for (const std::string base :
+    for (const std::string& base :
          {std::string(folder != nullptr ? folder : ""), std::string("/usr/share/zoneinfo")}) {
         if (!base.empty() && name.starts_with(base + "/")) {
             return name.substr(base.size() + 1);
