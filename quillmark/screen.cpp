@@ -1,5 +1,7 @@
 #include "quillmark/screen.hpp"
 
+#include <algorithm>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -160,12 +162,23 @@ std::array<std::string, 2> conversionPrintout(const QuillmarkState& state) {
 
 void appendConversionPrintout(std::string& out, std::string_view number, std::string_view letters,
                               std::string_view overbarLine) {
+    constexpr std::string_view equals = " = ";
     // Paper has no overbars, so the bars go on the line above, each over the letter it bars.
     const std::size_t barsEnd = overbarLine.find_last_not_of(' ');
-    if (barsEnd != std::string_view::npos) {
-        out.append(number.size() + 3, ' ').append(overbarLine.substr(0, barsEnd + 1));
-    }
-    out.append("\n").append(number).append(" = ").append(letters).append("\n");
+    const std::string_view bars =
+        barsEnd == std::string_view::npos ? std::string_view() : overbarLine.substr(0, barsEnd + 1);
+    const std::size_t barsIndent = bars.empty() ? 0 : number.size() + equals.size();
+    // Both lines are written in room made for them at once: a filter prints millions.
+    const std::size_t start = out.size();
+    out.resize(start + barsIndent + bars.size() + number.size() + equals.size() + letters.size() +
+               2);
+    char* at = std::fill_n(out.data() + start, barsIndent, ' ');
+    at = std::copy(bars.begin(), bars.end(), at);
+    *at++ = '\n';
+    at = std::copy(number.begin(), number.end(), at);
+    at = std::copy(equals.begin(), equals.end(), at);
+    at = std::copy(letters.begin(), letters.end(), at);
+    *at = '\n';
 }
 
 void printConversion(const QuillmarkState& state, console::Console& console) {
