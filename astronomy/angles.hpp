@@ -14,16 +14,21 @@ inline constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
 inline double reduceDegrees(double degrees) {
     return degrees - 360.0 * std::floor(degrees / 360.0);
 }
+
+// An angle in degrees as radians from 0 up to a whole turn.
+inline double reducedRadians(double degrees) {
+    return reduceDegrees(degrees) / degreesPerRadian;
+}
 // Into [-180, 180).
 inline double signedDegrees(double degrees) {
     return reduceDegrees(degrees + 180.0) - 180.0;
 }
 
 inline double sinDeg(double degrees) {
-    return std::sin(reduceDegrees(degrees) / degreesPerRadian);
+    return std::sin(reducedRadians(degrees));
 }
 inline double cosDeg(double degrees) {
-    return std::cos(reduceDegrees(degrees) / degreesPerRadian);
+    return std::cos(reducedRadians(degrees));
 }
 inline double atan2Deg(double y, double x) {
     return std::atan2(y, x) * degreesPerRadian;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <numbers>
 
+#include "astronomy/angle_multiples.hpp"
+#include "astronomy/angles.hpp"
 #include "astronomy/delta_t.hpp"
 #include "calendar/unix_time.hpp"
 
@@ -18,39 +20,8 @@ constexpr double lunationsPerJulianCentury = 1236.85;
 // Whole turns taken off first, so that the sines of far lunations' large angles stay precise
 // (and fast: fmod would cost more than the sine).
 double radians(double degrees) {
-    const double withinATurn = degrees - 360.0 * std::floor(degrees / 360.0);
-    return withinATurn * (std::numbers::pi / 180.0);
+    return reduceDegrees(degrees) * (std::numbers::pi / 180.0);
 }
-
-// A point on the unit circle, cos and sin of an angle; the product of two is the point of the
-// sum of their angles.
-struct UnitVector {
-    double cos = 1;
-    double sin = 0;
-    UnitVector operator*(const UnitVector& other) const {
-        return {cos * other.cos - sin * other.sin, sin * other.cos + cos * other.sin};
-    }
-};
-
-// The unit vectors of the multiples -4 to 4 of an angle: each periodic term's sine is then a
-// few products, not a sine of its own.
-class AngleMultiples {
-  public:
-    explicit AngleMultiples(double degrees) {
-        const double angle = radians(degrees);
-        const UnitVector unit{std::cos(angle), std::sin(angle)};
-        for (int n = 1; n <= largestMultiple; ++n) {
-            const UnitVector multiple = multiples_[largestMultiple + n - 1] * unit;
-            multiples_[largestMultiple + n] = multiple;
-            multiples_[largestMultiple - n] = {multiple.cos, -multiple.sin};
-        }
-    }
-    const UnitVector& times(int multiple) const { return multiples_[multiple + largestMultiple]; }
-
-  private:
-    static constexpr int largestMultiple = 4;
-    std::array<UnitVector, 2 * largestMultiple + 1> multiples_{};
-};
 
 // One periodic term: the coefficients for new and full moon, the power of E it carries and its
 // argument as multiples of M (the Sun's mean anomaly), M' (the Moon's), F (the Moon's argument
@@ -123,10 +94,10 @@ double phaseJde(std::int64_t lunation, Phase phase) {
     const double f =
         160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 + 0.000000011 * t4;
     const double node = 124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3;
-    const AngleMultiples mMultiples(m);
-    const AngleMultiples mPrimeMultiples(mPrime);
-    const AngleMultiples fMultiples(f);
-    const AngleMultiples nodeMultiples(node);
+    const AngleMultiples mMultiples(radians(m));
+    const AngleMultiples mPrimeMultiples(radians(mPrime));
+    const AngleMultiples fMultiples(radians(f));
+    const AngleMultiples nodeMultiples(radians(node));
 
     const std::array<double, 3> powersOfE = {1, e, e * e};
     double periodic = 0;

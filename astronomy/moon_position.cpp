@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "astronomy/angle_multiples.hpp"
 #include "astronomy/angles.hpp"
 #include "astronomy/julian_day.hpp"
 #include "astronomy/nutation.hpp"
@@ -111,35 +112,6 @@ constexpr std::array<LatitudeTerm, 60> latitudeTerms = {{
     {4, 0, 1, -1, 132},    {1, 0, -1, -1, -119},  {4, -1, 0, -1, 115},   {2, -2, 0, 1, 107},
 }};
 
-// cos and sin of an angle; the product of two is the point of the sum of their angles, so
-// that each term's argument costs a few products rather than a sine of its own.
-struct UnitVector {
-    double cos = 1;
-    double sin = 0;
-    UnitVector operator*(const UnitVector& other) const {
-        return {cos * other.cos - sin * other.sin, sin * other.cos + cos * other.sin};
-    }
-};
-
-// The unit vectors of the multiples -4 to 4 of an angle, the range the tables use.
-class AngleMultiples {
-  public:
-    explicit AngleMultiples(double degrees) {
-        const double angle = reduceDegrees(degrees) / degreesPerRadian;
-        const UnitVector unit{std::cos(angle), std::sin(angle)};
-        for (int n = 1; n <= largestMultiple; ++n) {
-            const UnitVector multiple = multiples_[largestMultiple + n - 1] * unit;
-            multiples_[largestMultiple + n] = multiple;
-            multiples_[largestMultiple - n] = {multiple.cos, -multiple.sin};
-        }
-    }
-    const UnitVector& times(int multiple) const { return multiples_[multiple + largestMultiple]; }
-
-  private:
-    static constexpr int largestMultiple = 4;
-    std::array<UnitVector, 2 * largestMultiple + 1> multiples_{};
-};
-
 double polynomial(double t, const std::array<double, 5>& coefficients) {
     double sum = 0;
     for (auto power = coefficients.rbegin(); power != coefficients.rend(); ++power) {
@@ -177,10 +149,10 @@ FundamentalArguments fundamentalArguments(double t) {
 class TermArguments {
   public:
     explicit TermArguments(const FundamentalArguments& arguments)
-        : d_(arguments.elongation),
-          m_(arguments.sunAnomaly),
-          mPrime_(arguments.moonAnomaly),
-          f_(arguments.latitudeArgument),
+        : d_(reducedRadians(arguments.elongation)),
+          m_(reducedRadians(arguments.sunAnomaly)),
+          mPrime_(reducedRadians(arguments.moonAnomaly)),
+          f_(reducedRadians(arguments.latitudeArgument)),
           eccentricityFactors_{1, arguments.eccentricity,
                                arguments.eccentricity * arguments.eccentricity} {}
 
