@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 
 #include "tidewell/state.hpp"
@@ -37,6 +38,28 @@ TEST(ChartDate, CalendarDatesStepByTheCalendar) {
     };
     for (const StepCase& c : cases) {
         EXPECT_EQ(tidewell::daysLater(c.from, c.days), c.to) << c.from << " + " << c.days;
+    }
+}
+
+// Every calendar day of four centuries, stepped forward by each count of days up to two months,
+// lands where std::chrono's calendar does.
+TEST(ChartDate, ShortStepsForwardLandWhereTheCalendarDoes) {
+    using namespace std::chrono;
+    const sys_days first = sys_days(year{1899} / January / 1);
+    const sys_days last = sys_days(year{2301} / January / 1);
+    for (sys_days from = first; from < last; from += days{1}) {
+        const year_month_day date(from);
+        const ChartDate chartDate{static_cast<double>(static_cast<int>(date.year())),
+                                  static_cast<double>(static_cast<unsigned>(date.month())),
+                                  static_cast<double>(static_cast<unsigned>(date.day()))};
+        for (int count = 0; count <= 64; ++count) {
+            const year_month_day to(from + days{count});
+            const ChartDate expected{static_cast<double>(static_cast<int>(to.year())),
+                                     static_cast<double>(static_cast<unsigned>(to.month())),
+                                     static_cast<double>(static_cast<unsigned>(to.day()))};
+            ASSERT_EQ(tidewell::daysLater(chartDate, count), expected)
+                << chartDate << " + " << count;
+        }
     }
 }
 

@@ -68,6 +68,13 @@ bool isCalendarDate(const ChartDate& date) {
 }
 
 ChartDate daysLater(const ChartDate& date, int days) {
+    // A step forward by the months' lengths lands where the serial does for a calendar date
+    // too.  A short one, as every step of a full-moon list, costs a month end or two that way,
+    // and neither the date's checks nor the serial's divisions.
+    constexpr int shortStepDays = 62;
+    if (days >= 0 && days <= shortStepDays) {
+        return typedDaysLater(date, days);
+    }
     return isCalendarDate(date) ? serialDaysLater(date, days) : typedDaysLater(date, days);
 }
 
