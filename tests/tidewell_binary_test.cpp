@@ -2,7 +2,9 @@
 // presses and by signals: what only the whole program can show, its printer file, its signals
 // and its window.  What the units behind them do is tested without a window.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,6 +150,22 @@ TEST_F(TidewellWindow, APrinterFaultIsReportedWithItsCause) {
     window.type("1990\n3\n1\np3\n");
     EXPECT_EQ(exitCode(), 1);
     EXPECT_EQ(standardError(), "tidewell: Device fault: No space left on device\n");
+}
+
+// The window's printer is a pipe whose reader went away: unlike the command-line modes, which
+// end silently then, the window shows "Device fault" and says why.
+TEST_F(TidewellWindow, APrinterPipeWithoutItsReaderIsADeviceFault) {
+    const std::filesystem::path fifo = scratch_ / "printer";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Open first without waiting, so that the program's open finds a reader.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ProgramWindow& window = start({"--printer", fifo.string()});
+    ::close(reader);
+    ASSERT_TRUE(window.isReady()) << standardError();
+    window.type("1990\n3\n1\np3\n");
+    EXPECT_EQ(exitCode(), 1);
+    EXPECT_EQ(standardError(), "tidewell: Device fault: Broken pipe\n");
 }
 
 struct RunBreak {
