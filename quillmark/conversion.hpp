@@ -98,9 +98,11 @@ struct FixedText {
     std::array<char, maxLetters> chars{};
     std::size_t size = 0;
 
+    // A byte at a time: the groups are a few letters long, too short for a call to copy them.
     constexpr void append(std::string_view text) {
-        std::copy(text.begin(), text.end(), chars.begin() + static_cast<std::ptrdiff_t>(size));
-        size += text.size();
+        for (const char c : text) {
+            chars[size++] = c;
+        }
     }
     constexpr std::string_view view() const { return {chars.data(), size}; }
 };
