@@ -21,9 +21,9 @@ std::optional<int> answerCommandLine(const CommandLine& commandLine, const Progr
 // Reports a refused command line, "<command>: <reason>", and returns exit code 2.
 int refuseCommandLine(const ProgramInfo& info, std::string_view reason);
 
-// The printer the options name; a --printer file that cannot be opened is reported on standard
-// error and gives nullopt.
-std::optional<LinePrinter> openPrinter(const HostOptions& options, const ProgramInfo& info);
+// The printer the options name: standard output, or the --printer file opened for appending;
+// the failure (cannotOpen) when that file cannot be opened.
+WriteResultOf<LinePrinter> openPrinter(const HostOptions& options);
 
 // Opens the window, runs the program on a console whose F12 saves the screen into the current
 // directory, and turns its end into the process exit code: 0 for a normal end or a closed

@@ -113,12 +113,13 @@ int convertOnCommandLine(const console::CommandLine& commandLine) {
     if (const std::optional<std::string> refusal = numbersCommandLineRefusal(commandLine)) {
         return console::refuseCommandLine(info, *refusal);
     }
-    std::optional<console::LinePrinter> printer = console::openPrinter(commandLine.options, info);
+    console::WriteResultOf<console::LinePrinter> printer =
+        console::openPrinter(commandLine.options);
     if (!printer) {
-        return 2;
+        return console::exitAfterFailure(console::commandName(info), printer.failure());
     }
     const console::CaughtStopSignals stops;
-    ConversionRun run(*printer, numeralStyle(commandLine));
+    ConversionRun run(printer.value(), numeralStyle(commandLine));
     for (const std::string& operand : commandLine.operands) {
         const bool goOn =
             operand == "-" ? run.convertStandardInput() : run.convert({operand, false, true});
@@ -128,7 +129,7 @@ int convertOnCommandLine(const console::CommandLine& commandLine) {
     }
     const int exitCode = run.finish();
     if (exitCode != 0) {
-        printer->removeFileIfUnused();
+        printer.value().removeFileIfUnused();
     }
     return exitCode;
 }

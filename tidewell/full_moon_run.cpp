@@ -100,12 +100,12 @@ int printFullMoonsOnCommandLine(const Request& request, const console::HostOptio
     if (const std::optional<std::string> refusal = listRefusal(request, state)) {
         return console::refuseCommandLine(info, *refusal);
     }
-    std::optional<console::LinePrinter> printer = console::openPrinter(options, info);
+    console::WriteResultOf<console::LinePrinter> printer = console::openPrinter(options);
     if (!printer) {
-        return 2;
+        return console::exitAfterFailure(console::commandName(info), printer.failure());
     }
     const console::CaughtStopSignals stops;
-    console::LineBlocks blocks(*printer);
+    console::LineBlocks blocks(printer.value());
     const FullMoonListWriter writer(request.format, std::time(nullptr), moonModelNameOf(request));
     bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); }).ok();
     for (int i = 0; printing && i < request.fullMoonCount; ++i) {
@@ -124,7 +124,7 @@ int printFullMoonsOnCommandLine(const Request& request, const console::HostOptio
     }
     const int exitCode = console::exitAfterPrinting(blocks, console::commandName(info)).value_or(0);
     if (exitCode != 0) {
-        printer->removeFileIfUnused();
+        printer.value().removeFileIfUnused();
     }
     return exitCode;
 }

@@ -100,27 +100,22 @@ int refuseCommandLine(const ProgramInfo& info, std::string_view reason) {
     return 2;
 }
 
-std::optional<LinePrinter> openPrinter(const HostOptions& options, const ProgramInfo& info) {
+WriteResultOf<LinePrinter> openPrinter(const HostOptions& options) {
     if (!options.printerPath) {
         return LinePrinter();
     }
-    WriteResultOf<LinePrinter> printer = LinePrinter::appendingTo(*options.printerPath);
-    if (!printer) {
-        exitAfterFailure(commandName(info), printer.failure());
-        return std::nullopt;
-    }
-    return std::move(printer.value());
+    return LinePrinter::appendingTo(*options.printerPath);
 }
 
 int runInWindow(const ProgramInfo& info, const HostOptions& options,
                 const std::function<void(Console&)>& program) {
-    std::optional<LinePrinter> printer = openPrinter(options, info);
+    WriteResultOf<LinePrinter> printer = openPrinter(options);
     if (!printer) {
-        return 2;
+        return exitAfterFailure(commandName(info), printer.failure());
     }
-    const int code = runProgram(info, options, *printer, program);
+    const int code = runProgram(info, options, printer.value(), program);
     if (code != 0) {
-        printer->removeFileIfUnused();
+        printer.value().removeFileIfUnused();
     }
     return code;
 }
