@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include "console/decimal_conversion.hpp"
@@ -257,16 +256,20 @@ std::string printedNumber(double value, Precision precision) {
 }
 
 char* putPrintedWholeNumber(char* at, double value) {
-    if (!isShortWholeNumber(std::fabs(value), Precision::double_)) {
+    const double magnitude = std::fabs(value);
+    if (!isShortWholeNumber(magnitude, Precision::double_)) {
         return nullptr;
     }
-    WholeNumberText printed;
-    printed.back() = ' ';
-    char* const start = putWholeDigitsBefore(printed.end() - 1, std::fabs(value)) - 1;
-    *start = value < 0 ? '-' : ' ';
-    const auto length = static_cast<std::size_t>(printed.end() - start);
-    std::memcpy(at, start, length);
-    return at + length;
+    // The digits go straight to their places, counted first.
+    const auto whole = static_cast<std::uint64_t>(magnitude);
+    int digits = 1;
+    for (std::uint64_t next = 10; digits < 16 && whole >= next; next *= 10) {
+        ++digits;
+    }
+    *at = value < 0 ? '-' : ' ';
+    putWholeDigitsBefore(at + 1 + digits, magnitude);
+    at[1 + digits] = ' ';
+    return at + digits + 2;
 }
 
 void appendPrintedNumber(std::string& text, double value, Precision precision) {
