@@ -18,7 +18,7 @@ class WindowHost : public console::HeadlessHost {
     static constexpr int widthPx = 1280;
     static constexpr int heightPx = 960;
 
-    WindowHost() : picture_(colours()) {}
+    WindowHost() : picture_(colours(), console::PixelScaling::sharp) {}
 
     void present(const console::Page& page, const console::Palette& palette,
                  const console::PixelRect& changed) override {

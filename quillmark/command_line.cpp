@@ -29,6 +29,7 @@ constexpr console::ProgramInfo info{
     "Type a number and press Enter; P prints the latest conversion, Q quits.",
     options,
     "[--printer FILE] [--fullscreen] [--scale N]\n"
+    "  [--pixels sharp|crisp]\n"
     "[--printer FILE] [--unicode] NUMBER-OR-NUMERAL...\n"
     "[--printer FILE] [--unicode] -",
     "quillmark 1994 48000          each number as P prints it, without a window\n"
@@ -176,7 +177,7 @@ const console::ProgramInfo& programInfo() {
 }
 
 std::optional<std::string> numbersCommandLineRefusal(const console::CommandLine& commandLine) {
-    for (const std::string_view windowOption : {"--fullscreen", "--scale"}) {
+    for (const std::string_view windowOption : {"--fullscreen", "--scale", "--pixels"}) {
         if (commandLine.gave(windowOption)) {
             return std::string(windowOption) + " goes with the window, not with numbers";
         }

@@ -39,6 +39,18 @@ TEST(HostOptions, NoOptionsRunWithTheDefaults) {
     EXPECT_EQ(commandLine.options.printerPath, std::nullopt);
     EXPECT_EQ(commandLine.options.windowMode, WindowMode::windowed);
     EXPECT_EQ(commandLine.options.windowScale, 2);
+    EXPECT_EQ(commandLine.options.pixels, console::PixelScaling::sharp);
+}
+
+TEST(HostOptions, PixelsAreSharpOrCrisp) {
+    EXPECT_EQ(parse({"--pixels", "crisp"}).options.pixels, console::PixelScaling::crisp);
+    EXPECT_EQ(parse({"--pixels=sharp"}).options.pixels, console::PixelScaling::sharp);
+    for (const std::string_view refused : {"", "Crisp", "smooth", "sharp "}) {
+        const CommandLine commandLine = parse({"--pixels", refused});
+        EXPECT_EQ(commandLine.action, Action::refuse) << refused;
+        EXPECT_EQ(commandLine.error,
+                  "--pixels '" + std::string(refused) + "': the pixels are sharp or crisp");
+    }
 }
 
 TEST(HostOptions, OptionsSetTheHost) {

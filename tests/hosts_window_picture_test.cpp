@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -95,7 +96,7 @@ TEST(WindowPicture, AtTwiceTheSizeEachPagePixelIsABlock) {
     std::mt19937 random(3);
     const auto page = randomPage(random);
     Window window(1280, 960);
-    console::WindowPicture picture(numberedColours());
+    console::WindowPicture picture(numberedColours(), console::PixelScaling::crisp);
     picture.update(*page, console::defaultPalette, console::wholePage);
     EXPECT_EQ(picture.draw(console::wholePage, window.view()), (PixelRect{0, 0, 1280, 960}));
     int pageRow = 0;
@@ -127,7 +128,7 @@ TEST(WindowPicture, FillsTheFrameAndBlacksTheRest) {
     for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{700, 900}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Window window(width, height);
-        console::WindowPicture picture(numberedColours());
+        console::WindowPicture picture(numberedColours(), console::PixelScaling::crisp);
         picture.update(*page, console::defaultPalette, console::wholePage);
         EXPECT_EQ(picture.redraw(window.view()), (PixelRect{0, 0, width, height}));
         const PixelRect frame = console::frameRect(width, height);
@@ -147,13 +148,15 @@ TEST(WindowPicture, FillsTheFrameAndBlacksTheRest) {
 
 // Drawing only what each present changed leaves the window as drawing the final page whole;
 // each present reports the window pixels it drew, and no pixel changes outside them.
-TEST(WindowPicture, PresentsOfChangedPartsAddUpToTheWholePicture) {
+class ChangedParts : public testing::TestWithParam<console::PixelScaling> {};
+
+TEST_P(ChangedParts, AddUpToTheWholePicture) {
     std::mt19937 random(6);
     auto page = randomPage(random);
     for (const auto& [width, height] : {std::pair{1280, 960}, std::pair{1001, 777}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Window window(width, height);
-        console::WindowPicture picture(numberedColours());
+        console::WindowPicture picture(numberedColours(), GetParam());
         picture.update(*page, console::defaultPalette, console::wholePage);
         picture.draw(console::wholePage, window.view());
         std::uniform_int_distribution<int> xs(0, console::screenWidthPx - 1);
@@ -182,11 +185,102 @@ TEST(WindowPicture, PresentsOfChangedPartsAddUpToTheWholePicture) {
             }
         }
         Window whole(width, height);
-        console::WindowPicture fresh(numberedColours());
+        console::WindowPicture fresh(numberedColours(), GetParam());
         fresh.update(*page, console::defaultPalette, console::wholePage);
         fresh.redraw(whole.view());
         EXPECT_TRUE(window.sameAs(whole));
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scalings, ChangedParts,
+                         testing::Values(console::PixelScaling::sharp,
+                                         console::PixelScaling::crisp),
+                         [](const testing::TestParamInfo<console::PixelScaling>& info) {
+                             return info.param == console::PixelScaling::sharp ? "Sharp" : "Crisp";
+                         });
+
+// How much of the frame each page pixel covers: a mixed window pixel counts for each of its
+// two page pixels by its weight.
+std::vector<double> coveredWidths(int frameSize, int pageSize, console::PixelScaling scaling) {
+    std::vector<double> widths(pageSize, 0.0);
+    for (const console::PageSample& sample : console::pageSamples(frameSize, pageSize, scaling)) {
+        widths[sample.first] += (256 - sample.weight) / 256.0;
+        widths[sample.second] += sample.weight / 256.0;
+    }
+    return widths;
+}
+
+// Sharp pixels all cover the frame's share of a page pixel to within half a window pixel, at
+// whole and uneven scales across and down; crisp ones are whole window pixels, one apart.
+TEST(PageSamples, SharpPixelsHaveOneSizeCrispOnesTwo) {
+    struct Case {
+        int frameSize;
+        int pageSize;
+    };
+    const Case cases[] = {{800, 640}, {1117, 640}, {1440, 640}, {1280, 640},
+                          {600, 350}, {960, 350},  {1080, 350}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frameSize) + " over " + std::to_string(c.pageSize));
+        const double even = static_cast<double>(c.frameSize) / c.pageSize;
+        for (const double width :
+             coveredWidths(c.frameSize, c.pageSize, console::PixelScaling::sharp)) {
+            ASSERT_NEAR(width, even, 0.5);
+        }
+        const std::vector<double> crisp =
+            coveredWidths(c.frameSize, c.pageSize, console::PixelScaling::crisp);
+        const auto [narrowest, widest] = std::minmax_element(crisp.begin(), crisp.end());
+        EXPECT_EQ(*narrowest, std::floor(even));
+        EXPECT_EQ(*widest, std::ceil(even));
+    }
+}
+
+// At a whole scale sharp pixels are blocks as crisp ones: nothing is mixed.
+TEST(PageSamples, AtAWholeScaleSharpIsCrisp) {
+    for (const int frameSize : {640, 1280, 1920}) {
+        EXPECT_EQ(console::pageSamples(frameSize, 640, console::PixelScaling::sharp),
+                  console::pageSamples(frameSize, 640, console::PixelScaling::crisp));
+    }
+}
+
+// Only the window pixel where two page pixels meet mixes them: each edge between two page pixels
+// is mixed in one window pixel at most, so it stays sharp to one window pixel.
+TEST(PageSamples, SharpPixelsMixEachEdgeInOneWindowPixelAtMost) {
+    for (const int frameSize : {700, 800, 1117, 1440, 2000}) {
+        std::vector<int> mixesOfEdge(640, 0);
+        for (const console::PageSample& sample :
+             console::pageSamples(frameSize, 640, console::PixelScaling::sharp)) {
+            if (sample.weight != 0) {
+                ASSERT_EQ(sample.second, sample.first + 1);
+                ASSERT_EQ(++mixesOfEdge[sample.first], 1) << frameSize;
+            }
+        }
+    }
+}
+
+// A mixed window pixel mixes each byte alike: white columns between black ones give greys.
+TEST(WindowPicture, SharpPixelsMixEveryChannelAlike) {
+    auto page = blankPage();
+    for (int y = 0; y < console::screenHeightPx; ++y) {
+        for (int x = 0; x < console::screenWidthPx; x += 2) {
+            page->at(x, y) = 15;
+        }
+    }
+    console::HardwarePixels colours{};
+    colours[console::defaultPalette[15]] = 0xFFFFFFFFU;
+    const int width = 1117;
+    const int height = 838;
+    Window window(width, height);
+    console::WindowPicture picture(colours, console::PixelScaling::sharp);
+    picture.update(*page, console::defaultPalette, console::wholePage);
+    picture.redraw(window.view());
+    const PixelRect frame = console::frameRect(width, height);
+    int greys = 0;
+    for (int x = frame.x; x < frame.x + frame.width; ++x) {
+        const std::uint32_t pixel = window.at(x, frame.y + frame.height / 2);
+        ASSERT_EQ(pixel, (pixel & 0xFFU) * 0x01010101U) << x;
+        greys += pixel != 0 && pixel != 0xFFFFFFFFU ? 1 : 0;
+    }
+    EXPECT_GT(greys, 0);
 }
 
 // A palette change shows in every pixel of the colours it remaps.
@@ -194,7 +288,7 @@ TEST(WindowPicture, ShowsThePaletteOfTheLatestPresent) {
     auto page = blankPage();
     page->at(0, 0) = 1;
     Window window(640, 480);
-    console::WindowPicture picture(numberedColours());
+    console::WindowPicture picture(numberedColours(), console::PixelScaling::crisp);
     console::Palette palette = console::defaultPalette;
     palette[1] = 63;
     picture.update(*page, palette, console::wholePage);
@@ -207,7 +301,7 @@ TEST(WindowPicture, ShowsThePaletteOfTheLatestPresent) {
 TEST(WindowPicture, AResizedWindowIsDrawnWhole) {
     std::mt19937 random(8);
     const auto page = randomPage(random);
-    console::WindowPicture picture(numberedColours());
+    console::WindowPicture picture(numberedColours(), console::PixelScaling::crisp);
     Window small(640, 480);
     picture.update(*page, console::defaultPalette, console::wholePage);
     picture.draw(console::wholePage, small.view());
@@ -230,7 +324,7 @@ TEST_P(FramePictureAtScale, IsWhatAWindowOfThatSizeShows) {
     const int scale = GetParam();
     std::mt19937 random(static_cast<unsigned>(scale));
     const std::unique_ptr<Page> page = randomPage(random);
-    console::WindowPicture shown(numberedColours());
+    console::WindowPicture shown(numberedColours(), console::PixelScaling::crisp);
     shown.update(*page, console::defaultPalette, console::wholePage);
     Window window(640 * scale, 480 * scale);
     shown.redraw(window.view());

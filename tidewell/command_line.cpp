@@ -76,7 +76,7 @@ constexpr console::ProgramInfo info{
     "  any other key goes back to the title page for a new date.",
     options,
     "[--true-moon] [--date YYYY-MM-DD] [--printer FILE]\n"
-    "  [--fullscreen] [--scale N]\n"
+    "  [--fullscreen] [--scale N] [--pixels sharp|crisp]\n"
     "[--true-moon] --date YYYY-MM-DD --png FILE [--scale N]\n"
     "  [--time HH:MM:SS]\n"
     "[--true-moon] --full-moons N [--date YYYY-MM-DD]\n"
@@ -313,10 +313,12 @@ std::optional<std::string> combinationRefusal(const console::CommandLine& comman
             if (!request.date) {
                 return "--png needs --date, the date of the chart to write";
             }
-            return refusedBeside(commandLine, "--png", {"--fullscreen", "--printer", "--format"});
+            return refusedBeside(commandLine, "--png",
+                                 {"--fullscreen", "--pixels", "--printer", "--format"});
         case Request::Mode::fullMoons:
-            return refusedBeside(commandLine, "--full-moons",
-                                 {"--facts", "--fullscreen", "--scale", "--time", "--moon-times"});
+            return refusedBeside(
+                commandLine, "--full-moons",
+                {"--facts", "--fullscreen", "--scale", "--pixels", "--time", "--moon-times"});
         case Request::Mode::facts:
             if (request.format == ListFormat::ics) {
                 return std::string("--facts are written as text or json, not as ics");
@@ -324,8 +326,9 @@ std::optional<std::string> combinationRefusal(const console::CommandLine& comman
             if (request.time && request.moon != MoonChoice::trueMoon) {
                 return std::string("--time goes with --facts only with --true-moon");
             }
-            return refusedBeside(commandLine, "--facts",
-                                 {"--printer", "--fullscreen", "--scale", "--moon-times"});
+            return refusedBeside(
+                commandLine, "--facts",
+                {"--printer", "--fullscreen", "--scale", "--pixels", "--moon-times"});
         case Request::Mode::window:
             break;
     }

@@ -33,6 +33,10 @@ constexpr ProgramOption hostOptions[] = {
     {"--fullscreen", "", "", "start full screen (Alt+Enter switches at any time)"},
     {"--scale", "N", "a whole number from 1 to 8",
      "the window, and the pictures saved of it, N times\n640 x 480, N from 1 to 8 (default 2)"},
+    {"--pixels", "MODE", "sharp or crisp",
+     "how the window scales the page: sharp (the\ndefault) gives every pixel one size, blending\n"
+     "where two meet; crisp gives each screen pixel\nthe page pixel under its centre; saved "
+     "pictures\nare always crisp"},
     {"--help", "", "", "show this help and end"},
     {"--version", "", "", "show the version and end"},
 };
@@ -80,7 +84,9 @@ std::string optionTable(std::span<const ProgramOption> programOptions) {
 std::string usageLines(const ProgramInfo& info) {
     const std::string command = commandName(info);
     std::string_view usage = info.usage.empty()
-                                 ? std::string_view("[--printer FILE] [--fullscreen] [--scale N]")
+                                 ? std::string_view(
+                                       "[--printer FILE] [--fullscreen] [--scale N]\n"
+                                       "  [--pixels sharp|crisp]")
                                  : info.usage;
     std::string lines;
     while (!usage.empty()) {
@@ -155,6 +161,12 @@ std::optional<std::string> takeHostOption(CommandLine& commandLine, const GivenO
             return "--scale " + quoted(given.value) + ": the scale is a whole number from 1 to 8";
         }
         commandLine.options.windowScale = *scale;
+    } else if (given.name == "--pixels") {
+        if (given.value != "sharp" && given.value != "crisp") {
+            return "--pixels " + quoted(given.value) + ": the pixels are sharp or crisp";
+        }
+        commandLine.options.pixels =
+            given.value == "sharp" ? PixelScaling::sharp : PixelScaling::crisp;
     }
     return std::nullopt;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/common/pixel_scaling.hpp"
+
 namespace console {
 
 // One of a program's own command-line options, beside the host options.
@@ -40,8 +42,9 @@ inline constexpr int maxWindowScale = 8;
 struct HostOptions {
     std::optional<std::string> printerPath;  // appended to; none means standard output
     WindowMode windowMode = WindowMode::windowed;
-    int windowScale = 2;      // the window, and pictures of it, are windowScale times 640 x 480
-    std::string windowTitle;  // empty for the program's name
+    int windowScale = 2;  // the window, and pictures of it, are windowScale times 640 x 480
+    PixelScaling pixels = PixelScaling::sharp;  // what the window shows; pictures are crisp
+    std::string windowTitle;                    // empty for the program's name
 };
 
 // One of the program's own options as the command line gave it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace console {
 
@@ -9,14 +10,7 @@ namespace {
 
 constexpr std::uint32_t blackPixel = 0;
 
-// The first of the frame's pixels (out of frameSize) whose centre lies on page pixel
-// pagePixel or after it (out of pageSize): pixel i has its centre over page pixel
-// floor((2i + 1) * pageSize / (2 * frameSize)).
-int firstFramePixel(int pagePixel, int pageSize, int frameSize) {
-    const long numerator = 2L * pagePixel * frameSize - pageSize;
-    const long denominator = 2L * pageSize;
-    return static_cast<int>(std::max(0L, (numerator + denominator - 1) / denominator));
-}
+constexpr int fullWeight = 256;
 
 int pagePixelUnder(int framePixel, int frameSize, int pageSize) {
     return static_cast<int>((2L * framePixel + 1) * pageSize / (2L * frameSize));
@@ -33,7 +27,82 @@ void fillBlack(const WindowPixels& window, const PixelRect& area) {
     }
 }
 
+// Each byte of the two pixels mixed on its own; two bytes at a time, each product kept below
+// 2^16, so that no byte spills into the next.
+std::uint32_t mixed(std::uint32_t first, std::uint32_t second, int weight) {
+    if (weight == 0) {
+        return first;
+    }
+    const auto keep = static_cast<std::uint32_t>(fullWeight - weight);
+    const auto take = static_cast<std::uint32_t>(weight);
+    const std::uint32_t evenBytes =
+        (((first & 0x00FF00FFU) * keep + (second & 0x00FF00FFU) * take) >> 8) & 0x00FF00FFU;
+    const std::uint32_t oddBytes =
+        (((first >> 8) & 0x00FF00FFU) * keep + ((second >> 8) & 0x00FF00FFU) * take) & 0xFF00FF00U;
+    return evenBytes | oddBytes;
+}
+
+// Sharp scaling's sample of window pixel i: its centre (i + 1/2) in the page scaled up by
+// `blocks` lies (2i + 1) * scaledSize / (2 * frameSize) scaled pixels in, and linear sampling
+// mixes the two scaled pixels whose centres are on either side of it.
+PageSample sharpSample(int i, int frameSize, int pageSize, int blocks) {
+    const long scaledSize = static_cast<long>(pageSize) * blocks;
+    const long twiceFrame = 2L * frameSize;
+    // Twice the frame size times the distance from the first scaled pixel's centre.
+    const long offset = std::max(0L, (2L * i + 1) * scaledSize - frameSize);
+    const long before = offset / twiceFrame;
+    const long after = std::min(before + 1, scaledSize - 1);
+    const int weight =
+        static_cast<int>((offset % twiceFrame * fullWeight + frameSize) / twiceFrame);
+    PageSample sample{static_cast<int>(before / blocks), static_cast<int>(after / blocks), weight};
+    if (sample.first == sample.second || weight == 0) {
+        return PageSample{sample.first, sample.first, 0};
+    }
+    if (weight == fullWeight) {
+        return PageSample{sample.second, sample.second, 0};
+    }
+    return sample;
+}
+
+// The window pixel of page pixels (row, column) of the attributes' colours.
+std::uint32_t pixelAt(const std::uint8_t* row, const PageSample& column,
+                      const std::array<std::uint32_t, attributeCount>& colours) {
+    return mixed(colours[row[column.first] & 15], colours[row[column.second] & 15], column.weight);
+}
+
+// The first of the samples that reach page pixel `pagePixel` or a later one.
+int firstReaching(const std::vector<PageSample>& samples, int pagePixel) {
+    return static_cast<int>(std::partition_point(samples.begin(), samples.end(),
+                                                 [pagePixel](const PageSample& sample) {
+                                                     return sample.second < pagePixel;
+                                                 }) -
+                            samples.begin());
+}
+
+// The first of the samples that take only page pixel `pagePixel` and later ones.
+int firstFrom(const std::vector<PageSample>& samples, int pagePixel) {
+    return static_cast<int>(std::partition_point(samples.begin(), samples.end(),
+                                                 [pagePixel](const PageSample& sample) {
+                                                     return sample.first < pagePixel;
+                                                 }) -
+                            samples.begin());
+}
+
 }  // namespace
+
+std::vector<PageSample> pageSamples(int frameSize, int pageSize, PixelScaling scaling) {
+    std::vector<PageSample> samples(static_cast<std::size_t>(std::max(0, frameSize)));
+    const int blocks = std::max(1, (frameSize + pageSize - 1) / pageSize);
+    for (int i = 0; i < frameSize; ++i) {
+        if (scaling == PixelScaling::crisp) {
+            const int under = pagePixelUnder(i, frameSize, pageSize);
+            samples[i] = PageSample{under, under, 0};
+        } else {
+            samples[i] = sharpSample(i, frameSize, pageSize, blocks);
+        }
+    }
+    return samples;
+}
 
 FramePicture framePicture(const Page& page, int scale) {
     FramePicture picture;
@@ -76,10 +145,8 @@ bool WindowPicture::fitTo(const WindowPixels& window) {
     windowWidth_ = window.width;
     windowHeight_ = window.height;
     frame_ = frameRect(window.width, window.height);
-    pageColumn_.resize(std::max(0, frame_.width));
-    for (int xPx = 0; xPx < frame_.width; ++xPx) {
-        pageColumn_[xPx] = pagePixelUnder(xPx, frame_.width, screenWidthPx);
-    }
+    columns_ = pageSamples(frame_.width, screenWidthPx, scaling_);
+    rows_ = pageSamples(frame_.height, screenHeightPx, scaling_);
     return true;
 }
 
@@ -114,30 +181,37 @@ PixelRect WindowPicture::redraw(const WindowPixels& window) {
 }
 
 PixelRect WindowPicture::drawFrameArea(const PixelRect& changed, const WindowPixels& window) const {
-    const int left = firstFramePixel(changed.x, screenWidthPx, frame_.width);
-    const int right = firstFramePixel(changed.x + changed.width, screenWidthPx, frame_.width);
-    const int top = firstFramePixel(changed.y, screenHeightPx, frame_.height);
-    const int bottom = firstFramePixel(changed.y + changed.height, screenHeightPx, frame_.height);
+    const int left = firstReaching(columns_, changed.x);
+    const int right = firstFrom(columns_, changed.x + changed.width);
+    const int top = firstReaching(rows_, changed.y);
+    const int bottom = firstFrom(rows_, changed.y + changed.height);
     std::array<std::uint32_t, attributeCount> attributePixels{};
     for (int attribute = 0; attribute < attributeCount; ++attribute) {
         attributePixels[attribute] = colours_[palette_[attribute]];
     }
-    int drawnPageRow = -1;
+    std::optional<PageSample> drawnRow;
     for (int yPx = top; yPx < bottom; ++yPx) {
-        const int pageRow = pagePixelUnder(yPx, frame_.height, screenHeightPx);
+        const PageSample& pageRows = rows_[yPx];
         std::uint32_t* row = windowRow(window, frame_.y + yPx) + frame_.x;
-        // Window rows over the same page row are the same: the first is built, the rest copied.
-        if (pageRow == drawnPageRow) {
+        // Window rows that sample the page alike are the same: the first is built, the rest
+        // copied.
+        if (drawnRow == pageRows) {
             const std::uint32_t* above = windowRow(window, frame_.y + yPx - 1) + frame_.x;
             std::memcpy(row + left, above + left, (right - left) * sizeof(std::uint32_t));
             continue;
         }
-        const std::uint8_t* pixels =
-            &page_.pixels[static_cast<std::size_t>(pageRow) * screenWidthPx];
+        const std::uint8_t* upper =
+            &page_.pixels[static_cast<std::size_t>(pageRows.first) * screenWidthPx];
+        const std::uint8_t* lower =
+            &page_.pixels[static_cast<std::size_t>(pageRows.second) * screenWidthPx];
         for (int xPx = left; xPx < right; ++xPx) {
-            row[xPx] = attributePixels[pixels[pageColumn_[xPx]] & 15];
+            const std::uint32_t above = pixelAt(upper, columns_[xPx], attributePixels);
+            row[xPx] =
+                pageRows.weight == 0
+                    ? above
+                    : mixed(above, pixelAt(lower, columns_[xPx], attributePixels), pageRows.weight);
         }
-        drawnPageRow = pageRow;
+        drawnRow = pageRows;
     }
     return PixelRect{frame_.x + left, frame_.y + top, right - left, bottom - top};
 }

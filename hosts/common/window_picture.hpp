@@ -7,10 +7,12 @@
 
 #include "console/page.hpp"
 #include "console/palette.hpp"
+#include "hosts/common/pixel_scaling.hpp"
 
 namespace console {
 
-// 32-bit pixels of a window, row by row; pitchBytes from the start of one row to the next.
+// 32-bit pixels of a window, row by row; pitchBytes from the start of one row to the next.  For
+// sharp scaling each of their four bytes is a channel of its own.
 struct WindowPixels {
     void* pixels = nullptr;
     int pitchBytes = 0;
@@ -44,13 +46,29 @@ FramePicture framePicture(const Page& page, int scale);
 // can be written row by row without the whole of it in memory.
 void frameRow(const Page& page, int scale, int yPx, std::span<std::uint8_t> row);
 
-// The page as a window shows it, scaled into the frame rectangle: each window pixel takes the
-// page pixel under its centre, so each page pixel becomes a block of whole window pixels and the
-// text stays crisp.  It keeps the page last shown, so that the window can be drawn again whole
-// (after a resize) and a present redraws only the window pixels of the page pixels it changed.
+// How one window pixel of a row, or of a column, takes the page: the page pixels on either side
+// of its sample point and the weight of the second, out of 256 (0 for one page pixel alone).
+struct PageSample {
+    int first = 0;
+    int second = 0;
+    int weight = 0;
+    bool operator==(const PageSample&) const = default;
+};
+
+// The samples of frameSize window pixels over pageSize page pixels.  Crisp: the page pixel under
+// each window pixel's centre.  Sharp: the page is scaled up by the least whole number that makes
+// it at least frameSize, each pixel a block, and that is sampled linearly at each window pixel's
+// centre; so every page pixel covers the same share of the window, and only where the edge
+// between two page pixels falls inside a window pixel are they mixed.
+std::vector<PageSample> pageSamples(int frameSize, int pageSize, PixelScaling scaling);
+
+// The page as a window shows it, scaled into the frame rectangle, sharply or crisply.  It keeps
+// the page last shown, so that the window can be drawn again whole (after a resize) and a
+// present redraws only the window pixels of the page pixels it changed.
 class WindowPicture {
   public:
-    explicit WindowPicture(const HardwarePixels& colours) : colours_(colours) {}
+    WindowPicture(const HardwarePixels& colours, PixelScaling scaling)
+        : colours_(colours), scaling_(scaling) {}
 
     // Takes the changed part of a presented page.
     void update(const Page& page, const Palette& palette, const PixelRect& changed);
@@ -61,18 +79,20 @@ class WindowPicture {
     PixelRect redraw(const WindowPixels& window);
 
   private:
-    // Fits the column map to the window; true when the window's size changed.
+    // Fits the samples to the window; true when the window's size changed.
     bool fitTo(const WindowPixels& window);
     PixelRect drawFrameArea(const PixelRect& changed, const WindowPixels& window) const;
 
     HardwarePixels colours_{};
+    PixelScaling scaling_ = PixelScaling::sharp;
     Page page_{};
     Palette palette_ = defaultPalette;
     bool pageShown_ = false;
     int windowWidth_ = -1;
     int windowHeight_ = -1;
     PixelRect frame_{};
-    std::vector<int> pageColumn_;  // the page column under each frame column
+    std::vector<PageSample> columns_;  // for each frame column
+    std::vector<PageSample> rows_;     // for each frame row
 };
 
 }  // namespace console

@@ -215,6 +215,16 @@ void sendSurfaceStraightToX11() {
 }
 
 // The hardware colours in the pixel format of the window's surface.
+// Sharp scaling mixes the bytes of two window pixels; a format whose channels are not whole
+// bytes is shown crisp instead.
+PixelScaling scalingFor(SDL_Window* window, PixelScaling wanted) {
+    const SDL_PixelFormat* format = required(SDL_GetWindowSurface(window))->format;
+    const bool byteChannels = format->Rloss == 0 && format->Gloss == 0 && format->Bloss == 0 &&
+                              format->Rshift % 8 == 0 && format->Gshift % 8 == 0 &&
+                              format->Bshift % 8 == 0;
+    return byteChannels ? wanted : PixelScaling::crisp;
+}
+
 HardwarePixels hardwarePixels(SDL_Window* window) {
     const SDL_PixelFormat* format = required(SDL_GetWindowSurface(window))->format;
     if (format->BytesPerPixel != 4) {
@@ -305,7 +315,7 @@ std::vector<Sint16> beepSamples() {
 struct SdlHost::Window {
     enum class Sound { unopened, open, unavailable };
 
-    Window(std::string_view title, WindowMode mode, int windowScale);
+    Window(std::string_view title, WindowMode mode, int windowScale, PixelScaling pixels);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -338,7 +348,8 @@ struct SdlHost::Window {
     std::vector<Sint16> beep;
 };
 
-SdlHost::Window::Window(std::string_view title, WindowMode mode, int windowScale) {
+SdlHost::Window::Window(std::string_view title, WindowMode mode, int windowScale,
+                        PixelScaling pixels) {
     const int scale = fittingScale(windowScale);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (mode == WindowMode::fullscreen) {
@@ -348,7 +359,7 @@ SdlHost::Window::Window(std::string_view title, WindowMode mode, int windowScale
                                            SDL_WINDOWPOS_CENTERED, frameWidthPx * scale,
                                            frameHeightPx * scale, flags)));
     sendSurfaceStraightToX11();
-    picture.emplace(hardwarePixels(window.get()));
+    picture.emplace(hardwarePixels(window.get()), scalingFor(window.get(), pixels));
     if (mode == WindowMode::fullscreen) {
         SDL_ShowCursor(SDL_DISABLE);
     }
@@ -480,8 +491,9 @@ void SdlHost::Window::openSound() {
     sound = Sound::open;
 }
 
-SdlHost::SdlHost(std::string_view title, WindowMode mode, int windowScale, LinePrinter& printer)
-    : window_(std::make_unique<Window>(title, mode, windowScale)), printer_(printer) {}
+SdlHost::SdlHost(std::string_view title, WindowMode mode, int windowScale, PixelScaling pixels,
+                 LinePrinter& printer)
+    : window_(std::make_unique<Window>(title, mode, windowScale, pixels)), printer_(printer) {}
 
 SdlHost::~SdlHost() = default;
 

@@ -15,10 +15,11 @@ namespace console {
 // Closing the window ends the program (ProgramExit, Reason::windowClosed).
 class SdlHost : public Host {
   public:
-    // Opens the window, windowScale times 640 x 480 (less when the screen is smaller); throws
-    // std::runtime_error, saying what failed, when there is no display to open it on.  The
-    // printer must outlast the host.
-    SdlHost(std::string_view title, WindowMode mode, int windowScale, LinePrinter& printer);
+    // Opens the window, windowScale times 640 x 480 (less when the screen is smaller), showing
+    // the page's pixels scaled so; throws std::runtime_error, saying what failed, when there is
+    // no display to open it on.  The printer must outlast the host.
+    SdlHost(std::string_view title, WindowMode mode, int windowScale, PixelScaling pixels,
+            LinePrinter& printer);
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;

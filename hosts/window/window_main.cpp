@@ -53,7 +53,8 @@ int runProgram(const ProgramInfo& info, const HostOptions& options, LinePrinter&
     try {
         const std::string_view title =
             options.windowTitle.empty() ? info.name : std::string_view(options.windowTitle);
-        host = std::make_unique<SdlHost>(title, options.windowMode, options.windowScale, printer);
+        host = std::make_unique<SdlHost>(title, options.windowMode, options.windowScale,
+                                         options.pixels, printer);
     } catch (const std::runtime_error& error) {
         std::cerr << commandName(info) << ": cannot open a window: " << error.what() << "\n";
         return 1;
