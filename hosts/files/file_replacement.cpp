@@ -235,7 +235,9 @@ WriteResult FileReplacement::commit(std::span<const std::uint8_t> bytes) {
         if (way_ == Way::inPlace && ::ftruncate(fd_, 0) != 0) {
             return failure(errno, WriteFailure::Kind::deviceFault);
         }
-        const Written written = writeAll(fd_, bytes.data(), bytes.size());
+        // A file of its own never waits for a reader; what the path led to may.
+        const Written written = writeAll(fd_, bytes.data(), bytes.size(),
+                                         way_ == Way::straight ? StopWake::wakes : StopWake::waits);
         if (written.stop != StopSignal::none) {
             return WriteFailure::ofStop(written.stop, WriteFailure::Target::file, path_);
         }

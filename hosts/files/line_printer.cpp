@@ -132,7 +132,8 @@ WriteResult LinePrinter::printPieces(std::string_view text,
     for (std::size_t done = 0; done < text.size();) {
         const std::size_t upTo =
             regularFile_ ? text.size() : nextWriteEnd(pieceEnds, done, text.size());
-        const Written written = writeAll(fd_, text.data() + done, upTo - done);
+        const Written written = writeAll(fd_, text.data() + done, upTo - done,
+                                         regularFile_ ? StopWake::waits : StopWake::wakes);
         if (!written.whole(upTo - done)) {
             return failed(done + written.written, written, pieceEnds);
         }

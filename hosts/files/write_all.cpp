@@ -1,6 +1,5 @@
 #include "hosts/files/write_all.hpp"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,20 +8,10 @@
 
 namespace console {
 
-namespace {
-
-// A write to a regular file or a block device never waits for a reader.
-bool mayBlock(int fd) {
-    struct stat status {};
-    return ::fstat(fd, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISBLK(status.st_mode));
-}
-
-}  // namespace
-
 Written writeAll(int fd, const void* data, std::size_t size, StopWake wake) {
     const char* bytes = static_cast<const char*>(data);
     // After a wait for room, a write of no more than PIPE_BUF bytes goes into a pipe at once.
-    const bool waits = wake == StopWake::wakes && size > 0 && mayBlock(fd);
+    const bool waits = wake == StopWake::wakes;
     const std::size_t pieceLimit = waits ? PIPE_BUF : size;
     Written result;
     while (result.written < size) {

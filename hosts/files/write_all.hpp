@@ -6,7 +6,8 @@
 
 namespace console {
 
-// Whether a write that must wait for room gives up when a stop signal comes.
+// Whether a write that must wait for room gives up when a stop signal comes.  A regular file
+// never makes a write wait, so its writer need not watch for a stop.
 enum class StopWake { wakes, waits };
 
 // How far writeAll got: every byte, or `written` of them and why no more.
@@ -18,10 +19,9 @@ struct Written {
 };
 
 // Writes size bytes to the file descriptor, going on after a short or an interrupted write.
-// With StopWake::wakes, a descriptor that may block (a pipe, a terminal, a socket) is written
-// in pieces no larger than a pipe takes in one go, each after a wait for room that also wakes
-// for a stop signal (waitForStopOr), so that a reader who stopped reading cannot hold the
-// program past a stop.
+// With StopWake::wakes the bytes go in pieces no larger than a pipe takes in one go, each after
+// a wait for room that also wakes for a stop signal (waitForStopOr), so that a reader who
+// stopped reading (of a pipe, a terminal, a socket) cannot hold the program past a stop.
 Written writeAll(int fd, const void* data, std::size_t size, StopWake wake = StopWake::wakes);
 
 }  // namespace console
