@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                        return program.standardError().find("*Break*\n") != std::string::npos;
                    },
                    1},
-        SignalCase{"Terminate", SIGTERM, [](Process& program) { return program.hasEnded(); }, 0}),
+        // The others close the window.
+        SignalCase{"Terminate", SIGTERM, [](Process& program) { return program.hasEnded(); }, 0},
+        SignalCase{"HangUp", SIGHUP, [](Process& program) { return program.hasEnded(); }, 0},
+        SignalCase{"Quit", SIGQUIT, [](Process& program) { return program.hasEnded(); }, 0}),
     [](const testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
 
 // The break report stays on the screen a moment before the program ends; a second Ctrl+C in
