@@ -121,8 +121,8 @@ TEST_F(TidewellWindow, PAtTheTrueMoonsEdgeSaysWhereTheModelEnds) {
     ASSERT_TRUE(window.isReady()) << standardError();
     window.type("p5\nfp1\n");
     const std::string expected =
-        "Full Moon -  5  October  3000  at 15:40 UTC\n"
-        "Full Moon -  4  November  3000  at 04:44 UTC\n"
+        "Full Moon -  5  October  3000  at 15:40 UTC  penumbral eclipse\n"
+        "Full Moon -  4  November  3000  at 04:44 UTC  penumbral eclipse\n"
         "Full Moon -  3  December  3000  at 16:47 UTC\n"
         "The true Moon ends with the year 3000\n"
         "The true Moon ends with the year 3000\n";

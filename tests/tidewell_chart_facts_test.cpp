@@ -183,7 +183,7 @@ TEST(ChartFacts, MoonDayDaysToFullMoonAndPhaseOfWorkedDates) {
         EXPECT_NEAR(facts.moonDay, c.moonDay, 5e-6);
         EXPECT_EQ(facts.daysToFullMoon, c.daysToFullMoon);
         EXPECT_EQ(facts.phaseMessage, c.phaseMessage);
-        EXPECT_EQ(facts.eclipse, c.eclipse);
+        EXPECT_EQ(!facts.eclipseLine.empty(), c.eclipse);
     }
 }
 

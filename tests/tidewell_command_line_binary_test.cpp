@@ -311,8 +311,8 @@ TEST_F(TidewellBinary, ATrueMoonListThatWouldPassTheModelsLastYearIsRefused) {
         run({"--true-moon", "--full-moons", "3", "--date", "3000-10-01"});
     EXPECT_EQ(toTheEdge.exitCode, 0) << toTheEdge.err;
     EXPECT_EQ(toTheEdge.out,
-              "Full Moon -  5  October  3000  at 15:40 UTC\n"
-              "Full Moon -  4  November  3000  at 04:44 UTC\n"
+              "Full Moon -  5  October  3000  at 15:40 UTC  penumbral eclipse\n"
+              "Full Moon -  4  November  3000  at 04:44 UTC  penumbral eclipse\n"
               "Full Moon -  3  December  3000  at 16:47 UTC\n");
     // The mean month has no such edge: a million lines, each of its own date.
     const testkit::ProgramResult mean = run({"--full-moons", "1000000", "--date", "2026-01-01"});

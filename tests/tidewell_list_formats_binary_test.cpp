@@ -355,7 +355,7 @@ TEST_F(TidewellListFormats, CalendarProgramsListEachTrueFullMoonOnItsOwnDay) {
                            (dir / "khal.db").string() + "\n");
     runTool({"khal", "-c", "khal.conf", "import", "--batch", "moons.ics"});
     EXPECT_EQ(runTool({"khal", "-c", "khal.conf", "list", "2027-02-01", "2027-05-31"}),
-              "Saturday, 2027-02-20\n23:24-23:24 Full Moon\n"
+              "Saturday, 2027-02-20\n23:24-23:24 Full Moon :: penumbral eclipse of the Moon\n"
               "Monday, 2027-03-22\n10:44-10:44 Full Moon\n"
               "Tuesday, 2027-04-20\n22:27-22:27 Full Moon\n");
     std::filesystem::create_directories(dir / "calcurse");
@@ -370,7 +370,8 @@ TEST_F(TidewellListFormats, CalendarProgramsListEachTrueFullMoonOnItsOwnDay) {
 }
 
 // The JSON list of the true Moon has each full moon's local time with its offset, at the
-// minute of its list line, and the computed instant in UTC to the second, one after the other.
+// minute of its list line, and the computed instant in UTC to the second, one after the other,
+// and the kind of an eclipse.
 TEST_F(TidewellListFormats, TrueMoonJsonHasTheInstantInUtcToTheSecond) {
     const std::string json = outputInZone(
         "Asia/Kathmandu",
@@ -383,7 +384,8 @@ import datetime, json, sys
 moons = json.load(open(sys.argv[1]))
 seconds = set()
 for moon in moons:
-    assert list(moon) == ['date', 'instant', 'utc'], moon
+    # A full moon with a lunar eclipse names its kind.
+    assert list(moon) in (['date', 'instant', 'utc'], ['date', 'instant', 'utc', 'eclipse']), moon
     listed = datetime.datetime.fromisoformat(moon['instant'])
     assert listed.utcoffset() == datetime.timedelta(hours=5, minutes=45), moon
     assert moon['utc'].endswith('Z') and len(moon['utc']) == 20, moon

@@ -89,7 +89,7 @@ TEST(TrueMoonModel, StopsAtTheNextFullMoonsLocalDateWithItsTime) {
     const Case cases[] = {
         {{2026, 12, 20}, 4, " at 02:28 CET"},
         {fullMoonOfDecember2026, 29, " at 13:17 CET"},
-        {{2027, 1, 31}, 21, " at 00:24 CET"},
+        {{2027, 1, 31}, 21, " at 00:24 CET  penumbral eclipse"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(tidewell_test::dateName(c.from));
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 const std::vector<std::string> threeFullMoonsFrom24December2026 = {
     "Full Moon -  22  January  2027  at 13:17 CET",
-    "Full Moon -  21  February  2027  at 00:24 CET",
+    "Full Moon -  21  February  2027  at 00:24 CET  penumbral eclipse",
     "Full Moon -  22  March  2027  at 11:44 CET",
 };
 
@@ -233,11 +233,12 @@ TEST(TrueMoonEdge, PPrintsWhatLiesInsideAndThenWhereTheModelEnds) {
     auto run = trueMoonRun();
     runFrom(*run, {3000, 10, 1}, "P5\n");
     ASSERT_EQ(run->nextScreen, Screen::menu);
-    EXPECT_EQ(run->host.printedLines(),
-              (std::vector<std::string>{"Full Moon -  5  October  3000  at 17:40 CEST",
-                                        "Full Moon -  4  November  3000  at 05:44 CET",
-                                        "Full Moon -  3  December  3000  at 17:47 CET",
-                                        "The true Moon ends with the year 3000"}));
+    EXPECT_EQ(
+        run->host.printedLines(),
+        (std::vector<std::string>{"Full Moon -  5  October  3000  at 17:40 CEST  penumbral eclipse",
+                                  "Full Moon -  4  November  3000  at 05:44 CET  penumbral eclipse",
+                                  "Full Moon -  3  December  3000  at 17:47 CET",
+                                  "The true Moon ends with the year 3000"}));
     EXPECT_EQ(currentDate(run->state), (CivilDate{3000, 12, 3}));
     EXPECT_EQ(run->state.fullMoonsLeft, 0);
 }

@@ -98,6 +98,7 @@ struct MoonDayRule {
 constexpr double noLimit = std::numeric_limits<double>::infinity();
 
 constexpr std::string_view newMoonWarning = "New Moon! Do not plant today.";
+constexpr std::string_view fullMoonWarning = "Full Moon! Do not plant today.";
 // The waxing and waning lines are padded with blanks so that they cover the warnings.
 constexpr std::string_view waxingLine = "Waxing Moon                   ";
 constexpr std::string_view waningLine = "Waning Moon                   ";
@@ -113,7 +114,7 @@ constexpr std::array<MoonDayRule, 7> moonDayRules = {{
     {7.38264f, 14.2645f, waxingLine},
     {15.2643f, 22.14796f, waningLine},
     {22.14796f, 28, lateWaningLine},
-    {14.2f, 15.3f, "Full Moon! Do not plant today."},
+    {14.2f, 15.3f, fullMoonWarning},
 }};
 
 struct EclipseDate {
@@ -198,6 +199,22 @@ std::string_view moonDayMessageFor(double moonDay) {
         }
     }
     return text;
+}
+
+std::string_view phaseLineFor(PhaseDay day, double moonDay) {
+    switch (day) {
+        case PhaseDay::fullMoon:
+            return fullMoonWarning;
+        case PhaseDay::newMoon:
+            return newMoonWarning;
+        case PhaseDay::between:
+            break;
+    }
+    constexpr double halfMonth = 14.7653f;
+    if (moonDay < halfMonth) {
+        return waxingLine;
+    }
+    return moonDay < 22.14796f ? waningLine : lateWaningLine;
 }
 
 bool isEclipseDate(double year, double month, double day) {

@@ -28,4 +28,14 @@ std::string_view moonDayMessageFor(double moonDay);
 // The two dates that also show "Total eclipse of the Moon!".
 bool isEclipseDate(double year, double month, double day);
 
+// The eclipse lines of the chart.
+inline constexpr std::string_view totalEclipseLine = "Total eclipse of the Moon!";
+inline constexpr std::string_view partialEclipseLine = "Partial eclipse of the Moon!";
+inline constexpr std::string_view penumbralEclipseLine = "Penumbral eclipse of the Moon!";
+
+// The row-16 line of a date whose phase is known: the full-moon and new-moon warnings on the
+// days of the full and the new moon, else the waxing or waning line of the moon day.
+enum class PhaseDay { fullMoon, newMoon, between };
+std::string_view phaseLineFor(PhaseDay day, double moonDay);
+
 }  // namespace tidewell

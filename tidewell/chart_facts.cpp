@@ -13,8 +13,8 @@ ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const Mo
     const MoonFacts moonFacts = moon.factsOn(date);
     facts.moonDay = moonFacts.moonDay;
     facts.daysToFullMoon = moonFacts.daysToFullMoon;
-    facts.phaseMessage = moonDayMessageFor(facts.moonDay);
-    facts.eclipse = isEclipseDate(date.year, date.month, date.day);
+    facts.phaseMessage = moon.phaseMessageOn(date, facts.moonDay);
+    facts.eclipseLine = moon.eclipseLineOn(date);
 
     facts.weekdayNumber = weekdayNumberFor(date.year, date.month, date.day);
     facts.weekdayName = weekdayNameFor(facts.weekdayNumber);

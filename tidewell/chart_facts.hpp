@@ -23,8 +23,8 @@ struct ChartFacts {
     // The row-16 line the moon day leaves visible ("Waxing Moon" and the like); empty when no
     // rule holds.
     std::string_view phaseMessage;
-    // The two dates that also show "Total eclipse of the Moon!".
-    bool eclipse = false;
+    // The eclipse line ("Total eclipse of the Moon!" and the like); empty on other dates.
+    std::string_view eclipseLine;
 
     // The calendar facts.
     int weekdayNumber = 0;  // 0 for Sunday

@@ -82,8 +82,8 @@ void drawMoonDayMessages(const ChartFacts& facts, console::Console& console) {
     if (!facts.phaseMessage.empty()) {
         console.printLineAt(moonDayMessageRow, moonDayMessageCol, facts.phaseMessage);
     }
-    if (facts.eclipse) {
-        console.printLineAt(eclipseRow, eclipseCol, "Total eclipse of the Moon!");
+    if (!facts.eclipseLine.empty()) {
+        console.printLineAt(eclipseRow, eclipseCol, facts.eclipseLine);
     }
 }
 

@@ -60,7 +60,7 @@ std::vector<ChartSaying> chartSayings(const ChartFacts& facts) {
         {"tilt", "Tilt", trimmed(tiltLine(facts.tiltDeg))},
         {"zodiac", "Zodiac", trimmed(facts.monthTable.zodiacText())},
         {"season", "Season", seasonText(facts)},
-        {"eclipse", "Eclipse", facts.eclipse ? "Total eclipse of the Moon!" : ""},
+        {"eclipse", "Eclipse", std::string(facts.eclipseLine)},
         {"julianDate", "Julian Date", facts.showsJulianDate ? trimmed(julianDateLine(facts)) : ""},
     };
     return sayings;

@@ -144,6 +144,11 @@ void appendEvent(std::string& out, const ListedFullMoon& fullMoon, std::string_v
         appendBasicDate(out, nextDay(fullMoon));
         out.append("\r\n"sv);
     }
+    if (fullMoon.instant && !fullMoon.instant->eclipse.empty()) {
+        out.append("DESCRIPTION:"sv)
+            .append(fullMoon.instant->eclipse)
+            .append(" eclipse of the Moon\r\n"sv);
+    }
     // A full moon takes no one's time: calendars do not count it as busy.
     out.append(
         "TRANSP:TRANSPARENT\r\n"
@@ -157,6 +162,9 @@ void appendJsonElement(std::string& out, const ListedFullMoon& fullMoon, bool la
     if (fullMoon.instant) {
         element["instant"] = isoInstant(*fullMoon.instant);
         element["utc"] = isoUtcInstant(*fullMoon.instant);
+        if (!fullMoon.instant->eclipse.empty()) {
+            element["eclipse"] = fullMoon.instant->eclipse;
+        }
     }
     out.append("  ").append(element.dump()).append(last ? "\n" : ",\n");
 }

@@ -25,6 +25,9 @@ struct FullMoonInstant {
     std::int64_t unixSeconds = 0;          // UTC, at the minute the list line shows
     std::int32_t utcOffsetSeconds = 0;     // of the local time the list shows
     std::int64_t computedUnixSeconds = 0;  // UTC, the computed instant to the second
+    // The kind of the lunar eclipse at this full moon ("total", "partial", "penumbral"); empty
+    // for none.
+    std::string_view eclipse;
 };
 
 // The farthest a full-moon step moves the date: a month and a day, with a day to spare.
@@ -57,6 +60,12 @@ class MoonModel {
     virtual ~MoonModel() = default;
     virtual MoonFacts factsOn(const ChartDate& date) const = 0;
     virtual FullMoonStop nextFullMoonAfter(const ChartDate& date) const = 0;
+    // The row-16 line of a date with its moon day ("Full Moon! Do not plant today." and the
+    // like): the mean month's moon-day rules unless a model knows the phases' own dates.
+    virtual std::string_view phaseMessageOn(const ChartDate& date, double moonDay) const;
+    // The eclipse line of a date ("Total eclipse of the Moon!"), empty on other dates: the two
+    // fixed dates unless a model knows the real eclipses.
+    virtual std::string_view eclipseLineOn(const ChartDate& date) const;
     // What the files it makes and the messages at its edge call it, such as "true Moon".
     virtual std::string_view name() const = 0;
     // The years the model's facts hold for; none for a model that holds for every year.

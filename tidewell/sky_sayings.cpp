@@ -9,6 +9,7 @@
 #include "calendar/day_serial.hpp"
 #include "calendar/unix_time.hpp"
 #include "tidewell/full_moon_formats.hpp"
+#include "tidewell/true_moon_model.hpp"
 
 namespace tidewell {
 namespace {
@@ -58,7 +59,8 @@ std::string eclipseText(const NextEclipse& eclipse) {
     const calendar::CalendarDate date = calendar::dateOfDaySerial(calendar::daySerialOfUnixSeconds(
         eclipse.greatest.unixSeconds + eclipse.greatest.utcOffsetSeconds));
     std::string text = isoDate(date.year, date.month, date.day) + " " +
-                       clockText(eclipse.greatest) + ", " + eclipseKindName(eclipse.kind) +
+                       clockText(eclipse.greatest) + ", " +
+                       std::string(eclipseKindName(eclipse.kind)) +
                        formatted(", umbral magnitude %.2f", eclipse.umbralMagnitude);
     if (eclipse.moonAboveHorizon) {
         text += *eclipse.moonAboveHorizon ? ", the Moon above the horizon"
@@ -109,18 +111,6 @@ std::string clockText(const ShownTime& time) {
 
 std::string isoTimeText(const ShownTime& time) {
     return isoInstant(FullMoonInstant{time.unixSeconds, time.utcOffsetSeconds, time.unixSeconds});
-}
-
-std::string eclipseKindName(astronomy::EclipseKind kind) {
-    switch (kind) {
-        case astronomy::EclipseKind::total:
-            return "total";
-        case astronomy::EclipseKind::partial:
-            return "partial";
-        case astronomy::EclipseKind::penumbral:
-            break;
-    }
-    return "penumbral";
 }
 
 std::vector<SkyLine> skyLines(const SkyFacts& facts) {

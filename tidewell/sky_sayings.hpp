@@ -29,7 +29,5 @@ std::string skyFactsAsJsonValue(const SkyFacts& facts);
 std::string clockText(const ShownTime& time);
 // "2026-03-03T19:58:00+11:00"
 std::string isoTimeText(const ShownTime& time);
-// "total", "partial", "penumbral"
-std::string eclipseKindName(astronomy::EclipseKind kind);
 
 }  // namespace tidewell

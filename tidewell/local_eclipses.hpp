@@ -1,0 +1,19 @@
+#pragma once
+
+// The real lunar eclipses in the user's local time: which local date has one's greatest
+// eclipse, and whether a full moon has one.
+
+#include <cstdint>
+#include <optional>
+
+#include "astronomy/lunar_eclipse.hpp"
+
+namespace tidewell::true_moon {
+
+// The UT instant of an eclipse's greatest eclipse, in Unix seconds.
+double greatestEclipseUnix(const astronomy::LunarEclipse& eclipse);
+
+// The eclipse whose greatest eclipse falls on a local date, if one does.
+std::optional<astronomy::LunarEclipse> lunarEclipseOnLocalDate(std::int64_t daySerial);
+
+}  // namespace tidewell::true_moon
