@@ -173,17 +173,9 @@ TEST_F(QuillmarkBinary, TwoDashesEndTheOptions) {
 TEST_F(QuillmarkBinary, TheHelpFitsEightyColumns) {
     const testkit::ProgramResult help = run({"--help"});
     ASSERT_EQ(help.exitCode, 0);
-    std::istringstream lines(help.out);
-    std::set<std::size_t> descriptionColumns;
-    bool inExamples = false;
-    for (std::string line; std::getline(lines, line);) {
-        EXPECT_LE(testkit::terminalColumns(line), 80u) << line;
-        inExamples = line == "Examples:" || (inExamples && !line.empty());
-        if (inExamples && line != "Examples:") {
-            descriptionColumns.insert(line.find_first_not_of(' ', line.find("  ", 2)));
-        }
-    }
-    EXPECT_EQ(descriptionColumns, (std::set<std::size_t>{32}));
+    const testkit::HelpLayout layout = testkit::helpLayout(help.out);
+    EXPECT_EQ(layout.tooWide, std::vector<std::string>{});
+    EXPECT_EQ(layout.descriptionColumns, (std::set<std::size_t>{32}));
     EXPECT_NE(help.out.find("  echo IC | quillmark -         'IC': "), std::string::npos);
 }
 
@@ -193,9 +185,7 @@ TEST_F(QuillmarkBinary, TheManualPageShowsInTheCLocaleWithoutWarnings) {
     const testkit::ShownManualPage shown = testkit::manualPageInCLocale("data/quillmark.1");
     EXPECT_EQ(shown.warnings, "");
     EXPECT_NE(shown.text.find("SYNOPSIS"), std::string::npos);
-    for (const char c : shown.text) {
-        ASSERT_LT(static_cast<unsigned char>(c), 0x80) << shown.text;
-    }
+    EXPECT_EQ(shown.beyondAscii, "") << shown.text;
 }
 
 TEST_F(QuillmarkBinary, EveryOptionIsInTheHelpTheManualPageAndTheReadme) {

@@ -346,18 +346,9 @@ TEST_F(TidewellBinary, OptionsTakeTheirValuesAfterAnEqualsSignAndFlagsTwice) {
 TEST_F(TidewellBinary, TheHelpFitsEightyColumns) {
     const testkit::ProgramResult help = run({"--help"});
     ASSERT_EQ(help.exitCode, 0);
-    std::istringstream lines(help.out);
-    std::set<std::size_t> descriptionColumns;
-    bool inExamples = false;
-    for (std::string line; std::getline(lines, line);) {
-        EXPECT_LE(testkit::terminalColumns(line), 80u) << line;
-        inExamples = line == "Examples:" || (inExamples && !line.empty());
-        const std::size_t gap = line.find("   ", 2);
-        if (inExamples && line.starts_with("  tidewell ") && gap != std::string::npos) {
-            descriptionColumns.insert(line.find_first_not_of(' ', gap));
-        }
-    }
-    EXPECT_EQ(descriptionColumns.size(), 1u);
+    const testkit::HelpLayout layout = testkit::helpLayout(help.out);
+    EXPECT_EQ(layout.tooWide, std::vector<std::string>{});
+    EXPECT_EQ(layout.descriptionColumns, (std::set<std::size_t>{45}));
 }
 
 // A name as a manual page writes it, each "-" as "\-".
@@ -375,9 +366,7 @@ TEST_F(TidewellBinary, TheManualPageShowsInTheCLocaleWithoutWarnings) {
     const testkit::ShownManualPage shown = testkit::manualPageInCLocale("data/tidewell.1");
     EXPECT_EQ(shown.warnings, "");
     EXPECT_NE(shown.text.find("SYNOPSIS"), std::string::npos);
-    for (const char c : shown.text) {
-        ASSERT_LT(static_cast<unsigned char>(c), 0x80) << shown.text;
-    }
+    EXPECT_EQ(shown.beyondAscii, "") << shown.text;
     // The calendar file's example is an example of its own, not the text of the one before it.
     EXPECT_NE(shown.text.find("\n       tidewell --full-moons 13 --format ics > moons.ics\n"),
               std::string::npos)

@@ -2,10 +2,12 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 
 #include "testkit/real_program.hpp"
 #include "testkit/test_names.hpp"
@@ -41,6 +43,25 @@ std::size_t terminalColumns(std::string_view line) {
     return columns;
 }
 
+HelpLayout helpLayout(const std::string& help) {
+    constexpr std::size_t terminalWidth = 80;
+    HelpLayout layout;
+    std::istringstream lines(help);
+    bool inExamples = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (terminalColumns(line) > terminalWidth) {
+            layout.tooWide.push_back(line);
+        }
+        const bool heading = line == "Examples:";
+        inExamples = heading || (inExamples && !line.empty());
+        const std::size_t gap = line.find("  ", 2);
+        if (inExamples && !heading && gap != std::string::npos) {
+            layout.descriptionColumns.insert(line.find_first_not_of(' ', gap));
+        }
+    }
+    return layout;
+}
+
 std::string joinedLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
@@ -61,7 +82,10 @@ ShownManualPage manualPageInCLocale(const std::string& relative) {
                      {"LANGUAGE", "LC_CTYPE", "LC_MESSAGES"}});
     const std::optional<int> status = process.waitForEnd(runTime);
     EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << relative;
-    return {process.standardOutput(), process.standardError()};
+    ShownManualPage shown{process.standardOutput(), process.standardError(), {}};
+    std::copy_if(shown.text.begin(), shown.text.end(), std::back_inserter(shown.beyondAscii),
+                 [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return shown;
 }
 
 std::string refusalCaseName(const testing::TestParamInfo<RefusalCase>& info) {

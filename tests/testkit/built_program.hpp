@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,13 @@ std::string sourceFile(const std::string& relative);
 // The columns a line of UTF-8 text takes on a terminal: one for each character, none for a
 // combining mark (U+0300 to U+036F).
 std::size_t terminalColumns(std::string_view line);
+// How a --help text lies on a terminal: its lines wider than 80 columns, and the columns in
+// which the examples' descriptions start (a command, two blanks or more, what it does).
+struct HelpLayout {
+    std::vector<std::string> tooWide;
+    std::set<std::size_t> descriptionColumns;
+};
+HelpLayout helpLayout(const std::string& help);
 // The lines, each with its line end, as a program writes them.
 std::string joinedLines(const std::vector<std::string>& lines);
 
@@ -36,6 +44,7 @@ std::string joinedLines(const std::vector<std::string>& lines);
 struct ShownManualPage {
     std::string text;
     std::string warnings;
+    std::string beyondAscii;  // the characters of the text that are no ASCII, in their order
 };
 ShownManualPage manualPageInCLocale(const std::string& relative);
 
