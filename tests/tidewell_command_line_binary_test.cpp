@@ -277,8 +277,10 @@ TEST_F(TidewellBinary, AWindowThatCannotOpenNamesTheDisplaysItTried) {
     };
     for (const auto& [env, message] : cases) {
         std::vector<std::string> settings = env;
-        // A folder for the compositor's socket that holds none.
-        settings.push_back("XDG_RUNTIME_DIR=" + dir.path().string());
+        // A folder for the compositor's socket that holds none.  The window system's libraries
+        // keep memory that SDL gives them to the end, as in a window.
+        settings.insert(settings.end(),
+                        {"XDG_RUNTIME_DIR=" + dir.path().string(), "ASAN_OPTIONS=detect_leaks=0"});
         testkit::Process process({{*testkit::builtProgram("tidewell"), "--date", "1992-12-09"},
                                   settings,
                                   {"DISPLAY", "WAYLAND_DISPLAY"},

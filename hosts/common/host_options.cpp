@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <utility>
+#include <variant>
 
 #include "console/strings.hpp"
 
@@ -177,6 +178,38 @@ bool isHostOption(std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+// The option that the argument at `next` gives, with its value after '=' or in the argument
+// after it, which `next` then moves past; or why it is refused.
+std::variant<GivenOption, std::string> givenOption(const ProgramInfo& info,
+                                                   const CommandLine& commandLine,
+                                                   std::span<const std::string_view> args,
+                                                   std::size_t& next) {
+    const NamedArgument named = namedArgument(args[next]);
+    const ProgramOption* option = namedOption(info, named.name);
+    if (option == nullptr) {
+        return "unknown option " + quoted(named.name) + " (--help lists the options)";
+    }
+    GivenOption given{std::string(option->name), {}};
+    if (option->valueName.empty()) {
+        if (named.value) {
+            return given.name + " takes no value";
+        }
+    } else if (commandLine.gave(option->name)) {
+        return given.name + " is given twice";
+    } else if (named.value) {
+        given.value = std::string(*named.value);
+    } else if (next + 1 < args.size()) {
+        given.value = std::string(args[++next]);
+    } else {
+        return given.name + " needs " + std::string(option->needs);
+    }
+    return given;
+}
+
+}  // namespace
+
 CommandLine parseCommandLine(std::span<const std::string_view> args, const ProgramInfo& info) {
     CommandLine commandLine;
     bool optionsEnded = false;
@@ -184,47 +217,30 @@ CommandLine parseCommandLine(std::span<const std::string_view> args, const Progr
         const std::string_view arg = args[i];
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
-            continue;
-        }
-        if (optionsEnded || (info.takesOperands && !arg.starts_with("--"))) {
+        } else if (optionsEnded || (info.takesOperands && !arg.starts_with("--"))) {
             if (!info.takesOperands) {
                 return refusedCommandLine("unexpected argument " + quoted(arg) +
                                           " (--help lists the options)");
             }
             commandLine.operands.emplace_back(arg);
-            continue;
-        }
-        const NamedArgument named = namedArgument(arg);
-        const ProgramOption* option = namedOption(info, named.name);
-        if (option == nullptr) {
-            return refusedCommandLine("unknown option " + quoted(named.name) +
-                                      " (--help lists the options)");
-        }
-        GivenOption given{std::string(option->name), {}};
-        if (option->valueName.empty()) {
-            if (named.value) {
-                return refusedCommandLine(given.name + " takes no value");
-            }
-        } else if (commandLine.gave(option->name)) {
-            return refusedCommandLine(given.name + " is given twice");
-        } else if (named.value) {
-            given.value = std::string(*named.value);
-        } else if (i + 1 < args.size()) {
-            given.value = std::string(args[++i]);
         } else {
-            return refusedCommandLine(given.name + " needs " + std::string(option->needs));
+            std::variant<GivenOption, std::string> taken = givenOption(info, commandLine, args, i);
+            if (std::string* refusal = std::get_if<std::string>(&taken)) {
+                return refusedCommandLine(std::move(*refusal));
+            }
+            GivenOption& given = std::get<GivenOption>(taken);
+            if (given.name == "--help" || given.name == "--version") {
+                commandLine.action = given.name == "--help" ? CommandLine::Action::showHelp
+                                                            : CommandLine::Action::showVersion;
+                return commandLine;
+            }
+            if (!isHostOption(given.name)) {
+                commandLine.programOptions.push_back(given);
+            } else if (std::optional<std::string> refusal = takeHostOption(commandLine, given)) {
+                return refusedCommandLine(std::move(*refusal));
+            }
+            commandLine.optionsGiven.push_back(std::move(given.name));
         }
-        if (given.name == "--help" || given.name == "--version") {
-            commandLine.action = given.name == "--help" ? CommandLine::Action::showHelp
-                                                        : CommandLine::Action::showVersion;
-            return commandLine;
-        }
-        if (!isHostOption(given.name)) {
-            commandLine.programOptions.push_back(given);
-        } else if (std::optional<std::string> refusal = takeHostOption(commandLine, given)) {
-            return refusedCommandLine(std::move(*refusal));
-        }
-        commandLine.optionsGiven.push_back(std::move(given.name));
     }
     return commandLine;
 }
