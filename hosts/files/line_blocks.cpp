@@ -11,7 +11,13 @@ WriteResult LineBlocks::add(std::string_view wholeLines) {
         return *failure_;
     }
     block_.append(wholeLines);
-    pieceEnds_.push_back(block_.size());
+    return endPiece();
+}
+
+WriteResult LineBlocks::endPiece() {
+    if (block_.size() > (pieceEnds_.empty() ? 0 : pieceEnds_.back())) {
+        pieceEnds_.push_back(block_.size());
+    }
     return flushWhen(eachLine_ || block_.size() >= blockSize);
 }
 

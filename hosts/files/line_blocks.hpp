@@ -31,8 +31,7 @@ class LineBlocks {
             return *failure_;
         }
         appendLines(block_);
-        pieceEnds_.push_back(block_.size());
-        return flushWhen(eachLine_ || block_.size() >= blockSize);
+        return endPiece();
     }
     // Writes what is gathered.
     WriteResult flush();
@@ -40,6 +39,9 @@ class LineBlocks {
     const std::optional<WriteFailure>& failure() const { return failure_; }
 
   private:
+    // Marks the end of what was added as a piece's end, when anything was, and writes the
+    // block when it is due.
+    WriteResult endPiece();
     WriteResult flushWhen(bool due);
 
     LinePrinter& printer_;

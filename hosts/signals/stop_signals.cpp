@@ -100,13 +100,14 @@ CaughtStopSignals::CaughtStopSignals() {
 }
 
 CaughtStopSignals::~CaughtStopSignals() {
+    // The pipe first: a handler that runs meanwhile must not write into what it becomes.
+    wakeWriteFd.store(-1);
+    wakeReadFd.store(-1);
     for (const Handled& handled : handled_) {
         if (handled.installed) {
             ::sigaction(handled.signal, &handled.previous, nullptr);
         }
     }
-    wakeWriteFd.store(-1);
-    wakeReadFd.store(-1);
     for (const int fd : fds_) {
         if (fd >= 0) {
             ::close(fd);
