@@ -12,8 +12,9 @@ set -euo pipefail
 build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmock-dev
                 libbenchmark-dev libpng-dev liberfa-dev nlohmann-json3-dev)
 # (nlohmann-json3-dev writes the JSON, in the web build too.)
-# Emscripten with the acorn module its optimiser loads, and Chromium to test the pages in.
-web_packages=(emscripten node-acorn chromium)
+# Emscripten with the acorn module its optimiser loads, the JSON headers, and Chromium to test
+# the pages in.
+web_packages=(emscripten node-acorn nlohmann-json3-dev chromium)
 # The window tests' virtual X display and the key typing into real windows; python3-icalendar,
 # calcurse and khal, which read back the calendar files that the tests make; and man, which
 # shows the tests the manual pages.
