@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -187,6 +188,41 @@ TEST_F(TidewellFiles, AReadOnlyFileIsRefusedWithPermissionDenied) {
     }
     EXPECT_EQ(fileText(dir / "chart.png"), "an earlier picture");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"chart.png"});
+}
+
+// The picture is on the disk before it takes the file's name, and the name is on the disk after:
+// the system calls in their order, as strace sees them.
+TEST_F(TidewellFiles, TheReplacementIsMadeDurable) {
+    const std::optional<std::string> strace = testkit::findOnPath("strace");
+    if (!strace) {
+        GTEST_SKIP() << "needs strace to see the system calls";
+    }
+    std::vector<std::string> args = {*strace,
+                                     "-o",
+                                     "calls.txt",
+                                     "-e",
+                                     "trace=fsync,fdatasync,rename,renameat,renameat2",
+                                     *testkit::builtProgram("tidewell")};
+    const std::vector<std::string> png = pngTo("chart.png");
+    args.insert(args.end(), png.begin(), png.end());
+    testkit::Process traced({args, {}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string()});
+    const std::optional<int> status = traced.waitForEnd(20s);
+    if (traced.standardError().find("ptrace") != std::string::npos) {
+        GTEST_SKIP() << "strace may not trace here: " << traced.standardError();
+    }
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+        << traced.standardError();
+    std::istringstream calls(fileText(dir / "calls.txt"));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(calls, line);) {
+        if (!line.starts_with("+++")) {
+            names.push_back(line.substr(0, line.find('(')));
+        }
+    }
+    ASSERT_EQ(names.size(), 3u) << fileText(dir / "calls.txt");
+    EXPECT_TRUE(names[0] == "fsync" || names[0] == "fdatasync") << names[0];
+    EXPECT_TRUE(names[1].starts_with("rename")) << names[1];
+    EXPECT_TRUE(names[2] == "fsync" || names[2] == "fdatasync") << names[2];
 }
 
 // The longest name a folder takes: the temporary file beside it must fit as well.
