@@ -16,9 +16,9 @@ build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libgtest-dev libgmo
 # the pages in.
 web_packages=(emscripten node-acorn nlohmann-json3-dev chromium)
 # The window tests' virtual X display and the key typing into real windows; python3-icalendar,
-# calcurse and khal, which read back the calendar files that the tests make; and man, which
-# shows the tests the manual pages.
-test_packages=(xvfb xdotool python3-icalendar calcurse khal man-db)
+# calcurse and khal, which read back the calendar files that the tests make; man, which shows
+# the tests the manual pages; and strace, which shows them the system calls of a replaced file.
+test_packages=(xvfb xdotool python3-icalendar calcurse khal man-db strace)
 # dpkg-buildpackage with the rest of the build-essential set, and debhelper, which make the
 # Debian packages (debian/).
 deb_packages=(build-essential debhelper)
