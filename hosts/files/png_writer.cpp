@@ -6,7 +6,6 @@
 #include <csetjmp>
 #include <functional>
 #include <memory>
-#include <system_error>
 
 #include "hosts/files/file_replacement.hpp"
 
