@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "calendar/day_serial.hpp"
 #include "tidewell/moon_age.hpp"
@@ -199,6 +200,26 @@ std::string_view moonDayMessageFor(double moonDay) {
         }
     }
     return text;
+}
+
+std::string_view southernCounterpartOf(std::string_view northern) {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 6> opposites = {{
+        {nightsLonger, daysLonger},
+        {"  (Longest night of the year)", "  (Longest day of the year)"},
+        {"Vernal Equinox", "Autumnal Equinox"},
+        {"Winter Solstice", "Summer Solstice"},
+        {"Winter began", "Summer began"},
+        {"Spring began", "Autumn began"},
+    }};
+    for (const auto& [one, other] : opposites) {
+        if (northern == one) {
+            return other;
+        }
+        if (northern == other) {
+            return one;
+        }
+    }
+    return northern;
 }
 
 std::string_view phaseLineFor(PhaseDay day, double moonDay) {

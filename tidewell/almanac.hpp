@@ -28,6 +28,11 @@ std::string_view moonDayMessageFor(double moonDay);
 // The two dates that also show "Total eclipse of the Moon!".
 bool isEclipseDate(double year, double month, double day);
 
+// The southern hemisphere's text for a season's, a day length note's or an equinox's or
+// solstice's text of the northern one ("Summer began" for "Winter began"); the same text where
+// both hemispheres say the same.
+std::string_view southernCounterpartOf(std::string_view northern);
+
 // The eclipse lines of the chart.
 inline constexpr std::string_view totalEclipseLine = "Total eclipse of the Moon!";
 inline constexpr std::string_view partialEclipseLine = "Partial eclipse of the Moon!";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/enlarged_text.hpp"
 #include "console/palette.hpp"
@@ -33,6 +34,23 @@ void drawPhaseStrip(console::Console& console) {
             case StripOperation::Kind::filledBox:
                 console.fillBox(step.x1, step.y1, step.x2, step.y2, step.colour);
                 break;
+        }
+    }
+}
+
+// The southern hemisphere sees the Moon upside down, its lit side on the other hand: each
+// whole moon of the strip is mirrored about its own centre, in the rows above the scale's
+// labels.  The slivers at the screen's edges, new moons, stay.
+void mirrorPhaseStripMoons(console::Console& console) {
+    constexpr int radiusPx = 24;
+    constexpr int topPx = 51;
+    constexpr int bottomPx = 97;
+    console::Page& page = console.activePage();
+    for (int centreXPx = 80; centreXPx <= 560; centreXPx += 80) {
+        for (int yPx = topPx; yPx <= bottomPx; ++yPx) {
+            for (int d = 1; d <= radiusPx; ++d) {
+                std::swap(page.at(centreXPx - d, yPx), page.at(centreXPx + d, yPx));
+            }
         }
     }
 }
@@ -131,6 +149,9 @@ void drawHighlightBox(double moonDay, console::Console& console) {
 void drawChartOf(const ChartFacts& facts, const MoonIcon& moonIcon, console::Console& console) {
     console.clearScreen();
     drawPhaseStrip(console);
+    if (facts.view == View::south) {
+        mirrorPhaseStripMoons(console);
+    }
     drawScalePointer(facts.moonDay, console);
     console.setColour(colour::green);
     console.printLinesAt(chart_tables::scaleNumbers);
@@ -157,7 +178,8 @@ void drawChartOf(const ChartFacts& facts, const MoonIcon& moonIcon, console::Con
 }
 
 Screen drawChart(TidewellState& state, console::Console& console) {
-    drawChartOf(chartFactsFor(state.date, state.texts(), state.moon), state.moonIcon, console);
+    drawChartOf(chartFactsFor(state.date, state.texts(), state.moon, state.sky.view),
+                state.moonIcon, console);
     return state.fullMoonsLeft > 0 ? Screen::printFullMoons : Screen::menu;
 }
 

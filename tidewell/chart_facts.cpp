@@ -6,7 +6,8 @@
 
 namespace tidewell {
 
-ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const MoonModel& moon) {
+ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const MoonModel& moon,
+                         View view) {
     ChartFacts facts;
     facts.day = date.day;
     facts.dateTexts = texts;
@@ -30,6 +31,14 @@ ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const Mo
     facts.julianDate = julianDateOf(date.year, date.month, date.day);
     // The serial is the Julian Day Number for every year; the chart shows it from 1900 on only.
     facts.showsJulianDate = date.year > 1899;
+    if (view == View::south) {
+        facts.view = view;
+        facts.dayLengthNote = southernCounterpartOf(facts.dayLengthNote);
+        facts.seasonPoint = southernCounterpartOf(facts.seasonPoint);
+        for (MonthHalf& half : facts.monthTable.halves) {
+            half.seasonBegan = southernCounterpartOf(half.seasonBegan);
+        }
+    }
     return facts;
 }
 

@@ -7,6 +7,7 @@
 #include "tidewell/chart_date.hpp"
 #include "tidewell/month_table.hpp"
 #include "tidewell/moon_model.hpp"
+#include "tidewell/place.hpp"
 
 namespace tidewell {
 
@@ -43,10 +44,15 @@ struct ChartFacts {
     std::int64_t julianDate = 0;
     // Before 1900 the chart leaves the Julian Date out.
     bool showsJulianDate = false;
+
+    // The southern hemisphere's view: the Moon's pictures mirrored, the seasons, the day and
+    // night note and the equinoxes and solstices of the south.
+    View view = View::north;
 };
 
 // The facts of a date, named by its texts, with the moon of a model.  Draws nothing and reads
 // no clock.
-ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const MoonModel& moon);
+ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const MoonModel& moon,
+                         View view = View::north);
 
 }  // namespace tidewell

@@ -29,7 +29,8 @@ std::optional<double> diskInstantOf(const Request& request, const TidewellState&
 
 int printChartFactsOnCommandLine(const Request& request) {
     const TidewellState state = requestedChart(request, console::systemLocalTime());
-    const ChartFacts facts = chartFactsFor(state.date, state.texts(), state.moon);
+    const ChartFacts facts =
+        chartFactsFor(state.date, state.texts(), state.moon, skySettingOf(request).view);
     const std::vector<ChartSaying> sayings = chartSayings(facts);
     // The true Moon adds the sky of the place.
     std::optional<SkyFacts> sky;

@@ -6,9 +6,10 @@ namespace tidewell {
 
 std::unique_ptr<console::ShownPicture> chartPicture(const TypedDate& date,
                                                     const console::LocalTime& clock,
-                                                    const MoonModel& moon) {
+                                                    const MoonModel& moon, const SkySetting& sky) {
     return console::pictureAtFirstKeyWait(
-        [&date, &moon](console::Console& console) { runTidewell(console, date, moon); }, clock);
+        [&date, &moon, &sky](console::Console& console) { runTidewell(console, date, moon, sky); },
+        clock);
 }
 
 }  // namespace tidewell

@@ -15,6 +15,7 @@ namespace tidewell {
 // screens runs, from start-up on, on a host without window or keys.
 std::unique_ptr<console::ShownPicture> chartPicture(const TypedDate& date,
                                                     const console::LocalTime& clock,
-                                                    const MoonModel& moon = meanMoon());
+                                                    const MoonModel& moon = meanMoon(),
+                                                    const SkySetting& sky = {});
 
 }  // namespace tidewell

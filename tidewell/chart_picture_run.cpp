@@ -22,8 +22,9 @@ namespace {
 
 console::WriteResult writeChartPicture(const Request& request, const console::HostOptions& options,
                                        console::FileReplacement& file) {
-    const auto shown = chartPicture(
-        *request.date, pictureClock(request, console::systemLocalTime()), moonModelOf(request));
+    const auto shown =
+        chartPicture(*request.date, pictureClock(request, console::systemLocalTime()),
+                     moonModelOf(request), skySettingOf(request));
     console::PngBytes png = console::encodeFramePng(shown->page, options.windowScale,
                                                     shown->palette, pictureTextOf(request));
     if (!png) {

@@ -406,6 +406,13 @@ View viewOf(const Request& request) {
     return request.view.value_or(viewFrom(observerPlaceOf(request)));
 }
 
+SkySetting skySettingOf(const Request& request) {
+    if (request.moon != MoonChoice::trueMoon) {
+        return {};
+    }
+    return {observerPlaceOf(request), viewOf(request)};
+}
+
 std::string windowTitleOf(const Request& request) {
     if (request.moon != MoonChoice::trueMoon) {
         return "";

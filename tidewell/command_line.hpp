@@ -64,6 +64,8 @@ struct Request {
 std::optional<ObserverPlace> observerPlaceOf(const Request& request);
 // The view: --view, else the place's hemisphere.
 View viewOf(const Request& request);
+// Both, for the true Moon's run; the mean month's sees from nowhere, the northern way.
+SkySetting skySettingOf(const Request& request);
 
 // The whole command line: the host options (or help, version or a refusal) and the request.
 struct TidewellCommandLine {

@@ -23,7 +23,8 @@ void reportFailure(std::string_view what) {
 int openWindow(const tidewell::Request& request, console::HostOptions options) {
     options.windowTitle = tidewell::windowTitleOf(request);
     return console::runInWindow(info, options, [&request](console::Console& console) {
-        tidewell::runTidewell(console, request.date, tidewell::moonModelOf(request));
+        tidewell::runTidewell(console, request.date, tidewell::moonModelOf(request),
+                              tidewell::skySettingOf(request));
     });
 }
 

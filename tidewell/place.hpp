@@ -46,4 +46,10 @@ std::string placeDescription(const ObserverPlace& place);
 enum class View { north, south };
 View viewFrom(const std::optional<ObserverPlace>& place);
 
+// Where a run of the true Moon sees the sky from, and which way up.
+struct SkySetting {
+    std::optional<ObserverPlace> place;
+    View view = View::north;
+};
+
 }  // namespace tidewell

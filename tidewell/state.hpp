@@ -9,6 +9,7 @@
 #include "tidewell/chart_date.hpp"
 #include "tidewell/moon_age.hpp"
 #include "tidewell/moon_model.hpp"
+#include "tidewell/place.hpp"
 
 namespace tidewell {
 
@@ -39,6 +40,8 @@ struct TidewellState {
     std::optional<TypedDate> presetDate;
     // The moon model of the run, chosen before it starts.
     std::reference_wrapper<const MoonModel> moon = meanMoon();
+    // The place and the view of the true Moon's run.
+    SkySetting sky;
 
     // List lines of P still to print; a printing run goes on while above 0.
     std::int16_t fullMoonsLeft = 0;

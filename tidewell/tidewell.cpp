@@ -48,10 +48,11 @@ void runTidewell(console::Console& console) {
 }
 
 void runTidewell(console::Console& console, const std::optional<TypedDate>& date,
-                 const MoonModel& moon) {
+                 const MoonModel& moon, const SkySetting& sky) {
     TidewellState state;
     state.presetDate = date;
     state.moon = moon;
+    state.sky = sky;
     runTidewell(console, state);
 }
 

@@ -18,7 +18,7 @@ Screen runScreen(Screen screen, TidewellState& state, console::Console& console)
 // The same with the first date entry taking a date (if any) as if it was typed at the prompts,
 // and with the moon of a model other than the mean month.
 [[noreturn]] void runTidewell(console::Console& console, const std::optional<TypedDate>& date,
-                              const MoonModel& moon = meanMoon());
+                              const MoonModel& moon = meanMoon(), const SkySetting& sky = {});
 // The same on a given state, so that a test can look at it after the run.
 [[noreturn]] void runTidewell(console::Console& console, TidewellState& state);
 

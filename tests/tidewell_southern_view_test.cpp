@@ -1,0 +1,94 @@
+// The southern view: for a place south of the equator the chart's moons are mirrored, and its
+// seasons, its day and night note and its equinoxes and solstices are the south's; the orbit
+// picture, seen from above the north pole, stays.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "testkit/golden.hpp"
+#include "tidewell/almanac.hpp"
+#include "tidewell/chart_facts.hpp"
+#include "tidewell/screens.hpp"
+#include "tidewell/true_moon_model.hpp"
+#include "tidewell_dates.hpp"
+#include "tidewell_harness.hpp"
+#include "tidewell_menu_scenarios.hpp"
+#include "tidewell_time_zone.hpp"
+
+namespace {
+
+using tidewell::View;
+using tidewell_test::CivilDate;
+using tidewell_test::runFrom;
+using tidewell_test::TidewellRun;
+using tidewell_test::ZoneForTest;
+
+std::unique_ptr<TidewellRun> sydneyRun(View view) {
+    auto run = std::make_unique<TidewellRun>();
+    run->state.moon = tidewell::trueMoon();
+    run->state.sky = {tidewell::placeOfZone("Australia/Sydney"), view};
+    return run;
+}
+
+TEST(SouthernView, SydneyOn3March2026HasSummerAndLongerDays) {
+    const tidewell::ChartFacts north =
+        tidewell::chartFactsFor({2026, 3, 3}, {}, tidewell::trueMoon(), View::north);
+    const tidewell::ChartFacts south =
+        tidewell::chartFactsFor({2026, 3, 3}, {}, tidewell::trueMoon(), View::south);
+    EXPECT_EQ(north.monthTable.halves[0].seasonBegan, "Winter began");
+    EXPECT_EQ(south.monthTable.halves[0].seasonBegan, "Summer began");
+    EXPECT_EQ(north.dayLengthNote, "  (Nights are longer than days)");
+    EXPECT_EQ(south.dayLengthNote, "  (Days are longer than nights)");
+}
+
+TEST(SouthernView, EveryTextHasItsOpposite) {
+    const struct {
+        const char* north;
+        const char* south;
+    } cases[] = {
+        {"Winter began", "Summer began"},
+        {"Spring began", "Autumn began"},
+        {"Vernal Equinox", "Autumnal Equinox"},
+        {"Winter Solstice", "Summer Solstice"},
+        {"  (Longest night of the year)", "  (Longest day of the year)"},
+        {"  (Day and night are equal)", "  (Day and night are equal)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tidewell::southernCounterpartOf(c.north), c.south);
+        EXPECT_EQ(tidewell::southernCounterpartOf(c.south), c.north);
+    }
+}
+
+TEST(SouthernView, MirrorsTheMoonsOfTheStripOnly) {
+    const ZoneForTest zone("Australia/Sydney");
+    const CivilDate date{2026, 3, 10};
+    auto north = sydneyRun(View::north);
+    runFrom(*north, date, "");
+    auto south = sydneyRun(View::south);
+    runFrom(*south, date, "");
+    ASSERT_EQ(south->nextScreen, tidewell::Screen::menu);
+    const console::Page& northPage = north->console.page(0);
+    const console::Page& southPage = south->console.page(0);
+    // The first quarter's moon, centred at x 160: each row reads backwards.
+    for (int yPx = 51; yPx <= 97; ++yPx) {
+        for (int d = 1; d <= 24; ++d) {
+            EXPECT_EQ(southPage.at(160 - d, yPx), northPage.at(160 + d, yPx)) << d << "," << yPx;
+        }
+    }
+    // The orbit, the Earth and the Sun below the strip are the same.
+    for (int yPx = 190; yPx < 350; ++yPx) {
+        for (int xPx = 300; xPx < 640; ++xPx) {
+            if (northPage.at(xPx, yPx) != southPage.at(xPx, yPx)) {
+                // Only the text of the season and the day and night note may differ.
+                ASSERT_TRUE(yPx >= 294 && yPx < 322 || yPx >= 182 && yPx < 196)
+                    << xPx << "," << yPx;
+            }
+        }
+    }
+    testkit::expectMatchesGolden(southPage, south->console.palette(),
+                                 "true_moon_chart_south_sydney_2026_3_10");
+}
+
+}  // namespace
