@@ -341,6 +341,8 @@ function siteTests(where, folder) {
 
   for (const viewport of [{width: 800, height: 600}, {width: 640, height: 480},
                           {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+                           hasTouch: true},
+                          {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true,
                            hasTouch: true}]) {
     test(`at ${viewport.width} x ${viewport.height} the whole screen and three printed lines ` +
          `are in sight without scrolling (${where})`, async () => {
