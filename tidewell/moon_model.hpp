@@ -27,7 +27,7 @@ struct FullMoonInstant {
     std::int64_t computedUnixSeconds = 0;  // UTC, the computed instant to the second
     // The kind of the lunar eclipse at this full moon ("total", "partial", "penumbral"); empty
     // for none.
-    std::string_view eclipse;
+    std::string_view eclipse{};
 };
 
 // The farthest a full-moon step moves the date: a month and a day, with a day to spare.

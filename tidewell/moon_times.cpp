@@ -45,14 +45,19 @@ std::string isoCell(const std::optional<ShownTime>& time) {
 }
 
 std::string jsonTime(const std::optional<ShownTime>& time) {
-    return time ? "\"" + isoTimeText(*time) + "\"" : std::string("null");
+    if (!time) {
+        return "null";
+    }
+    std::string quoted("\"");
+    quoted.append(isoTimeText(*time)).push_back('"');
+    return quoted;
 }
 
 std::string utcStamp(std::int64_t unixSeconds) {
     const calendar::CalendarDate date =
         calendar::dateOfDaySerial(calendar::daySerialOfUnixSeconds(unixSeconds));
     const std::int64_t second = calendar::secondOfDay(unixSeconds);
-    std::array<char, 32> text{};
+    std::array<char, 64> text{};
     std::snprintf(text.data(), text.size(), "%04lld%02d%02dT%02lld%02lld%02lldZ",
                   static_cast<long long>(date.year), date.month, date.day,
                   static_cast<long long>(second / 3600), static_cast<long long>(second / 60 % 60),

@@ -28,11 +28,14 @@ constexpr int maxLinkHops = 40;
 // file's own name is cut short where the whole would pass the longest name a folder takes.
 std::string temporaryName(const std::string& path, int attempt) {
     const std::filesystem::path target(path);
-    const std::string suffix =
-        "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
+    std::string suffix(".");
+    suffix.append(std::to_string(::getpid())).append(".").append(std::to_string(attempt));
+    suffix.append(".tmp");
     const std::string name = target.filename().string();
     const std::size_t room = NAME_MAX - 1 - suffix.size();
-    return (target.parent_path() / ("." + name.substr(0, room) + suffix)).string();
+    std::string hidden(".");
+    hidden.append(name, 0, room).append(suffix);
+    return (target.parent_path() / hidden).string();
 }
 
 // Where a chain of symbolic links whose last file is missing leads: the file to create.

@@ -152,8 +152,8 @@ const char* stopMessage(StopSignal signal) {
 }
 
 Readiness waitForStopOr(int fd, Direction direction) {
-    std::array<pollfd, 2> watched{{{fd, direction == Direction::reading ? POLLIN : POLLOUT, 0},
-                                   {wakeReadFd.load(), POLLIN, 0}}};
+    const short events = direction == Direction::reading ? POLLIN : POLLOUT;
+    std::array<pollfd, 2> watched{{{fd, events, 0}, {wakeReadFd.load(), POLLIN, 0}}};
     const nfds_t count = watched[1].fd >= 0 ? 2 : 1;
     for (;;) {
         if (stopSignal() != StopSignal::none) {
