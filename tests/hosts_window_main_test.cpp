@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "console/console.hpp"
 #include "hosts/program_main.hpp"
@@ -26,17 +26,12 @@ constexpr console::ProgramInfo probe{"Probe", "1.0.0", "A program that ends at o
 class RunInWindow : public testing::Test {
   protected:
     void SetUp() override {
-        const std::optional<std::string> xvfb = testkit::findOnPath("Xvfb");
-        if (!xvfb) {
-            GTEST_SKIP() << "Xvfb is needed for a window";
+        testkit::StartedDisplay started = testkit::startVirtualDisplay();
+        if (!started.display) {
+            GTEST_SKIP() << started.whyNot;
         }
-        display_ = std::make_unique<testkit::VirtualDisplay>(*xvfb);
-        if (display_->name().empty()) {
-            GTEST_SKIP() << "the virtual X display did not start";
-        }
-        ::setenv("DISPLAY", display_->name().c_str(), 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::unsetenv("WAYLAND_DISPLAY");
+        display_ = std::move(started.display);
+        testkit::openWindowsOn(*display_);
     }
 
     // Runs the program in its window and ends the process with runInWindow's exit code,

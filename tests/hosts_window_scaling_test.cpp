@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console.hpp"
@@ -109,17 +110,12 @@ std::vector<double> columnWidths(XImage* image, const console::PixelRect& frame)
 class WindowScaling : public testing::TestWithParam<console::PixelScaling> {
   protected:
     void SetUp() override {
-        const std::optional<std::string> xvfb = testkit::findOnPath("Xvfb");
-        if (!xvfb) {
-            GTEST_SKIP() << "Xvfb is needed for a window";
+        testkit::StartedDisplay started = testkit::startVirtualDisplay();
+        if (!started.display) {
+            GTEST_SKIP() << started.whyNot;
         }
-        display_ = std::make_unique<testkit::VirtualDisplay>(*xvfb);
-        if (display_->name().empty()) {
-            GTEST_SKIP() << "the virtual X display did not start";
-        }
-        ::setenv("DISPLAY", display_->name().c_str(), 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::unsetenv("WAYLAND_DISPLAY");
+        display_ = std::move(started.display);
+        testkit::openWindowsOn(*display_);
         console::HostOptions options;
         options.pixels = GetParam();
         program_ = fork();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testkit/real_program.hpp"
@@ -36,14 +36,11 @@ using Connection = std::unique_ptr<Display, DisplayCloser>;
 class X11ErrorFilter : public testing::Test {
   protected:
     void SetUp() override {
-        const std::optional<std::string> xvfb = testkit::findOnPath("Xvfb");
-        if (!xvfb) {
-            GTEST_SKIP() << "Xvfb is needed for an X server to talk to";
+        testkit::StartedDisplay started = testkit::startVirtualDisplay();
+        if (!started.display) {
+            GTEST_SKIP() << started.whyNot;
         }
-        server_ = std::make_unique<testkit::VirtualDisplay>(*xvfb);
-        if (server_->name().empty()) {
-            GTEST_SKIP() << "the virtual X display did not start";
-        }
+        server_ = std::move(started.display);
         seenByTheHandlerBefore.clear();
         XSetErrorHandler(noteError);
         console::letLateWakeupsPass();

@@ -70,20 +70,13 @@ std::uint32_t pixelAt(const std::uint8_t* row, const PageSample& column,
     return mixed(colours[row[column.first] & 15], colours[row[column.second] & 15], column.weight);
 }
 
-// The first of the samples that reach page pixel `pagePixel` or a later one.
-int firstReaching(const std::vector<PageSample>& samples, int pagePixel) {
+// The first of the samples whose side (first or second page pixel) is pagePixel or a later
+// one: with second, the first sample that reaches pagePixel; with first, the first that takes
+// only pagePixel and later ones.
+int firstSampleAt(const std::vector<PageSample>& samples, int PageSample::*side, int pagePixel) {
     return static_cast<int>(std::partition_point(samples.begin(), samples.end(),
-                                                 [pagePixel](const PageSample& sample) {
-                                                     return sample.second < pagePixel;
-                                                 }) -
-                            samples.begin());
-}
-
-// The first of the samples that take only page pixel `pagePixel` and later ones.
-int firstFrom(const std::vector<PageSample>& samples, int pagePixel) {
-    return static_cast<int>(std::partition_point(samples.begin(), samples.end(),
-                                                 [pagePixel](const PageSample& sample) {
-                                                     return sample.first < pagePixel;
+                                                 [side, pagePixel](const PageSample& sample) {
+                                                     return sample.*side < pagePixel;
                                                  }) -
                             samples.begin());
 }
@@ -181,10 +174,10 @@ PixelRect WindowPicture::redraw(const WindowPixels& window) {
 }
 
 PixelRect WindowPicture::drawFrameArea(const PixelRect& changed, const WindowPixels& window) const {
-    const int left = firstReaching(columns_, changed.x);
-    const int right = firstFrom(columns_, changed.x + changed.width);
-    const int top = firstReaching(rows_, changed.y);
-    const int bottom = firstFrom(rows_, changed.y + changed.height);
+    const int left = firstSampleAt(columns_, &PageSample::second, changed.x);
+    const int right = firstSampleAt(columns_, &PageSample::first, changed.x + changed.width);
+    const int top = firstSampleAt(rows_, &PageSample::second, changed.y);
+    const int bottom = firstSampleAt(rows_, &PageSample::first, changed.y + changed.height);
     std::array<std::uint32_t, attributeCount> attributePixels{};
     for (int attribute = 0; attribute < attributeCount; ++attribute) {
         attributePixels[attribute] = colours_[palette_[attribute]];

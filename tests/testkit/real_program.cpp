@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 // Last: its macros (None, Status, True, ...) would clash with names in the headers above.
 #include <X11/Xlib.h>
@@ -329,6 +330,24 @@ VirtualDisplay::VirtualDisplay(const std::string& xvfbPath)
     if (numbered && out.find('\n') != std::string::npos) {
         name_ = std::string(":").append(out, 0, out.find('\n'));
     }
+}
+
+StartedDisplay startVirtualDisplay() {
+    const std::optional<std::string> xvfb = findOnPath("Xvfb");
+    if (!xvfb) {
+        return {nullptr, "Xvfb is needed for an X display"};
+    }
+    auto display = std::make_unique<VirtualDisplay>(*xvfb);
+    if (display->name().empty()) {
+        return {nullptr, "the virtual X display did not start"};
+    }
+    return {std::move(display), {}};
+}
+
+void openWindowsOn(const VirtualDisplay& display) {
+    ::setenv("DISPLAY", display.name().c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::unsetenv("WAYLAND_DISPLAY");
 }
 
 ProgramWindow::ProgramWindow(const VirtualDisplay& display, const std::string& xdotoolPath,

@@ -86,6 +86,16 @@ class VirtualDisplay {
     std::string name_;
 };
 
+// A virtual display started for a test, or none and why not (no Xvfb, or it did not start).
+struct StartedDisplay {
+    std::unique_ptr<VirtualDisplay> display;
+    std::string whyNot;
+};
+StartedDisplay startVirtualDisplay();
+// Makes the windows of this process, and of the children it starts, open on the display,
+// without sound and without trying Wayland.
+void openWindowsOn(const VirtualDisplay& display);
+
 // A program running in its window on a virtual display, typed into with xdotool.
 class ProgramWindow {
   public:

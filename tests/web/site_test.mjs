@@ -90,6 +90,22 @@ async function startPrintRun(page, count) {
   await page.keyboard.press('Enter');
 }
 
+// A new page of the context whose requests for files that end in `suffix` wait for release().
+async function pageHolding(context, suffix) {
+  const page = await context.newPage();
+  await page.setRequestInterception(true);
+  let release;
+  const held = new Promise(resolve => { release = resolve; });
+  page.on('request', request => {
+    if (request.url().endsWith(suffix)) {
+      held.then(() => request.continue());
+    } else {
+      request.continue();
+    }
+  });
+  return {page, release};
+}
+
 function siteTests(where, folder) {
   let server;
   let base;
@@ -395,18 +411,8 @@ function siteTests(where, folder) {
 
   test(`keys typed before the page's script has run are taken (${where})`, async () => {
     const context = await chromium.browser.createBrowserContext();
-    const page = await context.newPage();
+    const {page, release: releaseScript} = await pageHolding(context, '/tidewell.js');
     await fixClock(page);
-    await page.setRequestInterception(true);
-    let releaseScript;
-    const held = new Promise(resolve => { releaseScript = resolve; });
-    page.on('request', request => {
-      if (request.url().endsWith('/tidewell.js')) {
-        held.then(() => request.continue());
-      } else {
-        request.continue();
-      }
-    });
     // The load ends only when the script has come.
     const loaded = page.goto(`${base}/tidewell.html`);
     await page.waitForSelector('#screen');
@@ -592,17 +598,7 @@ function siteTests(where, folder) {
 
   test(`keys typed while the program loads are taken (${where})`, async () => {
     const context = await chromium.browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setRequestInterception(true);
-    let releaseProgram;
-    const held = new Promise(resolve => { releaseProgram = resolve; });
-    page.on('request', request => {
-      if (request.url().endsWith('.wasm')) {
-        held.then(() => request.continue());
-      } else {
-        request.continue();
-      }
-    });
+    const {page, release: releaseProgram} = await pageHolding(context, '.wasm');
     await page.goto(`${base}/quillmark.html`);
     await typeKeys(page, '1234567\n');
     assert.equal(await page.$eval('#loading', notice => notice.hidden), false);
