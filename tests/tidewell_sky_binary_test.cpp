@@ -118,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--true-moon", "--moon-times", "0"},
                     "--moon-times '0': the count is a whole number from 1 to 1000000"},
         RefusalCase{{"--true-moon", "--moon-times", "2", "--format", "xml"},
-                    "--format 'xml': the format is text, csv, ics or json"}),
+                    "--format 'xml': the format is text, csv, ics or json"},
+        RefusalCase{{"--true-moon", "--facts", "--sky"}, "--sky goes with --png only"},
+        RefusalCase{{"--sky", "--png", "x.png", "--date", "2026-03-03"},
+                    "--sky goes with --true-moon only"}),
     testkit::refusalCaseName);
 
 }  // namespace

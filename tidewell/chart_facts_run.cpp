@@ -14,18 +14,6 @@
 #include "tidewell/sky_sayings.hpp"
 
 namespace tidewell {
-namespace {
-
-// The instant of the disk: the --time of the date where it is given, else local noon.
-std::optional<double> diskInstantOf(const Request& request, const TidewellState& state) {
-    if (!request.time) {
-        return std::nullopt;
-    }
-    return localMidnight(dayCountOf(state.date)) + request.time->hour * 3600 +
-           request.time->minute * 60 + request.time->second;
-}
-
-}  // namespace
 
 int printChartFactsOnCommandLine(const Request& request) {
     const TidewellState state = requestedChart(request, console::systemLocalTime());
@@ -36,7 +24,7 @@ int printChartFactsOnCommandLine(const Request& request) {
     std::optional<SkyFacts> sky;
     if (request.moon == MoonChoice::trueMoon) {
         sky = skyFactsFor(observerPlaceOf(request), dayCountOf(state.date),
-                          diskInstantOf(request, state));
+                          diskInstantOf(request, dayCountOf(state.date)));
     }
     const std::string text =
         request.format == ListFormat::json

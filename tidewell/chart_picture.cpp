@@ -1,5 +1,6 @@
 #include "tidewell/chart_picture.hpp"
 
+#include "tidewell/sky_page.hpp"
 #include "tidewell/tidewell.hpp"
 
 namespace tidewell {
@@ -9,6 +10,19 @@ std::unique_ptr<console::ShownPicture> chartPicture(const TypedDate& date,
                                                     const MoonModel& moon, const SkySetting& sky) {
     return console::pictureAtFirstKeyWait(
         [&date, &moon, &sky](console::Console& console) { runTidewell(console, date, moon, sky); },
+        clock);
+}
+
+std::unique_ptr<console::ShownPicture> skyPicture(std::int64_t daySerial,
+                                                  const console::LocalTime& clock,
+                                                  const SkySetting& sky,
+                                                  std::optional<double> diskUnix) {
+    return console::pictureAtFirstKeyWait(
+        [&](console::Console& console) {
+            console.selectGraphicsMode(0, 0);
+            drawSkyPage(skyFactsFor(sky.place, daySerial, diskUnix), sky.view, console);
+            console.waitKey();
+        },
         clock);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "console/clock.hpp"
 #include "hosts/headless/first_key_picture.hpp"
@@ -17,5 +19,11 @@ std::unique_ptr<console::ShownPicture> chartPicture(const TypedDate& date,
                                                     const console::LocalTime& clock,
                                                     const MoonModel& moon = meanMoon(),
                                                     const SkySetting& sky = {});
+
+// The sky page of a date at the place, as S shows it, its disk at an instant or at local noon.
+std::unique_ptr<console::ShownPicture> skyPicture(std::int64_t daySerial,
+                                                  const console::LocalTime& clock,
+                                                  const SkySetting& sky,
+                                                  std::optional<double> diskUnix);
 
 }  // namespace tidewell

@@ -22,9 +22,12 @@ namespace {
 
 console::WriteResult writeChartPicture(const Request& request, const console::HostOptions& options,
                                        console::FileReplacement& file) {
+    const console::LocalTime clock = pictureClock(request, console::systemLocalTime());
+    const std::int64_t day = dayCountOf(requestedChart(request, clock).date);
     const auto shown =
-        chartPicture(*request.date, pictureClock(request, console::systemLocalTime()),
-                     moonModelOf(request), skySettingOf(request));
+        request.sky
+            ? skyPicture(day, clock, skySettingOf(request), diskInstantOf(request, day))
+            : chartPicture(*request.date, clock, moonModelOf(request), skySettingOf(request));
     console::PngBytes png = console::encodeFramePng(shown->page, options.windowScale,
                                                     shown->palette, pictureTextOf(request));
     if (!png) {

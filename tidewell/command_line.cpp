@@ -11,6 +11,7 @@
 #include "tidewell/date_entry.hpp"
 #include "tidewell/month_table.hpp"
 #include "tidewell/moon_age.hpp"
+#include "tidewell/sky_facts.hpp"
 #include "tidewell/true_moon_model.hpp"
 
 namespace tidewell {
@@ -55,6 +56,9 @@ constexpr console::ProgramOption options[] = {
      "with --true-moon, the Moon and the seasons as the\n"
      "northern or southern hemisphere sees them (default: the\n"
      "place's)"},
+    {"--sky", "", "",
+     "with --true-moon and --png, write the sky page of --date\n"
+     "in place of the chart"},
     {"--moon-times", "N", "a whole number from 1 to 1000000",
      "with --true-moon, print N days from --date (default:\n"
      "today) of moonrise, transit, moonset, sunrise, sunset and\n"
@@ -72,6 +76,8 @@ constexpr console::ProgramInfo info{
     "  N  next day            B  previous day\n"
     "  F  next full moon      P  print a list of coming full moons\n"
     "  I  information pages   Q  quit\n"
+    "  S  with --true-moon: the sky page of the date at the place\n"
+    "     (any key returns)\n"
 
     "  any other key goes back to the title page for a new date.",
     options,
@@ -84,7 +90,9 @@ constexpr console::ProgramInfo info{
     "[--true-moon] --facts [--date YYYY-MM-DD] [--format text|json]\n"
     "--true-moon [--place LAT,LON] [--view north|south] ...\n"
     "--true-moon --moon-times N [--date YYYY-MM-DD]\n"
-    "  [--place LAT,LON] [--format text|csv|json|ics]",
+    "  [--place LAT,LON] [--format text|csv|json|ics]\n"
+    "--true-moon --sky --date YYYY-MM-DD --png FILE [--place LAT,LON]\n"
+    "  [--time HH:MM:SS]",
     "tidewell --date 1992-12-09                 the chart of 9 December 1992\n"
     "tidewell --full-moons 12                   the next twelve full moons\n"
     "tidewell --full-moons 3 --date -44-03-15   three from 15 March of year -44\n"
@@ -205,6 +213,7 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
                    : commandLine.gave("--facts")      ? Request::Mode::facts
                    : commandLine.gave("--moon-times") ? Request::Mode::moonTimes
                                                       : Request::Mode::window;
+    request.sky = commandLine.gave("--sky");
     for (const console::GivenOption& option : commandLine.programOptions) {
         const std::string& value = option.value;
         if (option.name == "--date") {
@@ -292,11 +301,14 @@ std::optional<std::string> refusedBeside(const console::CommandLine& commandLine
 std::optional<std::string> combinationRefusal(const console::CommandLine& commandLine,
                                               const Request& request) {
     if (request.moon != MoonChoice::trueMoon) {
-        for (const std::string_view skyOption : {"--place", "--view", "--moon-times"}) {
+        for (const std::string_view skyOption : {"--place", "--view", "--moon-times", "--sky"}) {
             if (commandLine.gave(skyOption)) {
                 return std::string(skyOption) + " goes with --true-moon only";
             }
         }
+    }
+    if (request.sky && request.mode != Request::Mode::picture) {
+        return std::string("--sky goes with --png only");
     }
     switch (request.mode) {
         case Request::Mode::moonTimes:
@@ -404,6 +416,14 @@ std::optional<ObserverPlace> observerPlaceOf(const Request& request) {
 
 View viewOf(const Request& request) {
     return request.view.value_or(viewFrom(observerPlaceOf(request)));
+}
+
+std::optional<double> diskInstantOf(const Request& request, std::int64_t daySerial) {
+    if (!request.time) {
+        return std::nullopt;
+    }
+    return localMidnight(daySerial) + request.time->hour * 3600 + request.time->minute * 60 +
+           request.time->second;
 }
 
 SkySetting skySettingOf(const Request& request) {

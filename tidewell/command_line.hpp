@@ -57,6 +57,7 @@ struct Request {
     std::optional<astronomy::Place> place;                    // --place
     std::optional<View> view;                                 // --view
     int moonTimesCount = 0;
+    bool sky = false;  // --sky: --png writes the sky page
 };
 
 // The place of a request: --place, else the principal place of the time zone in use; none
@@ -64,6 +65,9 @@ struct Request {
 std::optional<ObserverPlace> observerPlaceOf(const Request& request);
 // The view: --view, else the place's hemisphere.
 View viewOf(const Request& request);
+// The instant of the sky's disk on a date: its --time where one is given, else none (local
+// noon).
+std::optional<double> diskInstantOf(const Request& request, std::int64_t daySerial);
 // Both, for the true Moon's run; the mean month's sees from nowhere, the northern way.
 SkySetting skySettingOf(const Request& request);
 

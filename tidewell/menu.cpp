@@ -11,6 +11,7 @@
 #include "tidewell/chart.hpp"
 #include "tidewell/full_moons.hpp"
 #include "tidewell/info_pages.hpp"
+#include "tidewell/true_moon_model.hpp"
 
 namespace tidewell {
 namespace {
@@ -79,6 +80,10 @@ Screen dispatch(const std::string& key, TidewellState& state, console::Console& 
     }
     if (key == "Q") {
         return Screen::exitSequence;
+    }
+    // The sky page needs the real Moon; with the mean month S is no command.
+    if (key == "S" && &state.moon.get() == &trueMoon()) {
+        return Screen::skyPage;
     }
     return Screen::keyFallback;
 }

@@ -19,6 +19,9 @@ enum class Screen {
     // P: asks how many full moons to print when no printing run is going on (0 keeps the
     // date), then moves as F does and prints the list line of the new date; then chart.
     printFullMoons,
+    // S with the true Moon: the sky page of the current date at the place; then chart after
+    // any key.
+    skyPage,
     // A key that is no command: clears the page; then dateEntry.
     keyFallback,
     // Blacks the screen out with shrinking boxes; then finished.

@@ -5,6 +5,7 @@
 #include "tidewell/full_moons.hpp"
 #include "tidewell/menu.hpp"
 #include "tidewell/quit.hpp"
+#include "tidewell/sky_page.hpp"
 #include "tidewell/title.hpp"
 
 namespace tidewell {
@@ -23,6 +24,8 @@ Screen runScreen(Screen screen, TidewellState& state, console::Console& console)
             return nextFullMoon(state, console);
         case Screen::printFullMoons:
             return printFullMoons(state, console);
+        case Screen::skyPage:
+            return skyPage(state, console);
         case Screen::keyFallback:
             return keyFallback(console);
         case Screen::exitSequence:
