@@ -82,7 +82,7 @@ TEST(SouthernView, MirrorsTheMoonsOfTheStripOnly) {
         for (int xPx = 300; xPx < 640; ++xPx) {
             if (northPage.at(xPx, yPx) != southPage.at(xPx, yPx)) {
                 // Only the text of the season and the day and night note may differ.
-                ASSERT_TRUE(yPx >= 294 && yPx < 322 || yPx >= 182 && yPx < 196)
+                ASSERT_TRUE((yPx >= 294 && yPx < 322) || (yPx >= 182 && yPx < 196))
                     << xPx << "," << yPx;
             }
         }
