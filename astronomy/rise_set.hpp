@@ -7,7 +7,7 @@
 
 // Rising, transit and setting of a body within a span of time, such as a local day.  The
 // function h - h0 (the geocentric altitude less the standard altitude of the event) is sampled
-// hourly and each change of sign is found to a tenth of a second; the transit is where the
+// every two hours and each change of sign is found to a tenth of a second; the transit is where the
 // hour angle passes zero.  The events follow the almanac's definitions: for the Moon the upper
 // limb on a horizon 34' below the true one (refraction, no air pressure model), parallax
 // included; for the Sun its centre 50' below.

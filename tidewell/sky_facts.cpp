@@ -165,7 +165,7 @@ SkyDay skyDayFor(const ObserverPlace& place, std::int64_t daySerial) {
     DayEventPair events = dayEventsAt(place, day.dayStartUnix, day.dayEndUnix);
     day.moon = std::move(events.moon);
     day.sun = std::move(events.sun);
-    day.litFraction = diskAt(place, true_moon::localNoon(daySerial)).litFraction;
+    day.litFraction = diskAt(std::nullopt, true_moon::localNoon(daySerial)).litFraction;
     return day;
 }
 
