@@ -83,8 +83,13 @@ mergeInto(LibraryManager.library, {
         consolePage.drawWholeScreen();
         consolePage.focusScreen();
       });
-      new ResizeObserver(consolePage.fitScreen)
-        .observe(consolePage.screen.canvas, {box: 'device-pixel-content-box'});
+      const sizes = new ResizeObserver(consolePage.fitScreen);
+      try {
+        sizes.observe(consolePage.screen.canvas, {box: 'device-pixel-content-box'});
+      } catch (error) {
+        // A browser that does not count device pixels is told of every change of the CSS size.
+        sizes.observe(consolePage.screen.canvas);
+      }
     },
 
     storedPixels: function () {
@@ -215,7 +220,11 @@ mergeInto(LibraryManager.library, {
       const down = Math.max(1, Math.ceil(height / 350));
       let prescaled = consolePage.prescaled;
       if (!prescaled || prescaled.width !== 640 * across || prescaled.height !== 350 * down) {
-        prescaled = new OffscreenCanvas(640 * across, 350 * down).getContext('2d', {alpha: false});
+        const canvas = typeof OffscreenCanvas === 'function' ?
+          new OffscreenCanvas(640 * across, 350 * down) :
+          Object.assign(document.createElement('canvas'), {width: 640 * across,
+                                                           height: 350 * down});
+        prescaled = canvas.getContext('2d', {alpha: false});
         consolePage.prescaled = prescaled;
         rect = {left: 0, top: 0, right: 640, bottom: 350};
       }
