@@ -126,11 +126,10 @@ constexpr console::LocalTime noon{2026, 12, 22, 12, 0, 0, 0};
 constexpr int pictureScale = 8;
 
 void pngRowByRow(benchmark::State& run) {
-    const std::unique_ptr<console::ShownPicture> shown =
+    const std::unique_ptr<hosts::ShownPicture> shown =
         tidewell::chartPicture({"1992", "12", "9"}, noon);
     for (auto _ : run) {
-        benchmark::DoNotOptimize(
-            console::encodeFramePng(shown->page, pictureScale, shown->palette));
+        benchmark::DoNotOptimize(hosts::encodeFramePng(shown->page, pictureScale, shown->palette));
     }
 }
 BENCHMARK(pngRowByRow)->Unit(benchmark::kMillisecond);
@@ -138,9 +137,9 @@ BENCHMARK(pngRowByRow)->Unit(benchmark::kMillisecond);
 // One encoding by libpng's simplified interface of the picture already scaled, into a buffer
 // known to be large enough.
 void pngOneEncodingFloor(benchmark::State& run) {
-    const std::unique_ptr<console::ShownPicture> shown =
+    const std::unique_ptr<hosts::ShownPicture> shown =
         tidewell::chartPicture({"1992", "12", "9"}, noon);
-    const console::FramePicture picture = console::framePicture(shown->page, pictureScale);
+    const hosts::FramePicture picture = hosts::framePicture(shown->page, pictureScale);
     std::array<std::uint8_t, 16 * 3> colourMap{};
     for (int attribute = 0; attribute < 16; ++attribute) {
         const console::Rgb rgb = console::attributeRgb(shown->palette, attribute);

@@ -67,7 +67,7 @@ BENCHMARK(placeMoonIcon);
 // The title page's big title, 528 x 42 pixels, each through the console's clip and colour
 // checks; the menu clock redraws a smaller text of this kind every second.
 void enlargedTitle(benchmark::State& state) {
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     auto console = std::make_unique<console::Console>(host);
     for (auto _ : state) {
         console::drawEnlargedText(*console, 30, 0, "The Phases of the Moon", 4, 3);

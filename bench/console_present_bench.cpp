@@ -13,23 +13,23 @@ namespace {
 
 // What the window host does with a present, into window pixels in memory: a window of twice
 // 640 x 480, as programs open by default.  Only the sending to the display is left out.
-class WindowHost : public console::HeadlessHost {
+class WindowHost : public hosts::HeadlessHost {
   public:
     static constexpr int widthPx = 1280;
     static constexpr int heightPx = 960;
 
-    WindowHost() : picture_(colours(), console::PixelScaling::sharp) {}
+    WindowHost() : picture_(colours(), hosts::PixelScaling::sharp) {}
 
     void present(const console::Page& page, const console::Palette& palette,
                  const console::PixelRect& changed) override {
         picture_.update(page, palette, changed);
         benchmark::DoNotOptimize(picture_.draw(
-            changed, console::WindowPixels{window_.data(), widthPx * 4, widthPx, heightPx}));
+            changed, hosts::WindowPixels{window_.data(), widthPx * 4, widthPx, heightPx}));
     }
 
   private:
-    static console::HardwarePixels colours() {
-        console::HardwarePixels colours{};
+    static hosts::HardwarePixels colours() {
+        hosts::HardwarePixels colours{};
         for (int colour = 0; colour < console::hardwareColourCount; ++colour) {
             const console::Rgb rgb = console::hardwareColourRgb(colour);
             colours[colour] = 0xFF000000U | (rgb.red << 16U) | (rgb.green << 8U) | rgb.blue;
@@ -37,7 +37,7 @@ class WindowHost : public console::HeadlessHost {
         return colours;
     }
 
-    console::WindowPicture picture_;
+    hosts::WindowPicture picture_;
     std::vector<std::uint32_t> window_ = std::vector<std::uint32_t>(widthPx * heightPx);
 };
 

@@ -11,7 +11,7 @@ namespace bench {
 // Tidewell on a headless host with the moon icon captured at start-up and the state as date
 // entry leaves it for 9 December 1992, ready for its chart.
 struct TidewellOn9December1992 {
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
     tidewell::TidewellState state;
 

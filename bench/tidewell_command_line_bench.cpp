@@ -59,9 +59,9 @@ BENCHMARK(fullMoonList)
 void chartPng(benchmark::State& run) {
     const int scale = static_cast<int>(run.range(0));
     for (auto _ : run) {
-        const std::unique_ptr<console::ShownPicture> shown =
+        const std::unique_ptr<hosts::ShownPicture> shown =
             tidewell::chartPicture({"1992", "12", "9"}, noon);
-        const console::PngBytes png = console::encodeFramePng(shown->page, scale, shown->palette);
+        const hosts::PngBytes png = hosts::encodeFramePng(shown->page, scale, shown->palette);
         benchmark::DoNotOptimize(png);
     }
 }
@@ -76,10 +76,10 @@ void chartRunToFirstKey(benchmark::State& run) {
 BENCHMARK(chartRunToFirstKey)->Unit(benchmark::kMillisecond);
 
 void framePng(benchmark::State& run) {
-    const std::unique_ptr<console::ShownPicture> shown =
+    const std::unique_ptr<hosts::ShownPicture> shown =
         tidewell::chartPicture({"1992", "12", "9"}, noon);
     for (auto _ : run) {
-        benchmark::DoNotOptimize(console::encodeFramePng(shown->page, 2, shown->palette));
+        benchmark::DoNotOptimize(hosts::encodeFramePng(shown->page, 2, shown->palette));
     }
 }
 BENCHMARK(framePng)->Unit(benchmark::kMillisecond);

@@ -106,7 +106,7 @@ std::vector<std::uint8_t> iconFrom(const console::Page& page, const console::Pix
 }
 
 console::Page tidewellMoon() {
-    auto host = std::make_unique<console::HeadlessHost>();
+    auto host = std::make_unique<hosts::HeadlessHost>();
     const auto console = std::make_unique<console::Console>(*host);
     tidewell::TidewellState state;
     tidewell::startUp(state, *console);
@@ -115,7 +115,7 @@ console::Page tidewellMoon() {
 }
 
 console::Page quillmarkResult() {
-    auto host = std::make_unique<console::HeadlessHost>();
+    auto host = std::make_unique<hosts::HeadlessHost>();
     host->type("5000\r");
     const auto console = std::make_unique<console::Console>(*host);
     try {
@@ -128,9 +128,8 @@ console::Page quillmarkResult() {
 
 bool writeIcon(const std::string& path, const console::Page& page, const console::PixelRect& crop,
                int iconSizePx, IconShape shape) {
-    if (console::writePngBytes(
-            path,
-            console::encodeRgbaPng(iconSizePx, iconSizePx, iconFrom(page, crop, iconSizePx, shape)))
+    if (hosts::writePngBytes(path, hosts::encodeRgbaPng(iconSizePx, iconSizePx,
+                                                        iconFrom(page, crop, iconSizePx, shape)))
             .ok()) {
         return true;
     }

@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int startCol = 1 + data[1] % console::textCols;
     driveEditor(steps, startCol - 1);
 
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     for (const Step& step : steps) {
         if (step.kind == Step::Kind::idle) {
             host.idle(step.idleMs);

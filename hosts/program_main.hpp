@@ -9,7 +9,9 @@
 #include "hosts/common/host_options.hpp"
 #include "hosts/files/line_printer.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::Console;
 
 // The arguments that follow the program name.
 std::vector<std::string_view> commandArguments(int argc, char** argv);
@@ -39,4 +41,4 @@ int runInWindow(const ProgramInfo& info, const HostOptions& options,
 int programMain(int argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Console&)>& program);
 
-}  // namespace console
+}  // namespace hosts

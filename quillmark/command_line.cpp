@@ -15,13 +15,13 @@ namespace quillmark {
 
 namespace {
 
-constexpr console::ProgramOption options[] = {
+constexpr hosts::ProgramOption options[] = {
     {"--unicode", "", "",
      "write each numeral on one line, a combining overline (U+0305)\n"
      "after each barred letter, in place of the bars above it"},
 };
 
-constexpr console::ProgramInfo info{
+constexpr hosts::ProgramInfo info{
     "Quillmark",
     "1.0.0",
     "Converts whole numbers of up to seven digits into Roman\n"
@@ -172,11 +172,11 @@ std::optional<std::string> conversionRefusal(const Entry& entry, NumeralStyle st
 
 }  // namespace
 
-const console::ProgramInfo& programInfo() {
+const hosts::ProgramInfo& programInfo() {
     return info;
 }
 
-std::optional<std::string> numbersCommandLineRefusal(const console::CommandLine& commandLine) {
+std::optional<std::string> numbersCommandLineRefusal(const hosts::CommandLine& commandLine) {
     for (const std::string_view windowOption : {"--fullscreen", "--scale", "--pixels"}) {
         if (commandLine.gave(windowOption)) {
             return std::string(windowOption) + " goes with the window, not with numbers";
@@ -188,7 +188,7 @@ std::optional<std::string> numbersCommandLineRefusal(const console::CommandLine&
     return std::nullopt;
 }
 
-NumeralStyle numeralStyle(const console::CommandLine& commandLine) {
+NumeralStyle numeralStyle(const hosts::CommandLine& commandLine) {
     return commandLine.gave("--unicode") ? NumeralStyle::unicode : NumeralStyle::printed;
 }
 

@@ -10,16 +10,16 @@ namespace quillmark {
 
 // What Quillmark tells about itself on its command line: its usage, options and keys; it takes
 // numbers and numerals as operands.
-const console::ProgramInfo& programInfo();
+const hosts::ProgramInfo& programInfo();
 
 // Why a command line that gives numbers is refused: the window's own options make no sense
 // without a window.  nullopt when it is taken.
-std::optional<std::string> numbersCommandLineRefusal(const console::CommandLine& commandLine);
+std::optional<std::string> numbersCommandLineRefusal(const hosts::CommandLine& commandLine);
 
 // How each conversion of digits is written: as P prints it, the bars on a line of their own
 // above the letters, or on one line with a combining overline after each barred letter.
 enum class NumeralStyle { printed, unicode };
-NumeralStyle numeralStyle(const console::CommandLine& commandLine);
+NumeralStyle numeralStyle(const hosts::CommandLine& commandLine);
 
 // An entry as the command line takes it: an operand, or a line of standard input, of which a
 // long one is given by its start alone.

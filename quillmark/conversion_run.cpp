@@ -20,7 +20,7 @@ namespace {
 // One run of conversions: the printer, the refusals so far, and how the run stopped.
 class ConversionRun {
   public:
-    ConversionRun(console::LinePrinter& printer, NumeralStyle style)
+    ConversionRun(hosts::LinePrinter& printer, NumeralStyle style)
         : blocks_(printer), style_(style) {}
 
     // false when the run must stop: the printer failed or a signal asks it to.
@@ -37,28 +37,28 @@ class ConversionRun {
             report(*refusal);
             refused_ = true;
         }
-        return written && console::stopSignal() == console::StopSignal::none;
+        return written && hosts::stopSignal() == hosts::StopSignal::none;
     }
 
     // Every line of standard input, each converted as soon as it is whole; what is converted
     // goes out before the run waits for more.
     bool convertStandardInput() {
-        console::InputLines input(STDIN_FILENO, enoughOfAnEntry);
+        hosts::InputLines input(STDIN_FILENO, enoughOfAnEntry);
         for (;;) {
             switch (input.next()) {
-                case console::InputLines::Next::line: {
-                    const console::LineStart& line = input.line();
+                case hosts::InputLines::Next::line: {
+                    const hosts::LineStart& line = input.line();
                     if (!convert({line.text, line.cut, line.digitsOnly})) {
                         return false;
                     }
                     break;
                 }
-                case console::InputLines::Next::needsRead:
+                case hosts::InputLines::Next::needsRead:
                     if (!blocks_.flush().ok() || !readMore(input)) {
                         return false;
                     }
                     break;
-                case console::InputLines::Next::end:
+                case hosts::InputLines::Next::end:
                     return true;
             }
         }
@@ -66,7 +66,7 @@ class ConversionRun {
 
     int finish() {
         if (const std::optional<int> exitCode =
-                console::exitAfterPrinting(blocks_, console::commandName(programInfo()))) {
+                hosts::exitAfterPrinting(blocks_, hosts::commandName(programInfo()))) {
             return *exitCode;
         }
         if (readError_ != 0) {
@@ -77,19 +77,19 @@ class ConversionRun {
     }
 
   private:
-    bool readMore(console::InputLines& input) {
+    bool readMore(hosts::InputLines& input) {
         for (;;) {
-            if (console::stopSignal() != console::StopSignal::none) {
+            if (hosts::stopSignal() != hosts::StopSignal::none) {
                 return false;
             }
             switch (input.read()) {
-                case console::InputLines::Read::done:
+                case hosts::InputLines::Read::done:
                     return true;
-                case console::InputLines::Read::interrupted:
+                case hosts::InputLines::Read::interrupted:
                     break;
-                case console::InputLines::Read::stopped:
+                case hosts::InputLines::Read::stopped:
                     return false;
-                case console::InputLines::Read::failed:
+                case hosts::InputLines::Read::failed:
                     readError_ = errno;
                     return false;
             }
@@ -97,10 +97,10 @@ class ConversionRun {
     }
 
     static void report(std::string_view message) {
-        std::cerr << console::commandName(programInfo()) << ": " << message << "\n";
+        std::cerr << hosts::commandName(programInfo()) << ": " << message << "\n";
     }
 
-    console::LineBlocks blocks_;
+    hosts::LineBlocks blocks_;
     NumeralStyle style_;
     bool refused_ = false;
     int readError_ = 0;
@@ -108,17 +108,16 @@ class ConversionRun {
 
 }  // namespace
 
-int convertOnCommandLine(const console::CommandLine& commandLine) {
-    const console::ProgramInfo& info = programInfo();
+int convertOnCommandLine(const hosts::CommandLine& commandLine) {
+    const hosts::ProgramInfo& info = programInfo();
     if (const std::optional<std::string> refusal = numbersCommandLineRefusal(commandLine)) {
-        return console::refuseCommandLine(info, *refusal);
+        return hosts::refuseCommandLine(info, *refusal);
     }
-    console::WriteResultOf<console::LinePrinter> printer =
-        console::openPrinter(commandLine.options);
+    hosts::WriteResultOf<hosts::LinePrinter> printer = hosts::openPrinter(commandLine.options);
     if (!printer) {
-        return console::exitAfterFailure(console::commandName(info), printer.failure());
+        return hosts::exitAfterFailure(hosts::commandName(info), printer.failure());
     }
-    const console::CaughtStopSignals stops;
+    const hosts::CaughtStopSignals stops;
     ConversionRun run(printer.value(), numeralStyle(commandLine));
     for (const std::string& operand : commandLine.operands) {
         const bool goOn =

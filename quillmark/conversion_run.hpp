@@ -9,6 +9,6 @@ namespace quillmark {
 // entry was converted, 1 when one was refused or the printer failed ("Device fault" and its
 // cause), the stop's after a stop signal (exitCodeAfterStop), 141 when the reader of a pipe
 // went away, 2 for a refused command line.
-int convertOnCommandLine(const console::CommandLine& commandLine);
+int convertOnCommandLine(const hosts::CommandLine& commandLine);
 
 }  // namespace quillmark

@@ -7,17 +7,16 @@
 #include "quillmark/screen.hpp"
 
 int main(int argc, char** argv) {
-    console::setProcessSignalDispositions();
-    const console::ProgramInfo& info = quillmark::programInfo();
-    const console::CommandLine commandLine =
-        console::parseCommandLine(console::commandArguments(argc, argv), info);
-    if (const std::optional<int> answered = console::answerCommandLine(commandLine, info)) {
+    hosts::setProcessSignalDispositions();
+    const hosts::ProgramInfo& info = quillmark::programInfo();
+    const hosts::CommandLine commandLine =
+        hosts::parseCommandLine(hosts::commandArguments(argc, argv), info);
+    if (const std::optional<int> answered = hosts::answerCommandLine(commandLine, info)) {
         return *answered;
     }
     if (!commandLine.operands.empty() || commandLine.gave("--unicode")) {
         return quillmark::convertOnCommandLine(commandLine);
     }
-    return console::runInWindow(info, commandLine.options, [](console::Console& console) {
-        quillmark::runQuillmark(console);
-    });
+    return hosts::runInWindow(info, commandLine.options,
+                              [](console::Console& console) { quillmark::runQuillmark(console); });
 }

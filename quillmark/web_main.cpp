@@ -5,7 +5,6 @@
 #include "quillmark/screen.hpp"
 
 int main(int argc, char** argv) {
-    return console::programMain(
-        argc, argv, quillmark::programInfo(),
-        [](console::Console& console) { quillmark::runQuillmark(console); });
+    return hosts::programMain(argc, argv, quillmark::programInfo(),
+                              [](console::Console& console) { quillmark::runQuillmark(console); });
 }

@@ -32,7 +32,7 @@ TEST(Cp437Text, EveryCharacterButTheBlankCellTypesBackAsItself) {
     for (int code = 1; code < 256; ++code) {
         SCOPED_TRACE(code);
         const std::string utf8 = console::utf8FromCp437(std::string(1, static_cast<char>(code)));
-        EXPECT_EQ(console::keysFromText(utf8),
+        EXPECT_EQ(hosts::keysFromText(utf8),
                   (std::vector{console::KeyEvent::character(static_cast<std::uint8_t>(code))}));
     }
 }

@@ -29,7 +29,7 @@ struct Screen {
     Screen() { page().pixels.fill(backdrop); }
     console::Page& page() { return console.page(0); }
 
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
 };
 

@@ -25,7 +25,7 @@ class ConsoleFailures : public testing::Test {
         return testkit::runProgram(console, program);
     }
 
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     Console console{host};
 };
 

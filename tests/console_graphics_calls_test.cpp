@@ -33,7 +33,7 @@ class ConsoleGraphics : public testing::Test {
         return exit.message;
     }
 
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     Console console{host};
 };
 
@@ -87,7 +87,7 @@ class FarOffCoordinates : public testing::TestWithParam<FarOffCall> {};
 // Coordinates far off the screen, infinite or not a number are held to the drawable range, so
 // a call draws only what falls on the screen and never fails.
 TEST_P(FarOffCoordinates, DrawOnlyWhatFallsOnTheScreen) {
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     Console console{host};
     console.selectGraphicsMode();
     EXPECT_EQ(testkit::runProgram(console, GetParam().draw).reason, ProgramExit::Reason::normalEnd);

@@ -25,7 +25,7 @@ class ConsoleKeys : public testing::Test {
         console.setColour(14);
     }
 
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     Console console{host};
 };
 

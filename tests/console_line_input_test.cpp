@@ -44,7 +44,7 @@ class ConsoleLineInput : public testing::Test {
         EXPECT_EQ(console.cursorCol(), c);
     }
 
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     Console console{host};
 };
 

@@ -28,7 +28,7 @@ class ConsolePages : public testing::Test {
         return testkit::runProgram(console, program);
     }
 
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     Console console{host};
 };
 

@@ -23,7 +23,7 @@ class PrintedText : public testing::Test {
 
     std::string row5() { return textRow(console.activePage(), 5); }
 
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
 };
 
@@ -100,7 +100,7 @@ TEST_F(PrintedText, EachPageKeepsItsOwnText) {
 }
 
 // Keeps the text of the pages it is shown.
-class TextReadingHost : public console::HeadlessHost {
+class TextReadingHost : public hosts::HeadlessHost {
   public:
     void present(const console::Page& page, const console::Palette& palette,
                  const console::PixelRect& changed) override {

@@ -32,7 +32,7 @@ class ConsoleText : public testing::Test {
         EXPECT_EQ(console.cursorCol(), col);
     }
 
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
 };
 
@@ -167,7 +167,7 @@ struct BadPosition {
 class ConsoleBadLocate : public testing::TestWithParam<BadPosition> {};
 
 TEST_P(ConsoleBadLocate, IsAnIllegalFunctionCall) {
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
     const console::ProgramExit exit = testkit::runProgram(
         console, [](console::Console& c) { c.locate(GetParam().row, GetParam().col); });
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, ConsoleBadLocate,
 
 TEST(ConsoleColour, OutsideTheSixteenAttributesIsAnIllegalFunctionCall) {
     for (const int colour : {-1, 16, 255}) {
-        console::HeadlessHost host;
+        hosts::HeadlessHost host;
         console::Console console{host};
         const console::ProgramExit exit =
             testkit::runProgram(console, [&](console::Console& c) { c.setColour(colour); });

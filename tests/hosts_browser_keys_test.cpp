@@ -6,9 +6,9 @@
 
 namespace {
 
-using console::BrowserKeyPress;
-using console::BrowserKeyUse;
 using console::KeyEvent;
+using hosts::BrowserKeyPress;
+using hosts::BrowserKeyUse;
 
 struct Case {
     const char* name;
@@ -63,7 +63,7 @@ TEST(BrowserKeys, KeyPressesGiveTheKeysTheWindowGives) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const console::BrowserKeyResult result = console::keysFromBrowser(c.press);
+        const hosts::BrowserKeyResult result = hosts::keysFromBrowser(c.press);
         EXPECT_EQ(result.keys, c.keys);
         EXPECT_EQ(result.use, c.keys.empty() ? BrowserKeyUse::none : BrowserKeyUse::consoleKeys);
     }
@@ -72,21 +72,20 @@ TEST(BrowserKeys, KeyPressesGiveTheKeysTheWindowGives) {
 TEST(BrowserKeys, AltWithEitherEnterTogglesFullScreenAndTypesNothing) {
     for (const char* code : {"Enter", "NumpadEnter"}) {
         SCOPED_TRACE(code);
-        const console::BrowserKeyResult result =
-            console::keysFromBrowser({"Enter", code, false, true});
+        const hosts::BrowserKeyResult result = hosts::keysFromBrowser({"Enter", code, false, true});
         EXPECT_EQ(result.use, BrowserKeyUse::fullscreenToggle);
         EXPECT_TRUE(result.keys.empty());
     }
 }
 
 TEST(BrowserKeys, EscapeGoesToTheProgramAndStaysWithTheBrowser) {
-    const console::BrowserKeyResult result = console::keysFromBrowser({"Escape", "Escape"});
+    const hosts::BrowserKeyResult result = hosts::keysFromBrowser({"Escape", "Escape"});
     EXPECT_EQ(result.use, BrowserKeyUse::sharedKeys);
     EXPECT_EQ(result.keys, std::vector<KeyEvent>{KeyEvent::character(27)});
 }
 
 TEST(BrowserKeys, F6TakesTheKeyboardOffTheScreen) {
-    const console::BrowserKeyResult result = console::keysFromBrowser({"F6", "F6"});
+    const hosts::BrowserKeyResult result = hosts::keysFromBrowser({"F6", "F6"});
     EXPECT_EQ(result.use, BrowserKeyUse::leaveScreen);
     EXPECT_TRUE(result.keys.empty());
 }

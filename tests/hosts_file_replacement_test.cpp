@@ -15,10 +15,10 @@
 
 namespace {
 
-using console::FileReplacement;
+using hosts::FileReplacement;
 
 std::unique_ptr<FileReplacement> opened(const std::filesystem::path& path) {
-    console::WriteResultOf<std::unique_ptr<FileReplacement>> file =
+    hosts::WriteResultOf<std::unique_ptr<FileReplacement>> file =
         FileReplacement::open(path.string());
     EXPECT_TRUE(file.ok()) << path;
     return file ? std::move(file.value()) : nullptr;
@@ -72,10 +72,10 @@ TEST(FileReplacement, AFolderThatCannotTakeTheFileIsFoundAtOnce) {
                           {(dir / "plain-file" / "chart.png").string(), ENOTDIR}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const console::WriteResultOf<std::unique_ptr<FileReplacement>> file =
+        const hosts::WriteResultOf<std::unique_ptr<FileReplacement>> file =
             FileReplacement::open(c.path);
         ASSERT_FALSE(file.ok());
-        EXPECT_EQ(file.failure().kind, console::WriteFailure::Kind::cannotOpen);
+        EXPECT_EQ(file.failure().kind, hosts::WriteFailure::Kind::cannotOpen);
         EXPECT_EQ(file.failure().error, c.error);
         EXPECT_EQ(file.failure().path, c.path);
     }

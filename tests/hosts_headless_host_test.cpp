@@ -11,10 +11,10 @@
 
 namespace {
 
-using console::HeadlessHost;
 using console::KeyEvent;
 using console::LocalTime;
 using console::ProgramExit;
+using hosts::HeadlessHost;
 
 void expectScriptEnded(const std::function<void()>& call) {
     try {

@@ -6,8 +6,8 @@
 
 namespace {
 
-using console::HostKeyBuffer;
 using console::KeyEvent;
+using hosts::HostKeyBuffer;
 
 std::vector<KeyEvent> takeAll(HostKeyBuffer& buffer) {
     std::vector<KeyEvent> keys;

@@ -9,28 +9,28 @@
 
 namespace {
 
-using console::CommandLine;
-using console::WindowMode;
+using hosts::CommandLine;
+using hosts::WindowMode;
 using Action = CommandLine::Action;
 
-constexpr console::ProgramInfo info{"Tidewell", "1.0.0", "Shows the Moon.", "N  next day\nQ  quit"};
+constexpr hosts::ProgramInfo info{"Tidewell", "1.0.0", "Shows the Moon.", "N  next day\nQ  quit"};
 
 CommandLine parse(std::vector<std::string_view> args) {
-    return console::parseCommandLine(args);
+    return hosts::parseCommandLine(args);
 }
 
-constexpr console::ProgramOption ownOptions[] = {
+constexpr hosts::ProgramOption ownOptions[] = {
     {"--date", "YYYY-MM-DD", "a date, as YYYY-MM-DD", "open on the chart of that date"},
     {"--quiet", "", "", "print nothing\nat all"},
 };
-constexpr console::ProgramInfo optionsInfo{"Tidewell",
-                                           "1.0.0",
-                                           "Shows the Moon.",
-                                           "Q  quit",
-                                           ownOptions,
-                                           "[--date YYYY-MM-DD] [--scale N]\n--quiet",
-                                           "tidewell --date 2026-02-03"};
-constexpr console::ProgramInfo operandsInfo{
+constexpr hosts::ProgramInfo optionsInfo{"Tidewell",
+                                         "1.0.0",
+                                         "Shows the Moon.",
+                                         "Q  quit",
+                                         ownOptions,
+                                         "[--date YYYY-MM-DD] [--scale N]\n--quiet",
+                                         "tidewell --date 2026-02-03"};
+constexpr hosts::ProgramInfo operandsInfo{
     "Quillmark", "1.0.0", "Converts numbers.", "Q  quit", {}, {}, {}, true};
 
 TEST(HostOptions, NoOptionsRunWithTheDefaults) {
@@ -39,12 +39,12 @@ TEST(HostOptions, NoOptionsRunWithTheDefaults) {
     EXPECT_EQ(commandLine.options.printerPath, std::nullopt);
     EXPECT_EQ(commandLine.options.windowMode, WindowMode::windowed);
     EXPECT_EQ(commandLine.options.windowScale, 2);
-    EXPECT_EQ(commandLine.options.pixels, console::PixelScaling::sharp);
+    EXPECT_EQ(commandLine.options.pixels, hosts::PixelScaling::sharp);
 }
 
 TEST(HostOptions, PixelsAreSharpOrCrisp) {
-    EXPECT_EQ(parse({"--pixels", "crisp"}).options.pixels, console::PixelScaling::crisp);
-    EXPECT_EQ(parse({"--pixels=sharp"}).options.pixels, console::PixelScaling::sharp);
+    EXPECT_EQ(parse({"--pixels", "crisp"}).options.pixels, hosts::PixelScaling::crisp);
+    EXPECT_EQ(parse({"--pixels=sharp"}).options.pixels, hosts::PixelScaling::sharp);
     for (const std::string_view refused : {"", "Crisp", "smooth", "sharp "}) {
         const CommandLine commandLine = parse({"--pixels", refused});
         EXPECT_EQ(commandLine.action, Action::refuse) << refused;
@@ -116,7 +116,7 @@ TEST(HostOptions, HelpAndVersionWinOverTheRest) {
 TEST(HostOptions, ProgramOptionsAreTakenWithTheirValuesInOrder) {
     const std::vector<std::string_view> args{"--quiet", "--date", "-44-03-15",
                                              "--scale", "3",      "--quiet"};
-    const CommandLine commandLine = console::parseCommandLine(args, optionsInfo);
+    const CommandLine commandLine = hosts::parseCommandLine(args, optionsInfo);
     ASSERT_EQ(commandLine.action, Action::run);
     ASSERT_EQ(commandLine.programOptions.size(), 3u);
     EXPECT_EQ(commandLine.programOptions[0].name, "--quiet");
@@ -135,7 +135,7 @@ TEST(HostOptions, ProgramOptionsAreTakenWithTheirValuesInOrder) {
 TEST(HostOptions, AValueMayFollowTheOptionsNameAfterAnEqualsSign) {
     const std::vector<std::string_view> args{"--date=2026-01-01", "--scale=4", "--printer=a=b.txt",
                                              "--quiet"};
-    const CommandLine commandLine = console::parseCommandLine(args, optionsInfo);
+    const CommandLine commandLine = hosts::parseCommandLine(args, optionsInfo);
     ASSERT_EQ(commandLine.action, Action::run) << commandLine.error;
     ASSERT_EQ(commandLine.programOptions.size(), 2u);
     EXPECT_EQ(commandLine.programOptions[0].name, "--date");
@@ -145,7 +145,7 @@ TEST(HostOptions, AValueMayFollowTheOptionsNameAfterAnEqualsSign) {
     EXPECT_TRUE(commandLine.gave("--date"));
     // An empty value after '=' is a value all the same, and says what it should be.
     const std::vector<std::string_view> empty{"--date=", "--quiet"};
-    const CommandLine emptyDate = console::parseCommandLine(empty, optionsInfo);
+    const CommandLine emptyDate = hosts::parseCommandLine(empty, optionsInfo);
     ASSERT_EQ(emptyDate.action, Action::run);
     EXPECT_EQ(emptyDate.programOptions[0].value, "");
 }
@@ -170,19 +170,19 @@ TEST(HostOptions, RefusalsOfOptionsGivenTwiceOrWithAValueTheyDoNotTake) {
         {{"--", "1992"}, "unexpected argument '1992' (--help lists the options)"},
     };
     for (const auto& [args, error] : cases) {
-        const CommandLine commandLine = console::parseCommandLine(args, optionsInfo);
+        const CommandLine commandLine = hosts::parseCommandLine(args, optionsInfo);
         EXPECT_EQ(commandLine.action, Action::refuse) << args.front();
         EXPECT_EQ(commandLine.error, error) << args.front();
     }
     const std::vector<std::string_view> flags{"--fullscreen", "--quiet", "--fullscreen", "--quiet"};
-    EXPECT_EQ(console::parseCommandLine(flags, optionsInfo).action, Action::run);
+    EXPECT_EQ(hosts::parseCommandLine(flags, optionsInfo).action, Action::run);
 }
 
 // After "--" every argument is an operand, also one that starts with "-" or "--".
 TEST(HostOptions, TwoDashesEndTheOptions) {
     const std::vector<std::string_view> args{"--printer", "p.txt",   "--", "5",
                                              "-1",        "--scale", "--"};
-    const CommandLine commandLine = console::parseCommandLine(args, operandsInfo);
+    const CommandLine commandLine = hosts::parseCommandLine(args, operandsInfo);
     ASSERT_EQ(commandLine.action, Action::run) << commandLine.error;
     EXPECT_EQ(commandLine.operands, (std::vector<std::string>{"5", "-1", "--scale", "--"}));
     EXPECT_EQ(commandLine.options.printerPath, "p.txt");
@@ -191,26 +191,26 @@ TEST(HostOptions, TwoDashesEndTheOptions) {
 
 TEST(HostOptions, AProgramOptionWithoutItsValueSaysWhatItNeeds) {
     const std::vector<std::string_view> args{"--quiet", "--date"};
-    const CommandLine commandLine = console::parseCommandLine(args, optionsInfo);
+    const CommandLine commandLine = hosts::parseCommandLine(args, optionsInfo);
     EXPECT_EQ(commandLine.action, Action::refuse);
     EXPECT_EQ(commandLine.error, "--date needs a date, as YYYY-MM-DD");
 }
 
 TEST(HostOptions, OperandsOnlyWhereTheProgramTakesThem) {
     const std::vector<std::string_view> args{"1994", "--printer", "out.txt", "-", "-5", "48000"};
-    const CommandLine taken = console::parseCommandLine(args, operandsInfo);
+    const CommandLine taken = hosts::parseCommandLine(args, operandsInfo);
     ASSERT_EQ(taken.action, Action::run);
     EXPECT_EQ(taken.operands, (std::vector<std::string>{"1994", "-", "-5", "48000"}));
     EXPECT_EQ(taken.options.printerPath, "out.txt");
-    const CommandLine refused = console::parseCommandLine(args, optionsInfo);
+    const CommandLine refused = hosts::parseCommandLine(args, optionsInfo);
     EXPECT_EQ(refused.action, Action::refuse);
     EXPECT_EQ(refused.error, "unknown option '1994' (--help lists the options)");
-    EXPECT_EQ(console::parseCommandLine(std::vector<std::string_view>{"--x"}, operandsInfo).action,
+    EXPECT_EQ(hosts::parseCommandLine(std::vector<std::string_view>{"--x"}, operandsInfo).action,
               Action::refuse);
 }
 
 TEST(HostOptions, UsageListsTheProgramsWaysOptionsAndExamples) {
-    const std::string usage = console::usageText(optionsInfo);
+    const std::string usage = hosts::usageText(optionsInfo);
     for (std::string_view part : {
              "Usage: tidewell [--date YYYY-MM-DD] [--scale N]\n       tidewell --quiet\n",
              "  --date YYYY-MM-DD  open on the chart of that date\n",
@@ -224,11 +224,11 @@ TEST(HostOptions, UsageListsTheProgramsWaysOptionsAndExamples) {
 }
 
 TEST(HostOptions, VersionLine) {
-    EXPECT_EQ(console::versionText(info), "Tidewell 1.0.0\n");
+    EXPECT_EQ(hosts::versionText(info), "Tidewell 1.0.0\n");
 }
 
 TEST(HostOptions, UsageListsTheOptionsAndIndentsTheKeys) {
-    const std::string usage = console::usageText(info);
+    const std::string usage = hosts::usageText(info);
     for (std::string_view part :
          {"Tidewell 1.0.0: Shows the Moon.\n", "Usage: tidewell ", "--printer FILE", "--fullscreen",
           "--scale N", "--help", "--version", "Keys:\n  N  next day\n  Q  quit\n"}) {

@@ -25,16 +25,16 @@ void PrintTo(const Line& line, std::ostream* out) {
 std::vector<Line> linesOf(const std::vector<std::string>& pieces, std::size_t kept) {
     int fds[2];
     EXPECT_EQ(::pipe(fds), 0);
-    console::InputLines input(fds[0], kept);
+    hosts::InputLines input(fds[0], kept);
     std::vector<Line> lines;
     std::size_t next = 0;
     for (;;) {
-        const console::InputLines::Next got = input.next();
-        if (got == console::InputLines::Next::end) {
+        const hosts::InputLines::Next got = input.next();
+        if (got == hosts::InputLines::Next::end) {
             break;
         }
-        if (got == console::InputLines::Next::line) {
-            const console::LineStart& line = input.line();
+        if (got == hosts::InputLines::Next::line) {
+            const hosts::LineStart& line = input.line();
             lines.push_back({std::string(line.text), line.cut, line.digitsOnly});
             continue;
         }
@@ -46,7 +46,7 @@ std::vector<Line> linesOf(const std::vector<std::string>& pieces, std::size_t ke
             ::close(fds[1]);
             fds[1] = -1;
         }
-        EXPECT_EQ(input.read(), console::InputLines::Read::done);
+        EXPECT_EQ(input.read(), hosts::InputLines::Read::done);
     }
     ::close(fds[0]);
     return lines;

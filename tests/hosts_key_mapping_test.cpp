@@ -6,9 +6,9 @@
 
 namespace {
 
-using console::HostKey;
-using console::HostKeyPress;
 using console::KeyEvent;
+using hosts::HostKey;
+using hosts::HostKeyPress;
 
 struct Case {
     const char* name;
@@ -65,16 +65,16 @@ TEST(KeyMapping, KeyPressesBecomeTheConsoleKeysProgramsRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(console::keyFromPress(c.press), c.key);
+        EXPECT_EQ(hosts::keyFromPress(c.press), c.key);
     }
 }
 
 TEST(KeyMapping, OnlyAltWithEitherEnterTogglesFullScreen) {
-    EXPECT_TRUE(console::isFullscreenToggle({HostKey::enter, false, true}));
-    EXPECT_TRUE(console::isFullscreenToggle({HostKey::keypadEnter, false, true}));
-    EXPECT_FALSE(console::isFullscreenToggle({HostKey::enter}));
-    EXPECT_FALSE(console::isFullscreenToggle({HostKey::enter, true}));
-    EXPECT_FALSE(console::isFullscreenToggle({HostKey::f1, false, true}));
+    EXPECT_TRUE(hosts::isFullscreenToggle({HostKey::enter, false, true}));
+    EXPECT_TRUE(hosts::isFullscreenToggle({HostKey::keypadEnter, false, true}));
+    EXPECT_FALSE(hosts::isFullscreenToggle({HostKey::enter}));
+    EXPECT_FALSE(hosts::isFullscreenToggle({HostKey::enter, true}));
+    EXPECT_FALSE(hosts::isFullscreenToggle({HostKey::f1, false, true}));
 }
 
 }  // namespace

@@ -15,11 +15,11 @@
 
 namespace {
 
-using console::FdOwnership;
-using console::LinePrinter;
+using hosts::FdOwnership;
+using hosts::LinePrinter;
 
 LinePrinter appendingTo(const std::filesystem::path& path) {
-    console::WriteResultOf<LinePrinter> printer = LinePrinter::appendingTo(path);
+    hosts::WriteResultOf<LinePrinter> printer = LinePrinter::appendingTo(path);
     EXPECT_TRUE(printer.ok()) << path;
     return std::move(printer.value());
 }
@@ -149,7 +149,7 @@ TEST_F(LinePrinterFile, AFullFileKeepsOnlyWholePieces) {
     const std::array<std::size_t, 2> pieceEnds{6, text.size()};
     {
         const FileSizeLimit limit(5 + 6 + 9 + 4);
-        const console::WriteResult printed = printer.printPieces(text, pieceEnds);
+        const hosts::WriteResult printed = printer.printPieces(text, pieceEnds);
         ASSERT_FALSE(printed.ok());
         EXPECT_EQ(printed.failure().error, EFBIG);
     }
@@ -157,10 +157,10 @@ TEST_F(LinePrinterFile, AFullFileKeepsOnlyWholePieces) {
 }
 
 TEST(LinePrinter, FileThatCannotBeOpenedIsAnError) {
-    const console::WriteResultOf<LinePrinter> printer =
+    const hosts::WriteResultOf<LinePrinter> printer =
         LinePrinter::appendingTo("/nonexistent-directory/printer.txt");
     ASSERT_FALSE(printer.ok());
-    EXPECT_EQ(printer.failure().kind, console::WriteFailure::Kind::cannotOpen);
+    EXPECT_EQ(printer.failure().kind, hosts::WriteFailure::Kind::cannotOpen);
     EXPECT_EQ(printer.failure().error, ENOENT);
     EXPECT_EQ(printer.failure().path, "/nonexistent-directory/printer.txt");
 }
@@ -194,15 +194,15 @@ struct Pipe {
 
 TEST(LinePrinter, PipeWithoutReaderFailsWithoutEndingTheProcess) {
     // As each program's main sets them.
-    console::setProcessSignalDispositions();
+    hosts::setProcessSignalDispositions();
     Pipe pipe;
     LinePrinter printer(pipe.fds[1], FdOwnership::borrowed);
     EXPECT_TRUE(printer.printLine("before"));
     EXPECT_EQ(pipe.read(), "before\n");
     pipe.closeReadEnd();
-    const console::WriteResult after = printer.printLine("after");
+    const hosts::WriteResult after = printer.printLine("after");
     ASSERT_FALSE(after.ok());
-    EXPECT_EQ(after.failure().kind, console::WriteFailure::Kind::readerGone);
+    EXPECT_EQ(after.failure().kind, hosts::WriteFailure::Kind::readerGone);
     EXPECT_EQ(printer.fault(), std::errc::broken_pipe);
     EXPECT_FALSE(printer.printLine("again"));
 }

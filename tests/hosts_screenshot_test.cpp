@@ -21,11 +21,11 @@
 namespace {
 
 using console::Console;
-using console::HeadlessHost;
 using console::KeyEvent;
 using console::LocalTime;
 using console::Page;
 using console::Palette;
+using hosts::HeadlessHost;
 
 constexpr LocalTime noonOfTheTwentySecond{2026, 12, 22, 12, 0, 5, 0};
 
@@ -92,9 +92,9 @@ TEST(ScreenshotKey, WithoutAHookTheProgramGetsTheKey) {
 }
 
 TEST(Screenshot, FileNameTellsTheProgramAndTheTime) {
-    EXPECT_EQ(console::screenshotFileName("tidewell", noonOfTheTwentySecond),
+    EXPECT_EQ(hosts::screenshotFileName("tidewell", noonOfTheTwentySecond),
               "tidewell-20261222-120005.png");
-    EXPECT_EQ(console::screenshotFileName("quillmark", LocalTime{987, 3, 4, 5, 6, 7, 99}),
+    EXPECT_EQ(hosts::screenshotFileName("quillmark", LocalTime{987, 3, 4, 5, 6, 7, 99}),
               "quillmark-09870304-050607.png");
 }
 
@@ -106,14 +106,14 @@ TEST(Screenshot, SavesTheFramePictureAndSaysWhere) {
     Palette palette = console::defaultPalette;
     palette[4] = 36;
     std::ostringstream messages;
-    const auto saved = console::saveScreenshot({"tidewell", 2, dir.path()}, noonOfTheTwentySecond,
-                                               page, palette, messages);
+    const auto saved = hosts::saveScreenshot({"tidewell", 2, dir.path()}, noonOfTheTwentySecond,
+                                             page, palette, messages);
     const std::filesystem::path expected = dir / "tidewell-20261222-120005.png";
     ASSERT_EQ(saved, expected);
     EXPECT_EQ(messages.str(), "tidewell: screen saved as " + expected.string() + "\n");
     const std::optional<testkit::IndexedImage> image = testkit::readIndexedPng(expected);
     ASSERT_TRUE(image);
-    const console::FramePicture picture = console::framePicture(page, 2);
+    const hosts::FramePicture picture = hosts::framePicture(page, 2);
     EXPECT_EQ(image->widthPx, 1280);
     EXPECT_EQ(image->heightPx, 960);
     EXPECT_EQ(image->indices, picture.attributes);
@@ -132,9 +132,8 @@ TEST(Screenshot, ALaterPictureOfTheSameSecondKeepsTheEarlierOnes) {
     for (int colour : {1, 2, 4}) {
         Page page;
         page.at(0, 0) = static_cast<std::uint8_t>(colour);
-        const auto path =
-            console::saveScreenshot({"tidewell", 1, dir.path()}, noonOfTheTwentySecond, page,
-                                    console::defaultPalette, messages);
+        const auto path = hosts::saveScreenshot({"tidewell", 1, dir.path()}, noonOfTheTwentySecond,
+                                                page, console::defaultPalette, messages);
         ASSERT_TRUE(path);
         saved.push_back(path->filename().string());
         const std::optional<testkit::IndexedImage> image = testkit::readIndexedPng(*path);
@@ -153,8 +152,8 @@ TEST(Screenshot, AFolderThatCannotBeWrittenGetsAMessageOnly) {
     std::ofstream(dir / "plain-file") << "not a folder";
     std::ostringstream messages;
     const auto saved =
-        console::saveScreenshot({"quillmark", 1, dir / "plain-file"}, noonOfTheTwentySecond, Page{},
-                                console::defaultPalette, messages);
+        hosts::saveScreenshot({"quillmark", 1, dir / "plain-file"}, noonOfTheTwentySecond, Page{},
+                              console::defaultPalette, messages);
     EXPECT_EQ(saved, std::nullopt);
     EXPECT_EQ(messages.str(), "quillmark: cannot save the screen as " +
                                   (dir / "plain-file" / "quillmark-20261222-120005.png").string() +
@@ -168,7 +167,7 @@ TEST(Screenshot, TheKeySavesUnderTheHostClocksTime) {
     host.setLocalTime(noonOfTheTwentySecond);
     auto console = std::make_unique<Console>(host);
     std::ostringstream messages;
-    console::installScreenshotKey(*console, {"tidewell", 1, dir.path()}, messages);
+    hosts::installScreenshotKey(*console, {"tidewell", 1, dir.path()}, messages);
     host.idle(2000).press(console::scan::f12);
     EXPECT_EQ(console->readKey(), "");
     EXPECT_EQ(console->readKey(), "");

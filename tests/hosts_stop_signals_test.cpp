@@ -13,7 +13,7 @@
 
 namespace {
 
-using console::StopSignal;
+using hosts::StopSignal;
 
 TEST(StopSignals, EachStopEndsAsAShellExpects) {
     const struct {
@@ -25,8 +25,8 @@ TEST(StopSignals, EachStopEndsAsAShellExpects) {
                  {StopSignal::hangUp, 129, ""},
                  {StopSignal::quit, 131, ""}};
     for (const auto& c : cases) {
-        EXPECT_EQ(console::exitCodeAfterStop(c.stop), c.exitCode);
-        EXPECT_EQ(console::stopMessage(c.stop), c.message);
+        EXPECT_EQ(hosts::exitCodeAfterStop(c.stop), c.exitCode);
+        EXPECT_EQ(hosts::stopMessage(c.stop), c.message);
     }
 }
 
@@ -41,45 +41,45 @@ struct SilentPipe {
 };
 
 TEST(StopSignals, AStopWakesEveryWaitFromThenOn) {
-    const console::CaughtStopSignals stops;
-    EXPECT_EQ(console::stopSignal(), StopSignal::none);
+    const hosts::CaughtStopSignals stops;
+    EXPECT_EQ(hosts::stopSignal(), StopSignal::none);
     ::raise(SIGTERM);
-    EXPECT_EQ(console::stopSignal(), StopSignal::terminate);
+    EXPECT_EQ(hosts::stopSignal(), StopSignal::terminate);
     SilentPipe pipe;
     for (int wait = 0; wait < 2; ++wait) {
-        EXPECT_EQ(console::waitForStopOr(pipe.fds[0], console::Direction::reading),
-                  console::Readiness::stopped);
+        EXPECT_EQ(hosts::waitForStopOr(pipe.fds[0], hosts::Direction::reading),
+                  hosts::Readiness::stopped);
     }
     // A descriptor that is ready is still no reason to go on.
-    EXPECT_EQ(console::waitForStopOr(pipe.fds[1], console::Direction::writing),
-              console::Readiness::stopped);
+    EXPECT_EQ(hosts::waitForStopOr(pipe.fds[1], hosts::Direction::writing),
+              hosts::Readiness::stopped);
 }
 
 TEST(StopSignals, WithoutAStopAReadyDescriptorIsReady) {
-    const console::CaughtStopSignals stops;
+    const hosts::CaughtStopSignals stops;
     SilentPipe pipe;
-    EXPECT_EQ(console::waitForStopOr(pipe.fds[1], console::Direction::writing),
-              console::Readiness::ready);
+    EXPECT_EQ(hosts::waitForStopOr(pipe.fds[1], hosts::Direction::writing),
+              hosts::Readiness::ready);
 }
 
 TEST(StopSignals, ASignalIgnoredFromTheStartStaysIgnored) {
     const auto before = std::signal(SIGHUP, SIG_IGN);
     {
-        const console::CaughtStopSignals stops;
+        const hosts::CaughtStopSignals stops;
         ::raise(SIGHUP);
-        EXPECT_EQ(console::stopSignal(), StopSignal::none);
+        EXPECT_EQ(hosts::stopSignal(), StopSignal::none);
     }
     EXPECT_EQ(std::signal(SIGHUP, before), SIG_IGN);
 }
 
 TEST(StopSignals, WhatTheSignalsDidBeforeIsPutBack) {
-    { const console::CaughtStopSignals stops; }
+    { const hosts::CaughtStopSignals stops; }
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         struct sigaction now {};
         ASSERT_EQ(::sigaction(signal, nullptr, &now), 0);
         EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
     }
-    EXPECT_EQ(console::stopSignal(), StopSignal::none);
+    EXPECT_EQ(hosts::stopSignal(), StopSignal::none);
 }
 
 }  // namespace

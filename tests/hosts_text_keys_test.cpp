@@ -11,7 +11,7 @@ using console::KeyEvent;
 
 std::vector<std::uint8_t> codes(std::string_view utf8) {
     std::vector<std::uint8_t> result;
-    for (const KeyEvent key : console::keysFromText(utf8)) {
+    for (const KeyEvent key : hosts::keysFromText(utf8)) {
         EXPECT_EQ(key.kind, KeyEvent::Kind::character);
         result.push_back(key.code);
     }

@@ -21,7 +21,7 @@ namespace {
 
 using console::Console;
 
-constexpr console::ProgramInfo probe{"Probe", "1.0.0", "A program that ends at once.", "None."};
+constexpr hosts::ProgramInfo probe{"Probe", "1.0.0", "A program that ends at once.", "None."};
 
 class RunInWindow : public testing::Test {
   protected:
@@ -37,10 +37,10 @@ class RunInWindow : public testing::Test {
     // Runs the program in its window and ends the process with runInWindow's exit code,
     // without the exit handlers of the child's copy of the test.
     [[noreturn]] void runAndExit(const std::function<void(Console&)>& program) {
-        std::_Exit(console::runInWindow(probe, options, program));
+        std::_Exit(hosts::runInWindow(probe, options, program));
     }
 
-    console::HostOptions options;
+    hosts::HostOptions options;
     testkit::ScratchDir dir;
 
   private:

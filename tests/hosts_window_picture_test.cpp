@@ -19,8 +19,8 @@ using console::PixelRect;
 using testkit::blankPage;
 
 // Each hardware colour shows as its own number plus one, so black (0) stays apart from colour 0.
-console::HardwarePixels numberedColours() {
-    console::HardwarePixels colours{};
+hosts::HardwarePixels numberedColours() {
+    hosts::HardwarePixels colours{};
     for (int colour = 0; colour < console::hardwareColourCount; ++colour) {
         colours[colour] = static_cast<std::uint32_t>(colour + 1);
     }
@@ -36,7 +36,7 @@ struct Window {
 
     Window(int w, int h)
         : width(w), height(h), pixels(static_cast<std::size_t>(w + spareColumns) * h, 0xDEAD) {}
-    console::WindowPixels view() {
+    hosts::WindowPixels view() {
         return {pixels.data(), static_cast<int>((width + spareColumns) * sizeof(std::uint32_t)),
                 width, height};
     }
@@ -75,8 +75,7 @@ struct FrameCase {
 class FrameRect : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameRect, IsTheLargestCentredFourToThreeRectangle) {
-    EXPECT_EQ(console::frameRect(GetParam().windowWidth, GetParam().windowHeight),
-              GetParam().frame);
+    EXPECT_EQ(hosts::frameRect(GetParam().windowWidth, GetParam().windowHeight), GetParam().frame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FrameRect,
@@ -96,7 +95,7 @@ TEST(WindowPicture, AtTwiceTheSizeEachPagePixelIsABlock) {
     std::mt19937 random(3);
     const auto page = randomPage(random);
     Window window(1280, 960);
-    console::WindowPicture picture(numberedColours(), console::PixelScaling::crisp);
+    hosts::WindowPicture picture(numberedColours(), hosts::PixelScaling::crisp);
     picture.update(*page, console::defaultPalette, console::wholePage);
     EXPECT_EQ(picture.draw(console::wholePage, window.view()), (PixelRect{0, 0, 1280, 960}));
     int pageRow = 0;
@@ -128,10 +127,10 @@ TEST(WindowPicture, FillsTheFrameAndBlacksTheRest) {
     for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{700, 900}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Window window(width, height);
-        console::WindowPicture picture(numberedColours(), console::PixelScaling::crisp);
+        hosts::WindowPicture picture(numberedColours(), hosts::PixelScaling::crisp);
         picture.update(*page, console::defaultPalette, console::wholePage);
         EXPECT_EQ(picture.redraw(window.view()), (PixelRect{0, 0, width, height}));
-        const PixelRect frame = console::frameRect(width, height);
+        const PixelRect frame = hosts::frameRect(width, height);
         const int right = frame.x + frame.width - 1;
         const int bottom = frame.y + frame.height - 1;
         EXPECT_EQ(window.at(frame.x, frame.y), shownAs(*page, 0, 0));
@@ -148,7 +147,7 @@ TEST(WindowPicture, FillsTheFrameAndBlacksTheRest) {
 
 // Drawing only what each present changed leaves the window as drawing the final page whole;
 // each present reports the window pixels it drew, and no pixel changes outside them.
-class ChangedParts : public testing::TestWithParam<console::PixelScaling> {};
+class ChangedParts : public testing::TestWithParam<hosts::PixelScaling> {};
 
 TEST_P(ChangedParts, AddUpToTheWholePicture) {
     std::mt19937 random(6);
@@ -156,7 +155,7 @@ TEST_P(ChangedParts, AddUpToTheWholePicture) {
     for (const auto& [width, height] : {std::pair{1280, 960}, std::pair{1001, 777}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Window window(width, height);
-        console::WindowPicture picture(numberedColours(), GetParam());
+        hosts::WindowPicture picture(numberedColours(), GetParam());
         picture.update(*page, console::defaultPalette, console::wholePage);
         picture.draw(console::wholePage, window.view());
         std::uniform_int_distribution<int> xs(0, console::screenWidthPx - 1);
@@ -185,7 +184,7 @@ TEST_P(ChangedParts, AddUpToTheWholePicture) {
             }
         }
         Window whole(width, height);
-        console::WindowPicture fresh(numberedColours(), GetParam());
+        hosts::WindowPicture fresh(numberedColours(), GetParam());
         fresh.update(*page, console::defaultPalette, console::wholePage);
         fresh.redraw(whole.view());
         EXPECT_TRUE(window.sameAs(whole));
@@ -193,17 +192,16 @@ TEST_P(ChangedParts, AddUpToTheWholePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scalings, ChangedParts,
-                         testing::Values(console::PixelScaling::sharp,
-                                         console::PixelScaling::crisp),
-                         [](const testing::TestParamInfo<console::PixelScaling>& info) {
-                             return info.param == console::PixelScaling::sharp ? "Sharp" : "Crisp";
+                         testing::Values(hosts::PixelScaling::sharp, hosts::PixelScaling::crisp),
+                         [](const testing::TestParamInfo<hosts::PixelScaling>& info) {
+                             return info.param == hosts::PixelScaling::sharp ? "Sharp" : "Crisp";
                          });
 
 // How much of the frame each page pixel covers: a mixed window pixel counts for each of its
 // two page pixels by its weight.
-std::vector<double> coveredWidths(int frameSize, int pageSize, console::PixelScaling scaling) {
+std::vector<double> coveredWidths(int frameSize, int pageSize, hosts::PixelScaling scaling) {
     std::vector<double> widths(pageSize, 0.0);
-    for (const console::PageSample& sample : console::pageSamples(frameSize, pageSize, scaling)) {
+    for (const hosts::PageSample& sample : hosts::pageSamples(frameSize, pageSize, scaling)) {
         widths[sample.first] += (256 - sample.weight) / 256.0;
         widths[sample.second] += sample.weight / 256.0;
     }
@@ -223,11 +221,11 @@ TEST(PageSamples, SharpPixelsHaveOneSizeCrispOnesTwo) {
         SCOPED_TRACE(std::to_string(c.frameSize) + " over " + std::to_string(c.pageSize));
         const double even = static_cast<double>(c.frameSize) / c.pageSize;
         for (const double width :
-             coveredWidths(c.frameSize, c.pageSize, console::PixelScaling::sharp)) {
+             coveredWidths(c.frameSize, c.pageSize, hosts::PixelScaling::sharp)) {
             ASSERT_NEAR(width, even, 0.5);
         }
         const std::vector<double> crisp =
-            coveredWidths(c.frameSize, c.pageSize, console::PixelScaling::crisp);
+            coveredWidths(c.frameSize, c.pageSize, hosts::PixelScaling::crisp);
         const auto [narrowest, widest] = std::minmax_element(crisp.begin(), crisp.end());
         EXPECT_EQ(*narrowest, std::floor(even));
         EXPECT_EQ(*widest, std::ceil(even));
@@ -237,8 +235,8 @@ TEST(PageSamples, SharpPixelsHaveOneSizeCrispOnesTwo) {
 // At a whole scale sharp pixels are blocks as crisp ones: nothing is mixed.
 TEST(PageSamples, AtAWholeScaleSharpIsCrisp) {
     for (const int frameSize : {640, 1280, 1920}) {
-        EXPECT_EQ(console::pageSamples(frameSize, 640, console::PixelScaling::sharp),
-                  console::pageSamples(frameSize, 640, console::PixelScaling::crisp));
+        EXPECT_EQ(hosts::pageSamples(frameSize, 640, hosts::PixelScaling::sharp),
+                  hosts::pageSamples(frameSize, 640, hosts::PixelScaling::crisp));
     }
 }
 
@@ -247,8 +245,8 @@ TEST(PageSamples, AtAWholeScaleSharpIsCrisp) {
 TEST(PageSamples, SharpPixelsMixEachEdgeInOneWindowPixelAtMost) {
     for (const int frameSize : {700, 800, 1117, 1440, 2000}) {
         std::vector<int> mixesOfEdge(640, 0);
-        for (const console::PageSample& sample :
-             console::pageSamples(frameSize, 640, console::PixelScaling::sharp)) {
+        for (const hosts::PageSample& sample :
+             hosts::pageSamples(frameSize, 640, hosts::PixelScaling::sharp)) {
             if (sample.weight != 0) {
                 ASSERT_EQ(sample.second, sample.first + 1);
                 ASSERT_EQ(++mixesOfEdge[sample.first], 1) << frameSize;
@@ -265,15 +263,15 @@ TEST(WindowPicture, SharpPixelsMixEveryChannelAlike) {
             page->at(x, y) = 15;
         }
     }
-    console::HardwarePixels colours{};
+    hosts::HardwarePixels colours{};
     colours[console::defaultPalette[15]] = 0xFFFFFFFFU;
     const int width = 1117;
     const int height = 838;
     Window window(width, height);
-    console::WindowPicture picture(colours, console::PixelScaling::sharp);
+    hosts::WindowPicture picture(colours, hosts::PixelScaling::sharp);
     picture.update(*page, console::defaultPalette, console::wholePage);
     picture.redraw(window.view());
-    const PixelRect frame = console::frameRect(width, height);
+    const PixelRect frame = hosts::frameRect(width, height);
     int greys = 0;
     for (int x = frame.x; x < frame.x + frame.width; ++x) {
         const std::uint32_t pixel = window.at(x, frame.y + frame.height / 2);
@@ -288,7 +286,7 @@ TEST(WindowPicture, ShowsThePaletteOfTheLatestPresent) {
     auto page = blankPage();
     page->at(0, 0) = 1;
     Window window(640, 480);
-    console::WindowPicture picture(numberedColours(), console::PixelScaling::crisp);
+    hosts::WindowPicture picture(numberedColours(), hosts::PixelScaling::crisp);
     console::Palette palette = console::defaultPalette;
     palette[1] = 63;
     picture.update(*page, palette, console::wholePage);
@@ -301,7 +299,7 @@ TEST(WindowPicture, ShowsThePaletteOfTheLatestPresent) {
 TEST(WindowPicture, AResizedWindowIsDrawnWhole) {
     std::mt19937 random(8);
     const auto page = randomPage(random);
-    console::WindowPicture picture(numberedColours(), console::PixelScaling::crisp);
+    hosts::WindowPicture picture(numberedColours(), hosts::PixelScaling::crisp);
     Window small(640, 480);
     picture.update(*page, console::defaultPalette, console::wholePage);
     picture.draw(console::wholePage, small.view());
@@ -324,12 +322,12 @@ TEST_P(FramePictureAtScale, IsWhatAWindowOfThatSizeShows) {
     const int scale = GetParam();
     std::mt19937 random(static_cast<unsigned>(scale));
     const std::unique_ptr<Page> page = randomPage(random);
-    console::WindowPicture shown(numberedColours(), console::PixelScaling::crisp);
+    hosts::WindowPicture shown(numberedColours(), hosts::PixelScaling::crisp);
     shown.update(*page, console::defaultPalette, console::wholePage);
     Window window(640 * scale, 480 * scale);
     shown.redraw(window.view());
 
-    const console::FramePicture picture = console::framePicture(*page, scale);
+    const hosts::FramePicture picture = hosts::framePicture(*page, scale);
     ASSERT_EQ(picture.widthPx, window.width);
     ASSERT_EQ(picture.heightPx, window.height);
     ASSERT_EQ(picture.attributes.size(), static_cast<std::size_t>(window.width) * window.height);

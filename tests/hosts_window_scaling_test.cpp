@@ -32,7 +32,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr console::ProgramInfo stripes{"Stripes", "1.0.0", "Columns of white and black.", ""};
+constexpr hosts::ProgramInfo stripes{"Stripes", "1.0.0", "Columns of white and black.", ""};
 
 // Every even page column white, every odd one black, shown until the window is closed.
 void drawStripes(console::Console& console) {
@@ -107,7 +107,7 @@ std::vector<double> columnWidths(XImage* image, const console::PixelRect& frame)
     return widths;
 }
 
-class WindowScaling : public testing::TestWithParam<console::PixelScaling> {
+class WindowScaling : public testing::TestWithParam<hosts::PixelScaling> {
   protected:
     void SetUp() override {
         testkit::StartedDisplay started = testkit::startVirtualDisplay();
@@ -116,12 +116,12 @@ class WindowScaling : public testing::TestWithParam<console::PixelScaling> {
         }
         display_ = std::move(started.display);
         testkit::openWindowsOn(*display_);
-        console::HostOptions options;
+        hosts::HostOptions options;
         options.pixels = GetParam();
         program_ = fork();
         if (program_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            std::_Exit(console::runInWindow(stripes, options, drawStripes));
+            std::_Exit(hosts::runInWindow(stripes, options, drawStripes));
         }
         XSetErrorHandler(ignoreError);
         x_.reset(XOpenDisplay(display_->name().c_str()));
@@ -140,7 +140,7 @@ class WindowScaling : public testing::TestWithParam<console::PixelScaling> {
         // At the top left, so that the whole window is on the screen, as a picture of it needs.
         XMoveResizeWindow(x_.get(), window, 0, 0, width, height);
         XSync(x_.get(), False);
-        const console::PixelRect frame = console::frameRect(width, height);
+        const console::PixelRect frame = hosts::frameRect(width, height);
         std::vector<double> widths;
         testkit::waitUntil(
             [&] {
@@ -186,8 +186,8 @@ TEST_P(WindowScaling, GivesTheColumnsTheirWidths) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         const std::vector<double> widths = widthsAt(*window, width, height);
         ASSERT_EQ(widths.size(), console::screenWidthPx) << "the window never showed the stripes";
-        const double even = console::frameRect(width, height).width / 640.0;
-        if (GetParam() == console::PixelScaling::sharp) {
+        const double even = hosts::frameRect(width, height).width / 640.0;
+        if (GetParam() == hosts::PixelScaling::sharp) {
             for (const double columnWidth : widths) {
                 ASSERT_NEAR(columnWidth, even, 0.5);
             }
@@ -199,10 +199,9 @@ TEST_P(WindowScaling, GivesTheColumnsTheirWidths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scalings, WindowScaling,
-                         testing::Values(console::PixelScaling::sharp,
-                                         console::PixelScaling::crisp),
-                         [](const testing::TestParamInfo<console::PixelScaling>& info) {
-                             return info.param == console::PixelScaling::sharp ? "Sharp" : "Crisp";
+                         testing::Values(hosts::PixelScaling::sharp, hosts::PixelScaling::crisp),
+                         [](const testing::TestParamInfo<hosts::PixelScaling>& info) {
+                             return info.param == hosts::PixelScaling::sharp ? "Sharp" : "Crisp";
                          });
 
 }  // namespace

@@ -43,8 +43,8 @@ class X11ErrorFilter : public testing::Test {
         server_ = std::move(started.display);
         seenByTheHandlerBefore.clear();
         XSetErrorHandler(noteError);
-        console::letLateWakeupsPass();
-        console::letLateWakeupsPass();  // a second time must not make it its own handler before
+        hosts::letLateWakeupsPass();
+        hosts::letLateWakeupsPass();  // a second time must not make it its own handler before
     }
 
     Connection connect() const { return Connection(XOpenDisplay(server_->name().c_str())); }

@@ -43,7 +43,7 @@ PixelRect cellRect(int row, int col) {
 }
 
 // Notes every present: what it changed, when, and where the console's cursor was.
-class RecordingHost : public console::HeadlessHost {
+class RecordingHost : public hosts::HeadlessHost {
   public:
     struct Shown {
         PixelRect changed;

@@ -112,7 +112,7 @@ TEST(QuillmarkCommandLine, WindowOptionsGoWithTheWindowOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
         EXPECT_EQ(quillmark::numbersCommandLineRefusal(
-                      console::parseCommandLine(c.args, quillmark::programInfo())),
+                      hosts::parseCommandLine(c.args, quillmark::programInfo())),
                   c.refusal);
     }
 }

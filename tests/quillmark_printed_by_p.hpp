@@ -16,7 +16,7 @@ namespace quillmark_test {
 
 // The lines that P prints after each entry, typed one after the other on the screen.
 inline std::vector<std::string> linesPrintedByP(const std::vector<std::string>& entries) {
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     auto console = std::make_unique<console::Console>(host);
     for (const std::string& entry : entries) {
         host.type(entry + "\nP\n");

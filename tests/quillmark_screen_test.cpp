@@ -146,7 +146,7 @@ class QuillmarkScreen : public ::testing::Test {
         EXPECT_EQ(state.overbarLine, overbarLine);
     }
 
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
     QuillmarkState state;
 };

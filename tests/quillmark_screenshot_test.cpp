@@ -40,7 +40,7 @@ TEST(QuillmarkScreenshot, SavesThePromptAndTheResultWithoutTouchingTheEntry) {
     std::ostringstream messages;
     auto watched = std::make_unique<QuillmarkRun<testkit::ScreenshotWatchingHost>>();
     watched->host.console = &watched->console;
-    console::installScreenshotKey(watched->console, {"quillmark", 2, dir.path()}, messages);
+    hosts::installScreenshotKey(watched->console, {"quillmark", 2, dir.path()}, messages);
     watched->host.type("12")
         .press(console::scan::f12)
         .type("34\n")
@@ -63,7 +63,7 @@ TEST(QuillmarkScreenshot, SavesThePromptAndTheResultWithoutTouchingTheEntry) {
                   std::string::npos);
     }
 
-    auto without = std::make_unique<QuillmarkRun<console::HeadlessHost>>();
+    auto without = std::make_unique<QuillmarkRun<hosts::HeadlessHost>>();
     without->host.type("1234\n");
     without->run();
     EXPECT_EQ(watched->state.entry, "1234");

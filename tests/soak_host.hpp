@@ -104,7 +104,7 @@ class HeapWatch {
 // one and the script is empty, so a run of any length needs only a small script at a time, and
 // it counts the host calls made between two key deliveries: a program that goes on calling the
 // host without ever asking for a key ends with ProgramExit (Reason::error) instead of hanging.
-class SoakHost : public console::HeadlessHost {
+class SoakHost : public hosts::HeadlessHost {
   public:
     // How the program asked for the key: the Tidewell key loop polls, prompts and pages wait.
     enum class Asker { poll, wait };

@@ -173,7 +173,7 @@ TEST(Almanac, EclipseOnTwoDatesOnly) {
 
 // A console over a headless host, with the current date set as date entry leaves it.
 struct PanelFixture : testing::Test {
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
     tidewell::ChartFacts facts;
 

@@ -86,7 +86,7 @@ int countColour(const Page& page, int x1, int y1, int x2, int y2, int colour) {
 // A console that has been through start-up (moon icon captured) with colour 3 still black, as
 // the title page leaves it, and a date set the way date entry leaves it.
 struct ChartFixture : testing::Test {
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
     tidewell::TidewellState state;
 

@@ -61,7 +61,7 @@ TEST_P(TidewellPng, IsTheGoldenChartPageScaledAsTheWindowScalesIt) {
     console::Page page;
     ASSERT_EQ(golden->indices.size(), page.pixels.size());
     std::copy(golden->indices.begin(), golden->indices.end(), page.pixels.begin());
-    const console::FramePicture expected = console::framePicture(page, scale);
+    const hosts::FramePicture expected = hosts::framePicture(page, scale);
     EXPECT_EQ(written->widthPx, 640 * scale);
     EXPECT_EQ(written->heightPx, 480 * scale);
     EXPECT_TRUE(written->indices == expected.attributes) << "the pixels differ";
@@ -381,7 +381,7 @@ TEST_F(TidewellBinary, EveryOptionIsInTheHelpTheManualPageAndTheReadme) {
     const std::string manual = sourceFile("data/tidewell.1");
     const std::string readme = sourceFile("README.md");
     std::vector<std::string> options{"--printer", "--fullscreen", "--scale", "--help", "--version"};
-    for (const console::ProgramOption& option : tidewell::programInfo().options) {
+    for (const hosts::ProgramOption& option : tidewell::programInfo().options) {
         options.emplace_back(option.name);
     }
     for (const std::string& option : options) {

@@ -22,7 +22,7 @@
 
 namespace {
 
-using console::CommandLine;
+using hosts::CommandLine;
 using tidewell::ClockTime;
 using tidewell::Request;
 using tidewell::TypedDate;
@@ -229,7 +229,7 @@ TEST(PresetDate, IsTakenOnlyByTheFirstDateEntry) {
 }
 
 TEST(ChartPicture, IsThePageTheWindowShowsAtTheFirstKeyWait) {
-    const std::unique_ptr<console::ShownPicture> shown =
+    const std::unique_ptr<hosts::ShownPicture> shown =
         tidewell::chartPicture({"1992", "12", "9"}, tidewell_test::scenarioTime);
     testkit::expectMatchesGolden(shown->page, shown->palette, "chart_menu_1992_12_09");
 }

@@ -44,7 +44,7 @@ bool showsText(const console::Page& page, int row, int col, const std::string& t
 // Only the days to the full moon are not on the chart; F steps them.
 std::map<std::string, std::string> readChart(const tidewell::TypedDate& date,
                                              const std::map<std::string, std::string>& facts) {
-    const std::unique_ptr<console::ShownPicture> shown = tidewell::chartPicture(date, noon);
+    const std::unique_ptr<hosts::ShownPicture> shown = tidewell::chartPicture(date, noon);
     const console::Page& page = shown->page;
     std::map<std::string, std::string> shownTexts{
         {"Moon day", leftTrimmed(readRowTrimmed(page, 15, 1, 27))},

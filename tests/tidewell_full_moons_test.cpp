@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, FullMoonKey,
                          });
 
 TEST(FullMoonKey, RepeatedPressesNeverWrapIntoAPrintingRun) {
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
     console.selectGraphicsMode();
     tidewell::TidewellState state;

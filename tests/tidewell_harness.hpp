@@ -65,6 +65,6 @@ struct BasicTidewellRun {
     }
 };
 
-using TidewellRun = BasicTidewellRun<console::HeadlessHost>;
+using TidewellRun = BasicTidewellRun<hosts::HeadlessHost>;
 
 }  // namespace tidewell_test

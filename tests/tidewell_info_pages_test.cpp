@@ -29,7 +29,7 @@ using tidewell_test::CivilDate;
 using tidewell_test::dateKeys;
 
 // Keeps what page 1 shows each time the program waits for a key while page 1 is on display.
-class PageKeepingHost : public console::HeadlessHost {
+class PageKeepingHost : public hosts::HeadlessHost {
   public:
     std::optional<console::KeyEvent> waitKey(int timeoutMs) override {
         if (console->visiblePageIndex() == 1) {
@@ -296,7 +296,7 @@ TEST(InformationPages, AfterAPrintingRunTheChartIsShownAgain) {
 }
 
 TEST(InformationPages, CalledDirectlyEndsOnPageZeroInCreditColour) {
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
     console.selectGraphicsMode(1, 1);
     host.type("1234");

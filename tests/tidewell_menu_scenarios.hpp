@@ -83,7 +83,7 @@ inline std::string clockOn(const console::Page& page) {
 
 // Looks at the screen whenever the key loop takes a key, whenever a picture is shown and
 // whenever a list line is printed.
-class WatchingHost : public console::HeadlessHost {
+class WatchingHost : public hosts::HeadlessHost {
   public:
     struct KeyTaken {
         CivilDate date;

@@ -28,7 +28,7 @@ struct Table {
     const console::Page& page() const { return console.page(0); }
 
     tidewell::MonthTableRow row;
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
 };
 

@@ -53,7 +53,7 @@ InkBox inkBoxOf(const Page& page) {
 
 // A console that has been through start-up, so the moon icon is the one the program captured.
 struct OrbitFixture : testing::Test {
-    console::HeadlessHost host;
+    hosts::HeadlessHost host;
     console::Console console{host};
     tidewell::TidewellState state;
 

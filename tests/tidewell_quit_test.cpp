@@ -30,7 +30,7 @@ constexpr int white = 15;
 
 // Notes, at every pause, how far the boxes have eaten into the middle pixel row: the number of
 // black pixels from its left end.  Two sleeps of one pause see the same picture and count once.
-class PauseRecordingHost : public console::HeadlessHost {
+class PauseRecordingHost : public hosts::HeadlessHost {
   public:
     void sleepMs(int delayMs) override {
         const int depth = blackRunOnMiddleRow();

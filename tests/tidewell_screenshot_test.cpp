@@ -41,8 +41,8 @@ std::unique_ptr<ScreenshotRun> runWithScreenshotKey(const std::string& before,
     auto watched = std::make_unique<ScreenshotRun>();
     WatchedRun& run = *watched->run;
     run.host.console = &run.console;
-    console::installScreenshotKey(run.console, {"tidewell", 1, watched->dir.path()},
-                                  watched->messages);
+    hosts::installScreenshotKey(run.console, {"tidewell", 1, watched->dir.path()},
+                                watched->messages);
     run.host.type(before).press(console::scan::f12).type(after);
     run.runScreens(Screen::startUp);
     return watched;

@@ -35,10 +35,10 @@ int printChartFactsOnCommandLine(const Request& request) {
                   moonModelNameOf(request),
                   sky ? std::optional<std::string>(skyFactsAsJsonValue(*sky)) : std::nullopt)
             : sayingsAsText(sayings) + (sky ? skyLinesAsText(skyLines(*sky)) : std::string());
-    const console::CaughtStopSignals stops;
-    console::LinePrinter standardOutput;
-    if (const console::WriteResult printed = standardOutput.printLines(text); !printed) {
-        return console::exitAfterFailure(console::commandName(programInfo()), printed.failure());
+    const hosts::CaughtStopSignals stops;
+    hosts::LinePrinter standardOutput;
+    if (const hosts::WriteResult printed = standardOutput.printLines(text); !printed) {
+        return hosts::exitAfterFailure(hosts::commandName(programInfo()), printed.failure());
     }
     return 0;
 }

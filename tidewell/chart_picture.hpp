@@ -15,15 +15,15 @@ namespace tidewell {
 // What the window shows when the key loop first waits for a key on the chart of a date typed at
 // the prompts: the chart with its menu panel and the clock reading `clock`.  The whole chain of
 // screens runs, from start-up on, on a host without window or keys.
-std::unique_ptr<console::ShownPicture> chartPicture(const TypedDate& date,
-                                                    const console::LocalTime& clock,
-                                                    const MoonModel& moon = meanMoon(),
-                                                    const SkySetting& sky = {});
+std::unique_ptr<hosts::ShownPicture> chartPicture(const TypedDate& date,
+                                                  const console::LocalTime& clock,
+                                                  const MoonModel& moon = meanMoon(),
+                                                  const SkySetting& sky = {});
 
 // The sky page of a date at the place, as S shows it, its disk at an instant or at local noon.
-std::unique_ptr<console::ShownPicture> skyPicture(std::int64_t daySerial,
-                                                  const console::LocalTime& clock,
-                                                  const SkySetting& sky,
-                                                  std::optional<double> diskUnix);
+std::unique_ptr<hosts::ShownPicture> skyPicture(std::int64_t daySerial,
+                                                const console::LocalTime& clock,
+                                                const SkySetting& sky,
+                                                std::optional<double> diskUnix);
 
 }  // namespace tidewell

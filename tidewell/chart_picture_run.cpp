@@ -20,16 +20,16 @@ namespace tidewell {
 
 namespace {
 
-console::WriteResult writeChartPicture(const Request& request, const console::HostOptions& options,
-                                       console::FileReplacement& file) {
+hosts::WriteResult writeChartPicture(const Request& request, const hosts::HostOptions& options,
+                                     hosts::FileReplacement& file) {
     const console::LocalTime clock = pictureClock(request, console::systemLocalTime());
     const std::int64_t day = dayCountOf(requestedChart(request, clock).date);
     const auto shown =
         request.sky
             ? skyPicture(day, clock, skySettingOf(request), diskInstantOf(request, day))
             : chartPicture(*request.date, clock, moonModelOf(request), skySettingOf(request));
-    console::PngBytes png = console::encodeFramePng(shown->page, options.windowScale,
-                                                    shown->palette, pictureTextOf(request));
+    hosts::PngBytes png = hosts::encodeFramePng(shown->page, options.windowScale, shown->palette,
+                                                pictureTextOf(request));
     if (!png) {
         return png.failure();
     }
@@ -39,7 +39,7 @@ console::WriteResult writeChartPicture(const Request& request, const console::Ho
 // Why a picture is not written where the request names; nullopt where it may be.  A terminal
 // would take the picture's bytes as text, and some of them steer it.
 std::optional<std::string> pictureTargetRefusal(const Request& request) {
-    if (!console::leadsToATerminal(request.picturePath)) {
+    if (!hosts::leadsToATerminal(request.picturePath)) {
         return std::nullopt;
     }
     const std::string why = request.picturePath == "-"
@@ -52,23 +52,23 @@ std::optional<std::string> pictureTargetRefusal(const Request& request) {
 
 }  // namespace
 
-int writeChartPictureOnCommandLine(const Request& request, const console::HostOptions& options) {
+int writeChartPictureOnCommandLine(const Request& request, const hosts::HostOptions& options) {
     if (const std::optional<std::string> refusal = pictureTargetRefusal(request)) {
-        return console::refuseCommandLine(programInfo(), *refusal);
+        return hosts::refuseCommandLine(programInfo(), *refusal);
     }
-    const std::string command = console::commandName(programInfo());
-    const console::CaughtStopSignals stops;
-    console::WriteResultOf<std::unique_ptr<console::FileReplacement>> file =
-        console::FileReplacement::open(request.picturePath);
+    const std::string command = hosts::commandName(programInfo());
+    const hosts::CaughtStopSignals stops;
+    hosts::WriteResultOf<std::unique_ptr<hosts::FileReplacement>> file =
+        hosts::FileReplacement::open(request.picturePath);
     if (!file) {
-        return console::exitAfterFailure(command, file.failure());
+        return hosts::exitAfterFailure(command, file.failure());
     }
     try {
-        if (const console::WriteResult written = writeChartPicture(request, options, *file.value());
+        if (const hosts::WriteResult written = writeChartPicture(request, options, *file.value());
             !written) {
-            console::WriteFailure failure = written.failure();
+            hosts::WriteFailure failure = written.failure();
             failure.path = request.picturePath;
-            return console::exitAfterFailure(command, failure);
+            return hosts::exitAfterFailure(command, failure);
         }
     } catch (const console::ProgramExit& exit) {
         // The chart is drawn on a console of its own, whose errors end its run.

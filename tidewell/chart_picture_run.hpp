@@ -9,6 +9,6 @@ namespace tidewell {
 // a path that cannot be written is found before anything is drawn.  Returns the exit code: 0,
 // 2 when the path cannot be written, 1 when the writing failed, or the stop's exit code when a
 // stop signal came before the picture took the file's name, which then stays as it was.
-int writeChartPictureOnCommandLine(const Request& request, const console::HostOptions& options);
+int writeChartPictureOnCommandLine(const Request& request, const hosts::HostOptions& options);
 
 }  // namespace tidewell

@@ -18,7 +18,7 @@ namespace tidewell {
 
 namespace {
 
-constexpr console::ProgramOption options[] = {
+constexpr hosts::ProgramOption options[] = {
     {"--date", "YYYY-MM-DD", "a date, as YYYY-MM-DD",
      "open on the chart of that date, as if typed at the prompts;\n"
      "years from -32768 to 9999, a leading minus for the years\n"
@@ -65,7 +65,7 @@ constexpr console::ProgramOption options[] = {
      "the lit part, a day a line, and end; no window"},
 };
 
-constexpr console::ProgramInfo info{
+constexpr hosts::ProgramInfo info{
     "Tidewell",
     "1.0.0",
     "Shows the Moon's age, phase and orbit position, the zodiac sign\n"
@@ -205,7 +205,7 @@ std::optional<ClockTime> clockTime(std::string_view text) {
 }
 
 // The options of the request as given, or why one of them is refused.
-std::variant<Request, std::string> requestFrom(const console::CommandLine& commandLine) {
+std::variant<Request, std::string> requestFrom(const hosts::CommandLine& commandLine) {
     Request request;
     request.moon = commandLine.gave("--true-moon") ? MoonChoice::trueMoon : MoonChoice::meanMonth;
     request.mode = commandLine.gave("--png")          ? Request::Mode::picture
@@ -214,7 +214,7 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
                    : commandLine.gave("--moon-times") ? Request::Mode::moonTimes
                                                       : Request::Mode::window;
     request.sky = commandLine.gave("--sky");
-    for (const console::GivenOption& option : commandLine.programOptions) {
+    for (const hosts::GivenOption& option : commandLine.programOptions) {
         const std::string& value = option.value;
         if (option.name == "--date") {
             std::variant<TypedDate, std::string> date = dateFromOption(value);
@@ -286,7 +286,7 @@ std::variant<Request, std::string> requestFrom(const console::CommandLine& comma
 }
 
 // The first of the other options given beside a mode's option that does not go with it.
-std::optional<std::string> refusedBeside(const console::CommandLine& commandLine,
+std::optional<std::string> refusedBeside(const hosts::CommandLine& commandLine,
                                          std::string_view mode,
                                          std::initializer_list<std::string_view> others) {
     for (const std::string_view other : others) {
@@ -298,7 +298,7 @@ std::optional<std::string> refusedBeside(const console::CommandLine& commandLine
 }
 
 // Why options that make no sense together are refused; nullopt when they go together.
-std::optional<std::string> combinationRefusal(const console::CommandLine& commandLine,
+std::optional<std::string> combinationRefusal(const hosts::CommandLine& commandLine,
                                               const Request& request) {
     if (request.moon != MoonChoice::trueMoon) {
         for (const std::string_view skyOption : {"--place", "--view", "--moon-times", "--sky"}) {
@@ -355,7 +355,7 @@ std::optional<std::string> combinationRefusal(const console::CommandLine& comman
 
 }  // namespace
 
-const console::ProgramInfo& programInfo() {
+const hosts::ProgramInfo& programInfo() {
     return info;
 }
 
@@ -380,18 +380,18 @@ std::variant<TypedDate, std::string> dateFromOption(std::string_view text) {
 }
 
 TidewellCommandLine parseTidewellCommandLine(std::span<const std::string_view> args) {
-    TidewellCommandLine parsed{console::parseCommandLine(args, info), {}};
-    if (parsed.commandLine.action != console::CommandLine::Action::run) {
+    TidewellCommandLine parsed{hosts::parseCommandLine(args, info), {}};
+    if (parsed.commandLine.action != hosts::CommandLine::Action::run) {
         return parsed;
     }
     std::variant<Request, std::string> request = requestFrom(parsed.commandLine);
     if (const std::string* refusal = std::get_if<std::string>(&request)) {
-        return {console::refusedCommandLine(*refusal), {}};
+        return {hosts::refusedCommandLine(*refusal), {}};
     }
     parsed.request = std::get<Request>(std::move(request));
     if (std::optional<std::string> refusal =
             combinationRefusal(parsed.commandLine, parsed.request)) {
-        return {console::refusedCommandLine(std::move(*refusal)), {}};
+        return {hosts::refusedCommandLine(std::move(*refusal)), {}};
     }
     return parsed;
 }
@@ -442,11 +442,11 @@ std::string windowTitleOf(const Request& request) {
            (place ? placeDescription(*place) : std::string(noPlaceText));
 }
 
-std::optional<console::PngText> pictureTextOf(const Request& request) {
+std::optional<hosts::PngText> pictureTextOf(const Request& request) {
     if (request.moon != MoonChoice::trueMoon) {
         return std::nullopt;
     }
-    return console::PngText{"Moon model", std::string(moonModelNameOf(request))};
+    return hosts::PngText{"Moon model", std::string(moonModelNameOf(request))};
 }
 
 TidewellState requestedChart(const Request& request, console::LocalTime now) {

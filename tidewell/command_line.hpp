@@ -18,7 +18,7 @@
 namespace tidewell {
 
 // What Tidewell tells about itself on its command line: its options, usage and keys.
-const console::ProgramInfo& programInfo();
+const hosts::ProgramInfo& programInfo();
 
 inline constexpr int largestFullMoonCount = 1'000'000;
 inline constexpr int largestMoonTimesCount = 1'000'000;
@@ -73,7 +73,7 @@ SkySetting skySettingOf(const Request& request);
 
 // The whole command line: the host options (or help, version or a refusal) and the request.
 struct TidewellCommandLine {
-    console::CommandLine commandLine;
+    hosts::CommandLine commandLine;
     Request request;
 };
 
@@ -92,7 +92,7 @@ std::string_view moonModelNameOf(const Request& request);
 // The window's title, and the text chunk of a --png picture, for the model chosen; the mean
 // month, as the program has always shown it, has neither.
 std::string windowTitleOf(const Request& request);
-std::optional<console::PngText> pictureTextOf(const Request& request);
+std::optional<hosts::PngText> pictureTextOf(const Request& request);
 // The state on the chart of --date, or of today's date on the clock `now`: where --full-moons
 // and --facts start.
 TidewellState requestedChart(const Request& request, console::LocalTime now);

@@ -94,18 +94,18 @@ std::optional<std::string> listRefusal(const Request& request, TidewellState sta
 
 }  // namespace
 
-int printFullMoonsOnCommandLine(const Request& request, const console::HostOptions& options) {
-    const console::ProgramInfo& info = programInfo();
+int printFullMoonsOnCommandLine(const Request& request, const hosts::HostOptions& options) {
+    const hosts::ProgramInfo& info = programInfo();
     TidewellState state = requestedChart(request, console::systemLocalTime());
     if (const std::optional<std::string> refusal = listRefusal(request, state)) {
-        return console::refuseCommandLine(info, *refusal);
+        return hosts::refuseCommandLine(info, *refusal);
     }
-    console::WriteResultOf<console::LinePrinter> printer = console::openPrinter(options);
+    hosts::WriteResultOf<hosts::LinePrinter> printer = hosts::openPrinter(options);
     if (!printer) {
-        return console::exitAfterFailure(console::commandName(info), printer.failure());
+        return hosts::exitAfterFailure(hosts::commandName(info), printer.failure());
     }
-    const console::CaughtStopSignals stops;
-    console::LineBlocks blocks(printer.value());
+    const hosts::CaughtStopSignals stops;
+    hosts::LineBlocks blocks(printer.value());
     const FullMoonListWriter writer(request.format, std::time(nullptr), moonModelNameOf(request));
     bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); }).ok();
     for (int i = 0; printing && i < request.fullMoonCount; ++i) {
@@ -116,13 +116,13 @@ int printFullMoonsOnCommandLine(const Request& request, const console::HostOptio
                            appendListed(block, writer, state, stop, last);
                        })
                        .ok() &&
-                   console::stopSignal() == console::StopSignal::none;
+                   hosts::stopSignal() == hosts::StopSignal::none;
     }
     if (printing) {
         // exitAfterPrinting tells how it went.
         static_cast<void>(blocks.addWith([&](std::string& block) { writer.appendTail(block); }));
     }
-    const int exitCode = console::exitAfterPrinting(blocks, console::commandName(info)).value_or(0);
+    const int exitCode = hosts::exitAfterPrinting(blocks, hosts::commandName(info)).value_or(0);
     if (exitCode != 0) {
         printer.value().removeFileIfUnused();
     }

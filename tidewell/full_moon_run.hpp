@@ -10,6 +10,6 @@ namespace tidewell {
 // the exit code: 0, 1 after a printer fault ("Device fault" and its cause), the stop's after a
 // stop signal (exitCodeAfterStop), 141 when the reader of a pipe went away, 2 when the printer
 // file cannot be opened or the list cannot be written in its format.
-int printFullMoonsOnCommandLine(const Request& request, const console::HostOptions& options);
+int printFullMoonsOnCommandLine(const Request& request, const hosts::HostOptions& options);
 
 }  // namespace tidewell

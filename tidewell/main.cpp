@@ -14,15 +14,15 @@
 
 namespace {
 
-const console::ProgramInfo& info = tidewell::programInfo();
+const hosts::ProgramInfo& info = tidewell::programInfo();
 
 void reportFailure(std::string_view what) {
-    std::cerr << console::commandName(info) << ": " << what << "\n";
+    std::cerr << hosts::commandName(info) << ": " << what << "\n";
 }
 
-int openWindow(const tidewell::Request& request, console::HostOptions options) {
+int openWindow(const tidewell::Request& request, hosts::HostOptions options) {
     options.windowTitle = tidewell::windowTitleOf(request);
-    return console::runInWindow(info, options, [&request](console::Console& console) {
+    return hosts::runInWindow(info, options, [&request](console::Console& console) {
         tidewell::runTidewell(console, request.date, tidewell::moonModelOf(request),
                               tidewell::skySettingOf(request));
     });
@@ -31,10 +31,10 @@ int openWindow(const tidewell::Request& request, console::HostOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    console::setProcessSignalDispositions();
+    hosts::setProcessSignalDispositions();
     const tidewell::TidewellCommandLine parsed =
-        tidewell::parseTidewellCommandLine(console::commandArguments(argc, argv));
-    if (const std::optional<int> answered = console::answerCommandLine(parsed.commandLine, info)) {
+        tidewell::parseTidewellCommandLine(hosts::commandArguments(argc, argv));
+    if (const std::optional<int> answered = hosts::answerCommandLine(parsed.commandLine, info)) {
         return *answered;
     }
     // The true Moon's times are local: a zone that is not found is said once, before them.

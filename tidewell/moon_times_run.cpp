@@ -12,16 +12,16 @@
 namespace tidewell {
 
 int printMoonTimesOnCommandLine(const Request& request) {
-    const console::ProgramInfo& info = programInfo();
+    const hosts::ProgramInfo& info = programInfo();
     const std::optional<ObserverPlace> place = observerPlaceOf(request);
     if (!place) {
-        return console::refuseCommandLine(info, "--moon-times: " + std::string(noPlaceText));
+        return hosts::refuseCommandLine(info, "--moon-times: " + std::string(noPlaceText));
     }
     const TidewellState state = requestedChart(request, console::systemLocalTime());
     const std::int64_t firstDay = dayCountOf(state.date);
-    console::LinePrinter standardOutput;
-    const console::CaughtStopSignals stops;
-    console::LineBlocks blocks(standardOutput);
+    hosts::LinePrinter standardOutput;
+    const hosts::CaughtStopSignals stops;
+    hosts::LineBlocks blocks(standardOutput);
     const MoonTimesWriter writer(request.moonTimesFormat, *place, std::time(nullptr));
     bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); }).ok();
     for (int i = 0; printing && i < request.moonTimesCount; ++i) {
@@ -32,12 +32,12 @@ int printMoonTimesOnCommandLine(const Request& request) {
                     writer.appendDay(block, firstDay + i, day, i + 1 == request.moonTimesCount);
                 })
                 .ok() &&
-            console::stopSignal() == console::StopSignal::none;
+            hosts::stopSignal() == hosts::StopSignal::none;
     }
     if (printing) {
         static_cast<void>(blocks.addWith([&](std::string& block) { writer.appendTail(block); }));
     }
-    return console::exitAfterPrinting(blocks, console::commandName(info)).value_or(0);
+    return hosts::exitAfterPrinting(blocks, hosts::commandName(info)).value_or(0);
 }
 
 }  // namespace tidewell

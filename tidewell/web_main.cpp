@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     const bool trueMoon = pageAsksForTrueMoon() != 0;
     const tidewell::MoonModel& moon = trueMoon ? tidewell::trueMoon() : tidewell::meanMoon();
     const tidewell::SkySetting sky = trueMoon ? pageSky() : tidewell::SkySetting{};
-    return console::programMain(argc, argv, tidewell::programInfo(),
-                                [&moon, &sky](console::Console& console) {
-                                    tidewell::runTidewell(console, std::nullopt, moon, sky);
-                                });
+    return hosts::programMain(argc, argv, tidewell::programInfo(),
+                              [&moon, &sky](console::Console& console) {
+                                  tidewell::runTidewell(console, std::nullopt, moon, sky);
+                              });
 }

@@ -7,7 +7,11 @@
 
 #include "console/strings.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::isBlank;
+using console::lowerCase;
+using console::quoted;
 
 namespace {
 
@@ -273,4 +277,4 @@ std::string versionText(const ProgramInfo& info) {
     return std::string(info.name) + " " + std::string(info.version) + "\n";
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -8,7 +8,7 @@
 
 #include "hosts/common/pixel_scaling.hpp"
 
-namespace console {
+namespace hosts {
 
 // One of a program's own command-line options, beside the host options.
 struct ProgramOption {
@@ -80,4 +80,4 @@ std::string usageText(const ProgramInfo& info);
 // The --version line: "<name> <version>" and its line end.
 std::string versionText(const ProgramInfo& info);
 
-}  // namespace console
+}  // namespace hosts

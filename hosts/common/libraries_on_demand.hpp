@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace console::on_demand {
+namespace hosts::on_demand {
 
 struct Library {
     void* handle = nullptr;
@@ -33,13 +33,13 @@ inline void* symbolOf(const Library& library, const char* name) {
     return library.handle != nullptr ? ::dlsym(library.handle, name) : nullptr;
 }
 
-}  // namespace console::on_demand
+}  // namespace hosts::on_demand
 
 // Defines the function Name, which looks its library's own up once, at its first call, and
 // hands on to it; without the library it gives `fallback` instead.
-#define ON_DEMAND_OR(library, fallback, Returns, Name, Params, Args)                         \
-    Returns Name Params {                                                                    \
-        static const auto loaded =                                                           \
-            reinterpret_cast<decltype(&Name)>(console::on_demand::symbolOf(library, #Name)); \
-        return loaded != nullptr ? loaded Args : fallback;                                   \
+#define ON_DEMAND_OR(library, fallback, Returns, Name, Params, Args)                       \
+    Returns Name Params {                                                                  \
+        static const auto loaded =                                                         \
+            reinterpret_cast<decltype(&Name)>(hosts::on_demand::symbolOf(library, #Name)); \
+        return loaded != nullptr ? loaded Args : fallback;                                 \
     }

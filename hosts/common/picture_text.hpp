@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace console {
+namespace hosts {
 
 // A text chunk of a PNG: a keyword of 1 to 79 printable Latin-1 characters and its text.
 struct PngText {
@@ -10,4 +10,4 @@ struct PngText {
     std::string text;
 };
 
-}  // namespace console
+}  // namespace hosts

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace console {
+namespace hosts {
 
 // How a window scales the page's pixels to its own.  Sharp: every page pixel gets the same size,
 // and only the window pixel where two page pixels meet mixes their colours.  Crisp: each window
@@ -8,4 +8,4 @@ namespace console {
 // by a window pixel.
 enum class PixelScaling { sharp, crisp };
 
-}  // namespace console
+}  // namespace hosts

@@ -4,7 +4,16 @@
 #include <cstring>
 #include <optional>
 
-namespace console {
+namespace hosts {
+
+using console::attributeCount;
+using console::copyRect;
+using console::Page;
+using console::Palette;
+using console::PixelRect;
+using console::screenHeightPx;
+using console::screenWidthPx;
+using console::wholePage;
 
 namespace {
 
@@ -209,4 +218,4 @@ PixelRect WindowPicture::drawFrameArea(const PixelRect& changed, const WindowPix
     return PixelRect{frame_.x + left, frame_.y + top, right - left, bottom - top};
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -9,7 +9,13 @@
 #include "console/palette.hpp"
 #include "hosts/common/pixel_scaling.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::defaultPalette;
+using console::hardwareColourCount;
+using console::Page;
+using console::Palette;
+using console::PixelRect;
 
 // 32-bit pixels of a window, row by row; pitchBytes from the start of one row to the next.  For
 // sharp scaling each of their four bytes is a channel of its own.
@@ -95,4 +101,4 @@ class WindowPicture {
     std::vector<PageSample> rows_;     // for each frame row
 };
 
-}  // namespace console
+}  // namespace hosts

@@ -15,7 +15,7 @@
 
 #include "hosts/files/write_all.hpp"
 
-namespace console {
+namespace hosts {
 
 namespace {
 
@@ -280,4 +280,4 @@ WriteResult FileReplacement::finish() {
     return {};
 }
 
-}  // namespace console
+}  // namespace hosts

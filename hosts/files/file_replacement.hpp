@@ -9,7 +9,7 @@
 
 #include "hosts/files/write_result.hpp"
 
-namespace console {
+namespace hosts {
 
 // A picture file written whole or not at all, without harm to what the path names.
 // - A regular file, or a path where nothing is yet: the bytes go to a new temporary file beside
@@ -63,4 +63,4 @@ class FileReplacement {
     bool ownsFd_ = true;  // false for a descriptor that was open already
 };
 
-}  // namespace console
+}  // namespace hosts

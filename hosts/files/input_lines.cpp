@@ -8,7 +8,7 @@
 
 #include "hosts/signals/stop_signals.hpp"
 
-namespace console {
+namespace hosts {
 
 namespace {
 
@@ -98,4 +98,4 @@ void InputLines::finishLine() {
     line_ = {head_, length_ > head_.size(), digitsOnly_};
 }
 
-}  // namespace console
+}  // namespace hosts

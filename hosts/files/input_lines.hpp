@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace hosts {
 
 // The start of an input line and what is known of the rest of it.
 struct LineStart {
@@ -54,4 +54,4 @@ class InputLines {
     LineStart line_;
 };
 
-}  // namespace console
+}  // namespace hosts

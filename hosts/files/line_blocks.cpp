@@ -1,6 +1,6 @@
 #include "hosts/files/line_blocks.hpp"
 
-namespace console {
+namespace hosts {
 
 LineBlocks::LineBlocks(LinePrinter& printer) : printer_(printer), eachLine_(printer.isTerminal()) {
     block_.reserve(blockSize + 256);
@@ -53,4 +53,4 @@ std::optional<int> exitAfterPrinting(LineBlocks& blocks, std::string_view comman
     return std::nullopt;
 }
 
-}  // namespace console
+}  // namespace hosts

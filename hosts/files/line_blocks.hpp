@@ -9,7 +9,7 @@
 #include "hosts/files/line_printer.hpp"
 #include "hosts/files/write_result.hpp"
 
-namespace console {
+namespace hosts {
 
 // Whole lines gathered for a printer and written in blocks, a write for many lines rather than
 // one for each.  A terminal gets each line as it is done, since someone is reading it.  What one
@@ -56,4 +56,4 @@ class LineBlocks {
 // failed write, its own (exitAfterFailure, which also tells why).  nullopt when neither happened.
 std::optional<int> exitAfterPrinting(LineBlocks& blocks, std::string_view command);
 
-}  // namespace console
+}  // namespace hosts

@@ -13,7 +13,7 @@
 
 #include "hosts/files/write_all.hpp"
 
-namespace console {
+namespace hosts {
 
 namespace {
 
@@ -167,4 +167,4 @@ void LinePrinter::removeFileIfUnused() {
     }
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -9,7 +9,7 @@
 #include "hosts/files/write_all.hpp"
 #include "hosts/files/write_result.hpp"
 
-namespace console {
+namespace hosts {
 
 // Whether a printer closes its file descriptor when it is done with it.
 enum class FdOwnership { borrowed, owned };
@@ -69,4 +69,4 @@ class LinePrinter {
     std::error_code fault_;
 };
 
-}  // namespace console
+}  // namespace hosts

@@ -14,10 +14,10 @@
 
 namespace {
 
-using console::on_demand::Library;
+using hosts::on_demand::Library;
 
 const Library& pngLibrary() {
-    static const Library library = console::on_demand::load("libpng16.so.16", "libpng");
+    static const Library library = hosts::on_demand::load("libpng16.so.16", "libpng");
     return library;
 }
 
@@ -73,7 +73,7 @@ PNG_ON_DEMAND(void, png_write_end, (png_structrp png_ptr, png_inforp info_ptr), 
 // libpng's long jump out of an encoding never returns; it is reached only from within libpng.
 void png_longjmp(png_const_structrp png_ptr, int val) {
     static const auto loaded = reinterpret_cast<decltype(&png_longjmp)>(
-        console::on_demand::symbolOf(pngLibrary(), "png_longjmp"));
+        hosts::on_demand::symbolOf(pngLibrary(), "png_longjmp"));
     if (loaded != nullptr) {
         loaded(png_ptr, val);
     }

@@ -9,7 +9,15 @@
 
 #include "hosts/files/file_replacement.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::attributeCount;
+using console::attributeRgb;
+using console::Page;
+using console::Palette;
+using console::Rgb;
+using console::screenHeightPx;
+using console::screenWidthPx;
 
 namespace {
 
@@ -179,4 +187,4 @@ PngBytes encodeFramePng(const Page& page, int scale, const Palette& palette,
         colourMap(palette), text);
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -12,7 +12,10 @@
 #include "hosts/common/window_picture.hpp"
 #include "hosts/files/write_result.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::Page;
+using console::Palette;
 
 // The bytes of a PNG, or why they could not be made (cannotEncode, with libpng's reason).
 using PngBytes = WriteResultOf<std::vector<std::uint8_t>>;
@@ -38,4 +41,4 @@ WriteResult writePagePng(const std::string& path, const Page& page, const Palett
 PngBytes encodeFramePng(const Page& page, int scale, const Palette& palette,
                         const std::optional<PngText>& text = std::nullopt);
 
-}  // namespace console
+}  // namespace hosts

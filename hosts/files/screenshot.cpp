@@ -11,7 +11,12 @@
 #include "hosts/files/file_replacement.hpp"
 #include "hosts/files/png_writer.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::Console;
+using console::LocalTime;
+using console::Page;
+using console::Palette;
 
 namespace {
 
@@ -88,4 +93,4 @@ void installScreenshotKey(Console& console, ScreenshotSettings settings, std::os
     });
 }
 
-}  // namespace console
+}  // namespace hosts

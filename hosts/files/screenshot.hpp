@@ -11,7 +11,12 @@
 #include "console/page.hpp"
 #include "console/palette.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::Console;
+using console::LocalTime;
+using console::Page;
+using console::Palette;
 
 // Where and how the screenshot key saves the screen.
 struct ScreenshotSettings {
@@ -34,4 +39,4 @@ std::optional<std::filesystem::path> saveScreenshot(const ScreenshotSettings& se
 // Makes the console's screenshot key save the screen, named after the host clock's time.
 void installScreenshotKey(Console& console, ScreenshotSettings settings, std::ostream& messages);
 
-}  // namespace console
+}  // namespace hosts

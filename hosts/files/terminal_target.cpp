@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace console {
+namespace hosts {
 
 bool leadsToATerminal(std::string_view fileName) {
     if (fileName == "-") {
@@ -28,4 +28,4 @@ bool leadsToATerminal(std::string_view fileName) {
     return terminal;
 }
 
-}  // namespace console
+}  // namespace hosts

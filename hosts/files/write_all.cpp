@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <climits>
 
-namespace console {
+namespace hosts {
 
 Written writeAll(int fd, const void* data, std::size_t size, StopWake wake) {
     const char* bytes = static_cast<const char*>(data);
@@ -40,4 +40,4 @@ Written writeAll(int fd, const void* data, std::size_t size, StopWake wake) {
     return result;
 }
 
-}  // namespace console
+}  // namespace hosts

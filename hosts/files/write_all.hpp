@@ -4,7 +4,7 @@
 
 #include "hosts/signals/stop_signals.hpp"
 
-namespace console {
+namespace hosts {
 
 // Whether a write that must wait for room gives up when a stop signal comes.  A regular file
 // never makes a write wait, so its writer need not watch for a stop.
@@ -24,4 +24,4 @@ struct Written {
 // stopped reading (of a pipe, a terminal, a socket) cannot hold the program past a stop.
 Written writeAll(int fd, const void* data, std::size_t size, StopWake wake = StopWake::wakes);
 
-}  // namespace console
+}  // namespace hosts

@@ -11,7 +11,10 @@
 #include "console/strings.hpp"
 #include "hosts/files/write_all.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::failureReport;
+using console::quotedFileName;
 
 WriteFailure WriteFailure::ofErrno(int error, Target target, std::string path) {
     return {error == EPIPE ? Kind::readerGone : Kind::deviceFault, target, std::move(path), error};
@@ -82,4 +85,4 @@ int exitAfterFailure(std::string_view command, const WriteFailure& failure) {
     return exitCode(failure);
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -9,7 +9,7 @@
 
 #include "hosts/signals/stop_signals.hpp"
 
-namespace console {
+namespace hosts {
 
 // Why a writer did not do all it was asked: one type for every writer (the line printer, the
 // replacement of a file, the PNG writer), so that the message and the exit code are made in one
@@ -84,4 +84,4 @@ std::string failureCause(const WriteFailure& failure);
 // - a printer file that cannot be opened: "cannot open the printer file '<path>': <cause>", 2.
 int exitAfterFailure(std::string_view command, const WriteFailure& failure);
 
-}  // namespace console
+}  // namespace hosts

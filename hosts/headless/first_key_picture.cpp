@@ -3,7 +3,11 @@
 #include "console/program_exit.hpp"
 #include "hosts/headless/headless_host.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::Console;
+using console::LocalTime;
+using console::ProgramExit;
 
 std::unique_ptr<ShownPicture> pictureAtFirstKeyWait(const std::function<void(Console&)>& program,
                                                     const LocalTime& clock) {
@@ -23,4 +27,4 @@ std::unique_ptr<ShownPicture> pictureAtFirstKeyWait(const std::function<void(Con
     throw ProgramExit{};
 }
 
-}  // namespace console
+}  // namespace hosts

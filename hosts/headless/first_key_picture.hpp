@@ -8,7 +8,12 @@
 #include "console/page.hpp"
 #include "console/palette.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::Console;
+using console::LocalTime;
+using console::Page;
+using console::Palette;
 
 // What the window shows: the visible page through the palette.
 struct ShownPicture {
@@ -23,4 +28,4 @@ struct ShownPicture {
 std::unique_ptr<ShownPicture> pictureAtFirstKeyWait(const std::function<void(Console&)>& program,
                                                     const LocalTime& clock);
 
-}  // namespace console
+}  // namespace hosts

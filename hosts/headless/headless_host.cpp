@@ -6,7 +6,18 @@
 #include "calendar/gregorian.hpp"
 #include "console/program_exit.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::copyRect;
+using console::KeyEvent;
+using console::LocalTime;
+using console::Page;
+using console::Palette;
+using console::PixelRect;
+using console::ProgramExit;
+namespace keycode = console::keycode;
+using console::screenHeightPx;
+using console::screenWidthPx;
 
 namespace {
 
@@ -163,4 +174,4 @@ bool HeadlessHost::takeBreak() {
     return false;
 }
 
-}  // namespace console
+}  // namespace hosts

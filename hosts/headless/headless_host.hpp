@@ -8,7 +8,14 @@
 
 #include "console/host.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::Host;
+using console::KeyEvent;
+using console::LocalTime;
+using console::Page;
+using console::Palette;
+using console::PixelRect;
 
 // A host without a window, for tests and for pictures taken without a display: keys from a
 // script, a fixed clock that moves only when the program sleeps or idles, and a printer that
@@ -89,4 +96,4 @@ class HeadlessHost : public Host {
     int waits_ = 0;
 };
 
-}  // namespace console
+}  // namespace hosts

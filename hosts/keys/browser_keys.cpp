@@ -5,7 +5,9 @@
 #include "hosts/keys/key_mapping.hpp"
 #include "hosts/keys/text_keys.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::KeyEvent;
 
 namespace {
 
@@ -135,4 +137,4 @@ BrowserKeyResult keysFromBrowser(const BrowserKeyPress& press) {
     return {BrowserKeyUse::consoleKeys, std::move(keys)};
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -5,7 +5,9 @@
 
 #include "console/keys.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::KeyEvent;
 
 // A key press as a browser reports it: the KeyboardEvent's key (the character typed, or a name
 // such as "ArrowLeft"), its code (the physical key, such as "Numpad7") and the modifier states;
@@ -43,4 +45,4 @@ struct BrowserKeyResult {
 // goes to the program and is left to the browser too.
 BrowserKeyResult keysFromBrowser(const BrowserKeyPress& press);
 
-}  // namespace console
+}  // namespace hosts

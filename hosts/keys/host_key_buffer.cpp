@@ -1,6 +1,8 @@
 #include "hosts/keys/host_key_buffer.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::KeyEvent;
 
 void HostKeyBuffer::push(KeyEvent key) {
     if (key.kind == KeyEvent::Kind::breakKey) {
@@ -32,4 +34,4 @@ std::optional<KeyEvent> HostKeyBuffer::take() {
     return key;
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -6,7 +6,9 @@
 
 #include "console/keys.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::KeyEvent;
 
 // The keys a host has taken from its window or page and not yet handed to the console.  Like a
 // keyboard buffer, it holds keys typed ahead, but a key held down while the program is busy
@@ -30,4 +32,4 @@ class HostKeyBuffer {
     std::deque<KeyEvent> keys_;
 };
 
-}  // namespace console
+}  // namespace hosts

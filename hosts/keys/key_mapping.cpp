@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <span>
 
-namespace console {
+namespace hosts {
+
+using console::KeyEvent;
+namespace keycode = console::keycode;
+namespace scan = console::scan;
 namespace {
 
 struct KeyScan {
@@ -96,4 +100,4 @@ bool isFullscreenToggle(const HostKeyPress& press) {
     return press.alt && isEnter(press.key);
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -4,7 +4,9 @@
 
 #include "console/keys.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::KeyEvent;
 
 // A key as a window system or a browser names it, before it becomes a console key.  Each host
 // turns its own key codes into these names; the mapping to code page 437 keys and extended
@@ -68,4 +70,4 @@ std::optional<KeyEvent> keyFromPress(const HostKeyPress& press);
 // Alt+Enter, which a window host takes for itself to switch between window and full screen.
 bool isFullscreenToggle(const HostKeyPress& press);
 
-}  // namespace console
+}  // namespace hosts

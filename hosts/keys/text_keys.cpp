@@ -4,7 +4,10 @@
 
 #include "console/font.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::KeyEvent;
+using console::unicodeToCp437;
 
 namespace {
 
@@ -62,4 +65,4 @@ std::vector<KeyEvent> keysFromText(std::string_view utf8) {
     return keys;
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <csignal>
 
-namespace console {
+namespace hosts {
 
 namespace {
 
@@ -179,4 +179,4 @@ void removeOnAbruptEnd(const char* path) {
     abruptEndPath.store(path);
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace console {
+namespace hosts {
 
 // What a signal does to the whole process, set once at the start of each program's main: a
 // reader that went away (SIGPIPE) and a file-size limit (SIGXFSZ) must show as failed writes
@@ -68,4 +68,4 @@ Readiness waitForStopOr(int fd, Direction direction);
 // until it is cleared again.
 void removeOnAbruptEnd(const char* path);
 
-}  // namespace console
+}  // namespace hosts

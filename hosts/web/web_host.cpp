@@ -13,7 +13,7 @@
 
 // The page side, in web/console_page.js.  The waits suspend the program until they return.
 extern "C" {
-void webPageOpen(console::WebHost* host);
+void webPageOpen(hosts::WebHost* host);
 void webPagePresent(const std::uint32_t* rgba, int leftPx, int topPx, int widthPx, int heightPx);
 // Returns after timeoutMs, or sooner when a key arrives.
 void webPageWaitForKey(int timeoutMs);
@@ -29,7 +29,24 @@ void webPageShowText(const char* utf8Rows);
 void webPageWaitForStartAgain(const char* utf8Notice);
 }
 
-namespace console {
+namespace hosts {
+
+using console::attributeCount;
+using console::attributeRgb;
+using console::beepDurationMs;
+using console::beepToneHz;
+using console::copyRect;
+using console::KeyEvent;
+using console::LocalTime;
+using console::Page;
+using console::Palette;
+using console::PixelRect;
+using console::Rgb;
+using console::screenHeightPx;
+using console::screenWidthPx;
+using console::textRow;
+using console::textRows;
+using console::utf8FromCp437;
 
 namespace {
 
@@ -205,4 +222,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE int webHostKeyDown(WebHost* host, const char* ke
     return static_cast<int>(host->keyDown(press));
 }
 
-}  // namespace console
+}  // namespace hosts

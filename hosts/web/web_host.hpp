@@ -10,7 +10,14 @@
 #include "hosts/keys/browser_keys.hpp"
 #include "hosts/keys/host_key_buffer.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::Host;
+using console::KeyEvent;
+using console::LocalTime;
+using console::Page;
+using console::Palette;
+using console::PixelRect;
 
 // The host of a run in a web page: a canvas that shows the visible page in the largest 4:3
 // area of the window, the page's keyboard, the browser's local clock, a beep through the page's
@@ -63,4 +70,4 @@ class WebHost : public Host {
     std::int64_t lastTurnMs_ = 0;
 };
 
-}  // namespace console
+}  // namespace hosts

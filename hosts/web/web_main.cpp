@@ -8,7 +8,11 @@
 #include "hosts/program_main.hpp"
 #include "hosts/web/web_host.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::Console;
+using console::Host;
+using console::ProgramExit;
 
 namespace {
 
@@ -44,4 +48,4 @@ int programMain(int /*argc*/, char** /*argv*/, const ProgramInfo& info,
     }
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -11,16 +11,15 @@
 
 namespace {
 
-using console::on_demand::Library;
+using hosts::on_demand::Library;
 
 const Library& sdlLibrary() {
-    static const Library library =
-        console::on_demand::load("libSDL2-2.0.so.0", "the window library");
+    static const Library library = hosts::on_demand::load("libSDL2-2.0.so.0", "the window library");
     return library;
 }
 
 const Library& xlibLibrary() {
-    static const Library library = console::on_demand::load("libX11.so.6", "the window library");
+    static const Library library = hosts::on_demand::load("libX11.so.6", "the window library");
     return library;
 }
 

@@ -27,7 +27,22 @@
 #include "hosts/signals/stop_signals.hpp"
 #include "hosts/window/x11_error_filter.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::beepDurationMs;
+using console::beepToneHz;
+using console::KeyEvent;
+using console::LocalTime;
+using console::Page;
+using console::Palette;
+using console::PixelRect;
+using console::ProgramExit;
+using console::Rgb;
+namespace colour = console::colour;
+using console::hardwareColourCount;
+using console::hardwareColourRgb;
+using console::quoted;
+using console::systemLocalTime;
 
 namespace {
 
@@ -572,4 +587,4 @@ bool SdlHost::takeBreak() {
     return window_->keys.takeBreak();
 }
 
-}  // namespace console
+}  // namespace hosts

@@ -7,7 +7,14 @@
 #include "hosts/common/host_options.hpp"
 #include "hosts/files/line_printer.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::Host;
+using console::KeyEvent;
+using console::LocalTime;
+using console::Page;
+using console::Palette;
+using console::PixelRect;
 
 // The host of a real run: a resizable window that shows the visible page in the largest
 // centred 4:3 rectangle (as the 640 x 350 picture filled a 4:3 monitor), the keyboard of that
@@ -43,4 +50,4 @@ class SdlHost : public Host {
     LinePrinter& printer_;
 };
 
-}  // namespace console
+}  // namespace hosts

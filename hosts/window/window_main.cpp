@@ -13,7 +13,11 @@
 #include "hosts/signals/stop_signals.hpp"
 #include "hosts/window/sdl_host.hpp"
 
-namespace console {
+namespace hosts {
+
+using console::Console;
+using console::failureReport;
+using console::ProgramExit;
 
 namespace {
 
@@ -130,4 +134,4 @@ int programMain(int argc, char** argv, const ProgramInfo& info,
     return runInWindow(info, commandLine.options, program);
 }
 
-}  // namespace console
+}  // namespace hosts

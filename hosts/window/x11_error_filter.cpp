@@ -3,7 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
-namespace console {
+namespace hosts {
 namespace {
 
 // Xlib keeps one error handler for the whole process, so the one to hand on to is kept so too.
@@ -25,4 +25,4 @@ void letLateWakeupsPass() {
     }
 }
 
-}  // namespace console
+}  // namespace hosts

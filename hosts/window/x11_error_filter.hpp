@@ -1,6 +1,6 @@
 #pragma once
 
-namespace console {
+namespace hosts {
 
 // SDL wakes its own wait for events by sending an event to the program's window over a second
 // connection to the X server.  When a wake goes out just before the program ends, the server
@@ -12,4 +12,4 @@ namespace console {
 // closes and the late wake's error is read.
 void letLateWakeupsPass();
 
-}  // namespace console
+}  // namespace hosts

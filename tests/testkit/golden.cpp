@@ -115,7 +115,7 @@ std::filesystem::path goldenImagePath(const std::string& name) {
 
 std::string writeOutputPng(const Page& page, const Palette& palette, const std::string& name) {
     const std::string path = (outputDir() / (name + ".png")).string();
-    EXPECT_TRUE(console::writePagePng(path, page, palette)) << "cannot write " << path;
+    EXPECT_TRUE(hosts::writePagePng(path, page, palette)) << "cannot write " << path;
     return path;
 }
 
@@ -124,7 +124,7 @@ void expectMatchesGolden(const Page& page, const Palette& palette, const std::st
     const char* update = std::getenv("UPDATE_GOLDEN");
     if (update != nullptr && std::string_view(update) == "1") {
         std::filesystem::create_directories(GOLDEN_DIR);
-        EXPECT_TRUE(console::writePagePng(goldenPath.string(), page, palette))
+        EXPECT_TRUE(hosts::writePagePng(goldenPath.string(), page, palette))
             << "cannot write " << goldenPath;
         return;
     }

@@ -30,11 +30,11 @@ std::optional<console::KeyEvent> ScreenshotWatchingHost::watched(
     return key;
 }
 
-void expectScreenshotOf(const std::filesystem::path& file, const console::ShownPicture& shown,
+void expectScreenshotOf(const std::filesystem::path& file, const hosts::ShownPicture& shown,
                         int scale) {
     const std::optional<IndexedImage> image = readIndexedPng(file);
     ASSERT_TRUE(image) << "no picture in " << file;
-    const console::FramePicture expected = console::framePicture(shown.page, scale);
+    const hosts::FramePicture expected = hosts::framePicture(shown.page, scale);
     EXPECT_EQ(image->widthPx, expected.widthPx);
     EXPECT_EQ(image->heightPx, expected.heightPx);
     EXPECT_TRUE(image->indices == expected.attributes) << file << " shows another picture";

@@ -16,14 +16,14 @@ namespace testkit {
 
 // A headless host that notes what the screen showed when the script pressed the screenshot key
 // and at the next key the program asked for after it.
-class ScreenshotWatchingHost : public console::HeadlessHost {
+class ScreenshotWatchingHost : public hosts::HeadlessHost {
   public:
     std::optional<console::KeyEvent> pollKey() override;
     std::optional<console::KeyEvent> waitKey(int timeoutMs) override;
 
     const console::Console* console = nullptr;
-    std::vector<console::ShownPicture> shownAtScreenshotKey;
-    std::vector<console::ShownPicture> shownAtNextAsk;
+    std::vector<hosts::ShownPicture> shownAtScreenshotKey;
+    std::vector<hosts::ShownPicture> shownAtNextAsk;
 
   private:
     std::optional<console::KeyEvent> watched(
@@ -34,7 +34,7 @@ class ScreenshotWatchingHost : public console::HeadlessHost {
 
 // The file holds the picture the screenshot key saves of what was shown: the page's 4:3 frame at
 // the scale, in the palette's colours.
-void expectScreenshotOf(const std::filesystem::path& file, const console::ShownPicture& shown,
+void expectScreenshotOf(const std::filesystem::path& file, const hosts::ShownPicture& shown,
                         int scale);
 
 }  // namespace testkit
