@@ -49,7 +49,7 @@ for (const [keys, golden] of [['2026\n12\n24\n', 'true_moon_chart_menu_2026_12_2
 for (const [timeZone, keys, lines] of [
   ['Europe/Berlin', '2026\n12\n24\np3\n',
    ['Full Moon -  22  January  2027  at 13:17 CET',
-    'Full Moon -  21  February  2027  at 00:24 CET',
+    'Full Moon -  21  February  2027  at 00:24 CET  penumbral eclipse',
     'Full Moon -  22  March  2027  at 11:44 CET']],
   ['Asia/Kolkata', '2022\n7\n1\np1\n', ['Full Moon -  14  July  2022  at 00:08 IST']],
   ['America/Los_Angeles', '2022\n7\n1\np1\n', ['Full Moon -  13  July  2022  at 11:38 PDT']],
