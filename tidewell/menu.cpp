@@ -29,7 +29,10 @@ constexpr std::array<console::PlacedText, 5> panelTexts = {{
 constexpr std::uint8_t fullBlock = 219;
 constexpr std::uint8_t lowerHalfBlock = 220;
 
-void drawMenuPanel(console::Console& console) {
+// The true Moon's panel names S, for the sky page, on the right of its title row.
+enum class SkyKey { hidden, shown };
+
+void drawMenuPanel(console::Console& console, SkyKey skyKey) {
     console.resetPalette();
     // The shadow along the top and right edges of the box; the top row overwrites the block
     // in row 18.
@@ -40,6 +43,9 @@ void drawMenuPanel(console::Console& console) {
     console.printLineAt(18, 4, std::string(25, static_cast<char>(lowerHalfBlock)));
     console.setColour(colour::lightCyan);
     console.printLinesAt(panelTexts);
+    if (skyKey == SkyKey::shown) {
+        console.printLineAt(19, 20, "S = Sky");
+    }
     console.box(15, 251, 215, 325, colour::lightCyan);
     console.line(15, 264, 215, 264, colour::lightCyan);
 }
@@ -91,7 +97,7 @@ Screen dispatch(const std::string& key, TidewellState& state, console::Console& 
 }  // namespace
 
 Screen menuPanel(TidewellState& state, console::Console& console) {
-    drawMenuPanel(console);
+    drawMenuPanel(console, &state.moon.get() == &trueMoon() ? SkyKey::shown : SkyKey::hidden);
     // The loop sleeps between passes until a key comes or the clock reaches its next second,
     // and draws the clock only when it reads differently.  The wait is measured before the time
     // is read: a second that turns between the two readings then wakes the loop early, not late.
