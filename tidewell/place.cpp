@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "console/decimal_conversion.hpp"
 
 namespace tidewell {
 namespace {
@@ -25,6 +26,22 @@ static_assert(std::is_sorted(std::begin(zonePlaces), std::end(zonePlaces),
                                  return a.zone < b.zone;
                              }));
 
+// A decimal number without an exponent: an optional minus, then digits with at most one point
+// among them.  (The web page's C++ library reads no floating-point numbers with from_chars.)
+bool isPlainDecimal(std::string_view text) {
+    if (text.starts_with('-')) {
+        text.remove_prefix(1);
+    }
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto allDigits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return whole.size() + fraction.size() > 0 && allDigits(whole) && allDigits(fraction);
+}
+
 // One coordinate: a decimal number with an optional sign, or unsigned with one of the two
 // letters of its hemispheres after it, the second of which makes it negative.
 std::optional<double> coordinate(std::string_view text, char positive, char negative) {
@@ -42,14 +59,14 @@ std::optional<double> coordinate(std::string_view text, char positive, char nega
     if (text.starts_with('+')) {
         text.remove_prefix(1);
     }
-    double value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-        !std::isfinite(value)) {
+    if (!isPlainDecimal(text)) {
         return std::nullopt;
     }
-    return sign * value;
+    const std::optional<double> value = console::decimalValue(text);
+    if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
+    return sign * *value;
 }
 
 std::string degreesText(double value, char positive, char negative) {
