@@ -1,7 +1,8 @@
 // Times a program's window from outside, on an X display: from the start of the program to its
 // first top-level window being mapped and to the first frame that shows on one row of it, and,
 // with --key, from a key sent to the window to the next change on a row.  Each run starts the
-// program anew and ends it with SIGTERM.  One line per run, milliseconds:
+// program anew and ends it with SIGTERM.  One line per run, milliseconds (none for a run whose
+// row did not change within a few seconds, and then the exit code is 1):
 //   map FRAME-MS-AFTER-START KEY-MS
 //   window_frame_timer --row 862 [--key n --key-row 15] [--runs 5] -- build/tidewell
 // The display should have a black root window (Xvfb -br), so that a row that shows anything
@@ -109,12 +110,17 @@ bool showsSomething(const std::vector<unsigned long>& pixels) {
     return false;
 }
 
-// Polls the row until `done` holds for its pixels.
+// Polls the row until `done` holds for its pixels; false when it did not within a few seconds.
 template <typename Done>
-void waitForRow(Display* display, Window window, int row, const Done& done) {
+bool waitForRow(Display* display, Window window, int row, const Done& done) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
     while (!done(rowPixels(display, window, row))) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
         usleep(100);
     }
+    return true;
 }
 
 void sendKey(Display* display, Window window, const std::string& key) {
@@ -131,31 +137,35 @@ void sendKey(Display* display, Window window, const std::string& key) {
     XFlush(display);
 }
 
-void timeOneRun(Display* display, const Options& options) {
+// Prints the run's times; false, printing nothing, when the row did not show what was awaited.
+bool timeOneRun(Display* display, const Options& options) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
     const Clock::time_point started = Clock::now();
     const pid_t child = start(options);
     const Window window = mappedWindow(display);
     const double mapMs = msSince(started);
-    waitForRow(display, window, options.row, showsSomething);
+    bool seen = waitForRow(display, window, options.row, showsSomething);
     const double frameMs = msSince(started);
     double keyMs = 0;
-    if (!options.key.empty()) {
+    if (seen && !options.key.empty()) {
         // The first frame settles before the key: the row stops changing for a while.
         usleep(300'000);
         XSetInputFocus(display, window, RevertToParent, CurrentTime);
         const std::vector<unsigned long> before = rowPixels(display, window, options.keyRow);
         const Clock::time_point sent = Clock::now();
         sendKey(display, window, options.key);
-        waitForRow(display, window, options.keyRow,
-                   [&](const std::vector<unsigned long>& now) { return now != before; });
+        seen = waitForRow(display, window, options.keyRow,
+                          [&](const std::vector<unsigned long>& now) { return now != before; });
         keyMs = msSince(sent);
     }
-    std::printf("%.2f %.2f %.2f\n", mapMs, frameMs, keyMs);
-    std::fflush(stdout);
+    if (seen) {
+        std::printf("%.2f %.2f %.2f\n", mapMs, frameMs, keyMs);
+        std::fflush(stdout);
+    }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
+    return seen;
 }
 
 }  // namespace
@@ -173,9 +183,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_frame_timer: no X display\n");
         return 1;
     }
+    bool allSeen = true;
     for (int run = 0; run < parsed->runs; ++run) {
-        timeOneRun(display, *parsed);
+        allSeen = timeOneRun(display, *parsed) && allSeen;
     }
     XCloseDisplay(display);
-    return 0;
+    return allSeen ? 0 : 1;
 }
