@@ -1,0 +1,45 @@
+// The sky of a place in the user's time zone: a century of --moon-times days, and the facts of
+// one date as --facts and the sky page take them.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+
+#include "calendar/day_serial.hpp"
+#include "tidewell/place.hpp"
+#include "tidewell/sky_facts.hpp"
+
+namespace {
+
+void useSydneyTime() {
+    setenv("TZ", "Australia/Sydney", 1);
+    tzset();
+}
+
+// 36500 days from 1 March 2026, as --moon-times 36500 computes them before writing any.
+void aCenturyOfMoonTimes(benchmark::State& run) {
+    useSydneyTime();
+    const tidewell::ObserverPlace sydney = *tidewell::placeOfZone("Australia/Sydney");
+    const std::int64_t first = calendar::dateToDaySerial(1, 3, 2026);
+    for (auto _ : run) {
+        for (std::int64_t day = first; day < first + 36500; ++day) {
+            benchmark::DoNotOptimize(tidewell::skyDayFor(sydney, day));
+        }
+    }
+    run.SetItemsProcessed(run.iterations() * 36500);
+}
+BENCHMARK(aCenturyOfMoonTimes)->Unit(benchmark::kMillisecond);
+
+void factsOfADateInSydney(benchmark::State& run) {
+    useSydneyTime();
+    const auto sydney = tidewell::placeOfZone("Australia/Sydney");
+    const std::int64_t day = calendar::dateToDaySerial(3, 3, 2026);
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(tidewell::skyFactsFor(sydney, day));
+    }
+}
+BENCHMARK(factsOfADateInSydney)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
