@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,34 +36,55 @@ std::string isoDate(const std::string& rfc5322) {
     return text;
 }
 
+// The text between `open` and the next `close` after position `from`, and where it ends; empty
+// where either is missing.  (Plain searches: g++ 12 warns falsely inside std::regex under the
+// sanitizers.)
+struct Found {
+    std::string text;
+    std::size_t end = std::string::npos;
+};
+Found between(const std::string& text, std::size_t from, const std::string& open,
+              const std::string& close) {
+    const std::size_t start = text.find(open, from);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t stop = text.find(close, start + open.size());
+    if (stop == std::string::npos) {
+        return {};
+    }
+    return {text.substr(start + open.size(), stop - start - open.size()), stop + close.size()};
+}
+
 // The entries of debian/changelog, newest first: the version from each heading line and the
 // date from its trailer line.
 std::vector<Release> changelogReleases() {
     const std::string changelog = sourceFile("debian/changelog");
-    const std::regex heading(R"(^tidewell \(([^)]+)\) )");
-    const std::regex trailer(R"(^ -- .+>  (.+)$)");
     std::vector<Release> releases;
-    std::smatch match;
     std::size_t start = 0;
     while (start < changelog.size()) {
         const std::size_t end = changelog.find('\n', start);
         const std::string line = changelog.substr(start, end - start);
         start = end == std::string::npos ? changelog.size() : end + 1;
-        if (std::regex_search(line, match, heading)) {
-            releases.push_back({match[1], ""});
-        } else if (std::regex_search(line, match, trailer) && !releases.empty()) {
-            releases.back().date = isoDate(match[1]);
+        if (line.starts_with("tidewell (")) {
+            releases.push_back({between(line, 0, "(", ") ").text, ""});
+        } else if (line.starts_with(" -- ") && !releases.empty()) {
+            const std::size_t date = line.find(">  ");
+            if (date != std::string::npos) {
+                releases.back().date = isoDate(line.substr(date + 3));
+            }
         }
     }
     return releases;
 }
 
 std::vector<Release> metainfoReleases(const std::string& metainfo) {
-    const std::regex release(R"re(<release version="([^"]+)" date="([^"]+)")re");
     std::vector<Release> releases;
-    for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), release);
-         it != std::sregex_iterator(); ++it) {
-        releases.push_back({(*it)[1], (*it)[2]});
+    for (Found version = between(metainfo, 0, "<release version=\"", "\"");
+         version.end != std::string::npos;
+         version = between(metainfo, version.end, "<release version=\"", "\"")) {
+        const Found date = between(metainfo, version.end, " date=\"", "\"");
+        releases.push_back({version.text, date.text});
     }
     return releases;
 }
