@@ -97,6 +97,20 @@ TEST_F(TidewellSky, MoonTimesInEachFormat) {
     EXPECT_NE(ics.out.find("DTSTART:20260303T082100Z\r\n"), std::string::npos);
 }
 
+TEST_F(TidewellSky, TheHelpNamesThePlaceOfTheTimeZone) {
+    const testkit::ProgramResult sydney = runInZone("Australia/Sydney", {"--help"});
+    EXPECT_NE(sydney.out.find("\nThe true Moon's place here (--place gives another):\n"
+                              "  Sydney, 33.87S, 151.22E\n"
+                              "  from the time zone Australia/Sydney\n"),
+              std::string::npos)
+        << sydney.out;
+    const testkit::ProgramResult utc = runInZone("UTC", {"--help"});
+    EXPECT_NE(utc.out.find("The true Moon's place here: none, as the time zone has none; give "
+                           "--place.\n"),
+              std::string::npos)
+        << utc.out;
+}
+
 class TidewellSkyRefusals : public TidewellSky, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(TidewellSkyRefusals, AreOneLineAndExitCode2) {

@@ -414,6 +414,15 @@ std::optional<ObserverPlace> observerPlaceOf(const Request& request) {
     return std::nullopt;
 }
 
+std::string helpPlaceLines() {
+    const std::optional<ObserverPlace> place = observerPlaceOf(Request{});
+    if (!place) {
+        return "\nThe true Moon's place here: none, as the time zone has none; give --place.\n";
+    }
+    return "\nThe true Moon's place here (--place gives another):\n  " + place->name + ", " +
+           coordinatesText(place->where) + "\n  from the time zone " + place->zone + "\n";
+}
+
 View viewOf(const Request& request) {
     return request.view.value_or(viewFrom(observerPlaceOf(request)));
 }

@@ -63,6 +63,9 @@ struct Request {
 // The place of a request: --place, else the principal place of the time zone in use; none
 // where the zone has none.
 std::optional<ObserverPlace> observerPlaceOf(const Request& request);
+// What --help adds after the usage: the place the true Moon would be seen from here, and
+// where it comes from.
+std::string helpPlaceLines();
 // The view: --view, else the place's hemisphere.
 View viewOf(const Request& request);
 // The instant of the sky's disk on a date: its --time where one is given, else none (local

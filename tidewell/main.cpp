@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
     const tidewell::TidewellCommandLine parsed =
         tidewell::parseTidewellCommandLine(hosts::commandArguments(argc, argv));
     if (const std::optional<int> answered = hosts::answerCommandLine(parsed.commandLine, info)) {
+        if (parsed.commandLine.action == hosts::CommandLine::Action::showHelp) {
+            std::cout << tidewell::helpPlaceLines();
+        }
         return *answered;
     }
     // The true Moon's times are local: a zone that is not found is said once, before them.
