@@ -51,6 +51,22 @@ std::uint32_t mixed(std::uint32_t first, std::uint32_t second, int weight) {
     return evenBytes | oddBytes;
 }
 
+// Two rows of window pixels mixed into a third, byte by byte as mixed() does: the same sums,
+// in 16-bit lanes that the compiler can do many at a time.
+void mixRows(const std::uint32_t* first, const std::uint32_t* second, int weight, int count,
+             std::uint32_t* out) {
+    const auto* const firstBytes = reinterpret_cast<const std::uint8_t*>(first);
+    const auto* const secondBytes = reinterpret_cast<const std::uint8_t*>(second);
+    auto* const outBytes = reinterpret_cast<std::uint8_t*>(out);
+    const auto keep = static_cast<std::uint16_t>(fullWeight - weight);
+    const auto take = static_cast<std::uint16_t>(weight);
+    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(std::uint32_t);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        outBytes[i] = static_cast<std::uint8_t>(
+            static_cast<std::uint16_t>(firstBytes[i] * keep + secondBytes[i] * take) >> 8);
+    }
+}
+
 // Sharp scaling's sample of window pixel i: its centre (i + 1/2) in the page scaled up by
 // `blocks` lies (2i + 1) * scaledSize / (2 * frameSize) scaled pixels in, and linear sampling
 // mixes the two scaled pixels whose centres are on either side of it.
@@ -71,12 +87,6 @@ PageSample sharpSample(int i, int frameSize, int pageSize, int blocks) {
         return PageSample{sample.second, sample.second, 0};
     }
     return sample;
-}
-
-// The window pixel of page pixels (row, column) of the attributes' colours.
-std::uint32_t pixelAt(const std::uint8_t* row, const PageSample& column,
-                      const std::array<std::uint32_t, attributeCount>& colours) {
-    return mixed(colours[row[column.first] & 15], colours[row[column.second] & 15], column.weight);
 }
 
 // The first of the samples whose side (first or second page pixel) is pagePixel or a later
@@ -149,6 +159,12 @@ bool WindowPicture::fitTo(const WindowPixels& window) {
     frame_ = frameRect(window.width, window.height);
     columns_ = pageSamples(frame_.width, screenWidthPx, scaling_);
     rows_ = pageSamples(frame_.height, screenHeightPx, scaling_);
+    mixedColumns_.clear();
+    for (int xPx = 0; xPx < frame_.width; ++xPx) {
+        if (columns_[xPx].weight != 0) {
+            mixedColumns_.push_back(xPx);
+        }
+    }
     return true;
 }
 
@@ -182,40 +198,66 @@ PixelRect WindowPicture::redraw(const WindowPixels& window) {
     return PixelRect{0, 0, window.width, window.height};
 }
 
-PixelRect WindowPicture::drawFrameArea(const PixelRect& changed, const WindowPixels& window) const {
+PixelRect WindowPicture::drawFrameArea(const PixelRect& changed, const WindowPixels& window) {
     const int left = firstSampleAt(columns_, &PageSample::second, changed.x);
     const int right = firstSampleAt(columns_, &PageSample::first, changed.x + changed.width);
     const int top = firstSampleAt(rows_, &PageSample::second, changed.y);
     const int bottom = firstSampleAt(rows_, &PageSample::first, changed.y + changed.height);
-    std::array<std::uint32_t, attributeCount> attributePixels{};
-    for (int attribute = 0; attribute < attributeCount; ++attribute) {
-        attributePixels[attribute] = colours_[palette_[attribute]];
+    if (top < bottom && left < right) {
+        scaleRowsAcross(rows_[top].first, rows_[bottom - 1].second + 1, left, right);
     }
     std::optional<PageSample> drawnRow;
     for (int yPx = top; yPx < bottom; ++yPx) {
         const PageSample& pageRows = rows_[yPx];
-        std::uint32_t* row = windowRow(window, frame_.y + yPx) + frame_.x;
+        std::uint32_t* row = windowRow(window, frame_.y + yPx) + frame_.x + left;
         // Window rows that sample the page alike are the same: the first is built, the rest
         // copied.
         if (drawnRow == pageRows) {
-            const std::uint32_t* above = windowRow(window, frame_.y + yPx - 1) + frame_.x;
-            std::memcpy(row + left, above + left, (right - left) * sizeof(std::uint32_t));
+            const std::uint32_t* above = windowRow(window, frame_.y + yPx - 1) + frame_.x + left;
+            std::memcpy(row, above, (right - left) * sizeof(std::uint32_t));
             continue;
         }
-        const std::uint8_t* upper =
-            &page_.pixels[static_cast<std::size_t>(pageRows.first) * screenWidthPx];
-        const std::uint8_t* lower =
-            &page_.pixels[static_cast<std::size_t>(pageRows.second) * screenWidthPx];
-        for (int xPx = left; xPx < right; ++xPx) {
-            const std::uint32_t above = pixelAt(upper, columns_[xPx], attributePixels);
-            row[xPx] =
-                pageRows.weight == 0
-                    ? above
-                    : mixed(above, pixelAt(lower, columns_[xPx], attributePixels), pageRows.weight);
+        const std::uint32_t* upper = acrossRow(pageRows.first) + left;
+        if (pageRows.weight == 0) {
+            std::memcpy(row, upper, (right - left) * sizeof(std::uint32_t));
+        } else {
+            mixRows(upper, acrossRow(pageRows.second) + left, pageRows.weight, right - left, row);
         }
         drawnRow = pageRows;
     }
     return PixelRect{frame_.x + left, frame_.y + top, right - left, bottom - top};
+}
+
+std::uint32_t* WindowPicture::acrossRow(int pageRow) {
+    return &across_[static_cast<std::size_t>(pageRow) * columns_.size()];
+}
+
+void WindowPicture::scaleRowsAcross(int firstPageRow, int endPageRow, int left, int right) {
+    across_.resize(static_cast<std::size_t>(screenHeightPx) * columns_.size());
+    std::array<std::uint32_t, attributeCount> attributePixels{};
+    for (int attribute = 0; attribute < attributeCount; ++attribute) {
+        attributePixels[attribute] = colours_[palette_[attribute]];
+    }
+    const int firstPageColumn = columns_[left].first;
+    const int endPageColumn = columns_[right - 1].second + 1;
+    std::array<std::uint32_t, screenWidthPx> pagePixels{};
+    for (int pageRow = firstPageRow; pageRow < endPageRow; ++pageRow) {
+        const std::uint8_t* page = &page_.pixels[static_cast<std::size_t>(pageRow) * screenWidthPx];
+        for (int xPx = firstPageColumn; xPx < endPageColumn; ++xPx) {
+            pagePixels[xPx] = attributePixels[page[xPx] & 15];
+        }
+        // Every column first takes its first page pixel; the few that mix two are mixed after.
+        std::uint32_t* row = acrossRow(pageRow);
+        for (int xPx = left; xPx < right; ++xPx) {
+            row[xPx] = pagePixels[columns_[xPx].first];
+        }
+        for (auto column = std::lower_bound(mixedColumns_.begin(), mixedColumns_.end(), left);
+             column != mixedColumns_.end() && *column < right; ++column) {
+            const PageSample& sample = columns_[*column];
+            row[*column] =
+                mixed(pagePixels[sample.first], pagePixels[sample.second], sample.weight);
+        }
+    }
 }
 
 }  // namespace hosts

@@ -87,7 +87,11 @@ class WindowPicture {
   private:
     // Fits the samples to the window; true when the window's size changed.
     bool fitTo(const WindowPixels& window);
-    PixelRect drawFrameArea(const PixelRect& changed, const WindowPixels& window) const;
+    PixelRect drawFrameArea(const PixelRect& changed, const WindowPixels& window);
+    // Scales page rows [firstPageRow, endPageRow) across the frame columns [left, right) into
+    // across_: the window's rows are then mixes of two of these, or copies of one.
+    void scaleRowsAcross(int firstPageRow, int endPageRow, int left, int right);
+    std::uint32_t* acrossRow(int pageRow);
 
     HardwarePixels colours_{};
     PixelScaling scaling_ = PixelScaling::sharp;
@@ -97,8 +101,10 @@ class WindowPicture {
     int windowWidth_ = -1;
     int windowHeight_ = -1;
     PixelRect frame_{};
-    std::vector<PageSample> columns_;  // for each frame column
-    std::vector<PageSample> rows_;     // for each frame row
+    std::vector<PageSample> columns_;    // for each frame column
+    std::vector<PageSample> rows_;       // for each frame row
+    std::vector<int> mixedColumns_;      // the frame columns that mix two page pixels, in order
+    std::vector<std::uint32_t> across_;  // each page row scaled to the frame's width
 };
 
 }  // namespace hosts
