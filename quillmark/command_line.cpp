@@ -44,6 +44,8 @@ constexpr hosts::ProgramInfo info{
     "                              its control characters escaped)",
     true};
 
+constexpr std::string_view equals = " = ";
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -119,18 +121,55 @@ void appendLine(std::string& lines, std::string_view line) {
     lines.append(line).push_back('\n');
 }
 
-// The lines of a conversion, as P prints them after the entry, or in the unicode style; made
-// from the letter table straight into the lines, since a filter converts millions of them.
+// The two lines of a conversion as P prints them (the bars over the thousands, an empty line
+// when none is barred, then "number = numeral"), written from the letter table straight into
+// the lines, since a filter converts millions of them.  A bar string never ends in a space, so
+// the bars need no trimming.
+// A byte at a time: letter groups and bars are a few bytes long, too short for a call to copy.
+char* putShort(std::string_view text, char* at) {
+    for (const char c : text) {
+        *at++ = c;
+    }
+    return at;
+}
+
+void appendPrintedConversion(std::string& lines, std::string_view digits) {
+    std::size_t barCount = 0;
+    std::size_t letterCount = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        barCount += detail::barString(digits.size() - i, digits[i] - '0').size();
+        letterCount += detail::letterGroups[digits.size() - i - 1][digits[i] - '0'].size();
+    }
+    const std::size_t indent = barCount > 0 ? digits.size() + equals.size() : 0;
+    // Room for both lines at once, then each piece written into it.
+    const std::size_t start = lines.size();
+    lines.resize(start + indent + barCount + 1 + digits.size() + equals.size() + letterCount + 1);
+    char* at = std::fill_n(lines.data() + start, indent, ' ');
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::string_view bars = detail::barString(digits.size() - i, digits[i] - '0');
+        at = putShort(bars, at);
+    }
+    *at++ = '\n';
+    at = std::copy(digits.begin(), digits.end(), at);
+    at = std::copy(equals.begin(), equals.end(), at);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::string_view letters =
+            detail::letterGroups[digits.size() - i - 1][digits[i] - '0'];
+        at = putShort(letters, at);
+    }
+    *at = '\n';
+}
+
+// The lines of a conversion, as P prints them after the entry, or in the unicode style.
 void appendDigitsConversion(std::string& lines, const DecimalDigits& digits, NumeralStyle style) {
-    const detail::FixedNumeral numeral = detail::fixedNumeral(digits);
     if (style == NumeralStyle::unicode) {
-        lines.append(digits.text()).append(" = ");
+        const detail::FixedNumeral numeral = detail::fixedNumeral(digits);
+        lines.append(digits.text()).append(equals);
         appendUnicodeNumeral(lines, numeral.letters.view(), numeral.overbarLine.view());
         lines.push_back('\n');
         return;
     }
-    appendConversionPrintout(lines, digits.text(), numeral.letters.view(),
-                             numeral.overbarLine.view());
+    appendPrintedConversion(lines, digits.text());
 }
 
 std::optional<std::string> convertNumeral(const Entry& entry, std::string& lines) {
@@ -144,7 +183,7 @@ std::optional<std::string> convertNumeral(const Entry& entry, std::string& lines
     std::array<char, 16> digits{};
     const char* const end =
         std::to_chars(digits.begin(), digits.end(), std::get<std::int32_t>(value)).ptr;
-    lines.append(entry.text).append(" = ");
+    lines.append(entry.text).append(equals);
     appendLine(lines,
                std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
     return std::nullopt;
@@ -158,15 +197,15 @@ std::optional<std::string> conversionRefusal(const Entry& entry, NumeralStyle st
     if (entry.cut) {
         return digitsRefusal(cutEntryRefusal(entry), entry.text);
     }
-    const std::variant<DecimalDigits, EntryRefusal> checked = checkedEntry(entry.text);
-    if (const EntryRefusal* refusal = std::get_if<EntryRefusal>(&checked)) {
-        return digitsRefusal(*refusal, entry.text);
+    // Taken straight when it is digits; only a refused entry is looked at again, for why.
+    const std::optional<DecimalDigits> digits = DecimalDigits::from(entry.text);
+    if (!digits) {
+        return digitsRefusal(std::get<EntryRefusal>(checkedEntry(entry.text)), entry.text);
     }
-    const DecimalDigits& digits = std::get<DecimalDigits>(checked);
-    if (std::optional<std::string> refusal = noNumeralRefusal(digits)) {
+    if (std::optional<std::string> refusal = noNumeralRefusal(*digits)) {
         return refusal;
     }
-    appendDigitsConversion(lines, digits, style);
+    appendDigitsConversion(lines, *digits, style);
     return std::nullopt;
 }
 

@@ -23,6 +23,14 @@ InputLines::InputLines(int fd, std::size_t kept) : fd_(fd), kept_(kept) {
 }
 
 InputLines::Next InputLines::next() {
+    const char* const from = buffer_.data() + start_;
+    const auto* const lineEnd = static_cast<const char*>(std::memchr(from, '\n', end_ - start_));
+    if (!gathering_ && lineEnd != nullptr) {
+        const std::string_view bytes(from, static_cast<std::size_t>(lineEnd - from));
+        start_ += bytes.size() + 1;
+        takeWholeLine(bytes);
+        return Next::line;
+    }
     if (!gathering_) {
         head_.clear();
         length_ = 0;
@@ -30,8 +38,6 @@ InputLines::Next InputLines::next() {
         carriageReturnLast_ = false;
         gathering_ = true;
     }
-    const char* const from = buffer_.data() + start_;
-    const auto* const lineEnd = static_cast<const char*>(std::memchr(from, '\n', end_ - start_));
     if (lineEnd == nullptr) {
         take({from, end_ - start_});
         start_ = end_ = 0;
@@ -67,6 +73,13 @@ InputLines::Read InputLines::read() {
     }
     end_ += static_cast<std::size_t>(got);
     return Read::done;
+}
+
+void InputLines::takeWholeLine(std::string_view bytes) {
+    const std::string_view content =
+        bytes.ends_with('\r') ? bytes.substr(0, bytes.size() - 1) : bytes;
+    line_ = {content.substr(0, kept_), content.size() > kept_,
+             std::all_of(content.begin(), content.end(), isDigit)};
 }
 
 void InputLines::take(std::string_view bytes) {

@@ -27,6 +27,7 @@ class InputLines {
         end,        // the input has ended
     };
     Next next();
+    // Holds until the next call of next() or read().
     const LineStart& line() const { return line_; }
 
     enum class Read { done, interrupted, stopped, failed };
@@ -35,6 +36,8 @@ class InputLines {
     Read read();
 
   private:
+    // A line that came whole in one read is given from the buffer, without a copy.
+    void takeWholeLine(std::string_view bytes);
     void take(std::string_view bytes);
     void finishLine();
 
