@@ -65,4 +65,14 @@ TEST(SkyPage, MatchesItsGoldenImage) {
     testkit::expectMatchesGolden(shown->page, shown->palette, "sky_page_sydney_2026_3_3");
 }
 
+// S on the chart shows the disk at local noon of the chart's date; the web page's test holds
+// its page against the same image.
+TEST(SkyPage, FromTheChartMatchesItsGoldenImage) {
+    const ZoneForTest zone("Australia/Sydney");
+    auto run = sydneyRun();
+    runFrom(*run, eclipseDay, "S");
+    testkit::expectMatchesGolden(run->console.activePage(), run->console.palette(),
+                                 "sky_page_from_chart_sydney_2026_3_3");
+}
+
 }  // namespace

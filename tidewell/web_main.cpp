@@ -1,11 +1,14 @@
 // Tidewell in a web page, which has no command line: the program starts on its title page, with
 // the true Moon when the page's address asks for it (tidewell.html?true-moon), seen from the
-// page's ?place=LAT,LON or else the principal place of the browser's time zone.
+// page's ?place=LAT,LON or else the principal place of the browser's time zone.  The page's panel
+// says which place that is and where it came from, and its "Use my location" button asks the
+// browser for the user's place, only when pressed, and loads the page again with it.
 
 #include <emscripten.h>
 
 #include <array>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "hosts/program_main.hpp"
@@ -30,6 +33,61 @@ EM_JS(void, writePagePlace, (char* text, int size), {
     stringToUTF8(place || "", text, size);
 });
 
+// JavaScript below, whose === and => the formatter would take apart.
+// clang-format off
+// 1 when the page's ?place= came from the browser's location ("Use my location").
+EM_JS(int, pagePlaceIsLocation, (), {
+    const from = new URLSearchParams(globalThis.location ? location.search : "").get("place-from");
+    return from === "location" ? 1 : 0;
+});
+
+// Shows the place in the page's panel and readies its button.  The position is rounded to
+// hundredths of a degree, as the place is shown, before it goes into the page's address.
+EM_JS(void, showPagePlace, (const char* description), {
+    const panel = globalThis.document && document.getElementById("sky-place");
+    if (!panel) {
+        return;
+    }
+    document.getElementById("sky-place-text").textContent = UTF8ToString(description);
+    const button = document.getElementById("use-my-location");
+    const status = document.getElementById("sky-place-status");
+    const reloadAt = position => {
+        const address = new URL(location.href);
+        address.searchParams.set("place", position.coords.latitude.toFixed(2) + "," +
+                                              position.coords.longitude.toFixed(2));
+        address.searchParams.set("place-from", "location");
+        location.assign(address.href);
+    };
+    button.addEventListener("click", () => {
+        if (!navigator.geolocation) {
+            status.textContent = "This browser gives no location.";
+            return;
+        }
+        status.textContent = "Asking the browser for your location...";
+        navigator.geolocation.getCurrentPosition(
+            reloadAt, failure => { status.textContent = "No location: " + failure.message; },
+            {maximumAge: 600000, timeout: 60000});
+    });
+    panel.hidden = false;
+});
+// clang-format on
+
+// The place in the page's words: a ?place= is the address's or the user's location, and one
+// that is not a place is named with the reason it was passed over.
+std::string pagePlaceText(const std::optional<tidewell::ObserverPlace>& place,
+                          const std::string& refusal) {
+    std::string text = refusal.empty() ? "" : "?place= passed over: " + refusal + ". ";
+    if (!place) {
+        return text + "no place (the time zone has none): use your location or add " +
+               "?place=LAT,LON to the address";
+    }
+    if (place->source == tidewell::PlaceSource::timeZone) {
+        return text + tidewell::placeDescription(*place);
+    }
+    return text + tidewell::coordinatesText(place->where) +
+           (pagePlaceIsLocation() != 0 ? " (your location)" : " (the address's ?place=)");
+}
+
 // The true Moon's place: the page's, else the browser zone's principal place.
 tidewell::SkySetting pageSky() {
     std::array<char, 64> text{};
@@ -37,10 +95,15 @@ tidewell::SkySetting pageSky() {
     tidewell::Request request;
     request.moon = tidewell::MoonChoice::trueMoon;
     const auto place = tidewell::placeFromOption(text.data());
+    std::string refusal;
     if (const astronomy::Place* given = std::get_if<astronomy::Place>(&place)) {
         request.place = *given;
+    } else if (text[0] != '\0') {
+        refusal = std::get<std::string>(place);
     }
-    return tidewell::skySettingOf(request);
+    const tidewell::SkySetting sky = tidewell::skySettingOf(request);
+    showPagePlace(pagePlaceText(sky.place, refusal).c_str());
+    return sky;
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {launchChromium, startServer} from './browser.mjs';
-import {openProgram, typeKeys, waitFor, waitForGolden} from './program_page.mjs';
+import {fixClock, openProgram, typeKeys, waitFor, waitForGolden, waitForProgram}
+  from './program_page.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const siteDir = path.resolve(process.env.SITE_DIR ?? path.join(repo, 'build-web/site'));
@@ -65,3 +66,89 @@ for (const [timeZone, keys, lines] of [
     await page.close();
   });
 }
+
+// The panel's words for the place, once the program has put them there.
+async function shownPlace(page) {
+  await waitFor(page, () => document.getElementById('sky-place-text').textContent !== '');
+  return page.$eval('#sky-place', panel => ({
+    hidden: panel.hidden,
+    text: document.getElementById('sky-place-text').textContent,
+  }));
+}
+
+function waitForScreenText(page, text) {
+  return waitFor(page, wanted => document.getElementById('screen-text').textContent
+                                   .includes(wanted), text);
+}
+
+// The desktop's golden image of tests/tidewell_sky_page_test.cpp: S on the chart of 3 March 2026
+// in Sydney.
+test('the sky page in Sydney is the desktop\'s, and the panel names the zone\'s place', async () => {
+  const {page, errors} = await openInZone('Australia/Sydney');
+  assert.deepEqual(await shownPlace(page),
+                   {hidden: false,
+                    text: 'Sydney, 33.87S, 151.22E (the time zone Australia/Sydney)'});
+  await typeKeys(page, '2026\n3\n3\nS');
+  await waitForGolden(page, 'sky_page_from_chart_sydney_2026_3_3', outputDir);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+for (const [query, panelText, skyLine] of [
+  ['&place=-33.87,151.21', '33.87S, 151.21E (the address\'s ?place=)',
+   'Place: 33.87S, 151.21E (--place)'],
+  ['&place=91,0', '?place= passed over: the latitude must be from -90 to 90. ' +
+   'Berlin, 52.50N, 13.37E (the time zone Europe/Berlin)', 'Place: Berlin, 52.50N, 13.37E'],
+]) {
+  test(`the page takes ${query} for the sky and says so`, async () => {
+    const {page} = await openProgram(chromium.browser, server.origin, 'tidewell',
+                                     {query: `?true-moon${query}`, timeZone: 'Europe/Berlin'});
+    assert.equal((await shownPlace(page)).text, panelText);
+    await typeKeys(page, '2026\n3\n3\nS');
+    await waitForScreenText(page, skyLine);
+    await page.close();
+  });
+}
+
+test('the mean month\'s page has no place', async () => {
+  const {page} = await openProgram(chromium.browser, server.origin, 'tidewell',
+                                   {timeZone: 'Australia/Sydney'});
+  assert.equal(await page.$eval('#sky-place', panel => panel.hidden), true);
+  await page.close();
+});
+
+// The browser's location set through the DevTools protocol: the page asks for it only when the
+// button is pressed, then shows the sky from there.
+test('"Use my location" shows the sky from the browser\'s location', async () => {
+  const page = await chromium.browser.newPage();
+  await page.emulateTimezone('Europe/Berlin');
+  await fixClock(page);
+  await page.evaluateOnNewDocument(() => {
+    window.locationRequests = 0;
+    const ask = navigator.geolocation.getCurrentPosition.bind(navigator.geolocation);
+    navigator.geolocation.getCurrentPosition = (...args) => {
+      ++window.locationRequests;
+      return ask(...args);
+    };
+  });
+  const protocol = await page.createCDPSession();
+  await protocol.send('Browser.grantPermissions',
+                      {origin: server.origin, permissions: ['geolocation']});
+  await protocol.send('Emulation.setGeolocationOverride',
+                      {latitude: -33.8688, longitude: 151.2093, accuracy: 10});
+  await page.goto(`${server.origin}/tidewell.html?true-moon`);
+  await waitForProgram(page);
+  assert.equal((await shownPlace(page)).text,
+               'Berlin, 52.50N, 13.37E (the time zone Europe/Berlin)');
+  assert.equal(await page.evaluate(() => window.locationRequests), 0);
+  const button = await page.$('button#use-my-location');
+  assert.equal(await button.evaluate(shown => shown.textContent), 'Use my location');
+  await Promise.all([page.waitForNavigation(), button.click()]);
+  await waitForProgram(page);
+  assert.equal(new URL(page.url()).searchParams.get('place'), '-33.87,151.21');
+  assert.equal((await shownPlace(page)).text, '33.87S, 151.21E (your location)');
+  await typeKeys(page, '2026\n3\n3\nS');
+  await waitForScreenText(page, 'THE SKY > 3 March 2026  (southern view)');
+  await protocol.detach();
+  await page.close();
+});
