@@ -456,10 +456,11 @@ function siteTests(where, folder) {
     await index.goto(`${base}/index.html`);
     await check(index, 'index');
     await index.close();
-    for (const program of ['tidewell', 'quillmark']) {
-      const {page} = await open(program);
+    for (const [program, query] of [['tidewell', ''], ['tidewell', '?true-moon'],
+                                    ['quillmark', '']]) {
+      const {page} = await open(program, {query});
       await waitFor(page, () => document.getElementById('screen-text').textContent !== '');
-      await check(page, program);
+      await check(page, program + query);
       const session = await page.createCDPSession();
       const {nodes} = await session.send('Accessibility.getFullAXTree');
       assert.deepEqual(nodes.filter(node => node.role?.value === 'textbox'), [], program);
@@ -731,6 +732,12 @@ function siteTests(where, folder) {
       await page.goto(`${offlineBase}/tidewell.html?true-moon`);
       await waitForProgram(page);
       assert.equal(await page.title(), 'Tidewell - the true Moon');
+      // So does the page that "Use my location" loads.
+      await page.goto(
+        `${offlineBase}/tidewell.html?true-moon&place=-33.87,151.21&place-from=location`);
+      await waitForProgram(page);
+      assert.equal(await page.$eval('#sky-place-text', shown => shown.textContent),
+                   '33.87S, 151.21E (your location)');
     } finally {
       await context.close();
       offlineServer.stop();

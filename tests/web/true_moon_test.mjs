@@ -83,7 +83,8 @@ function waitForScreenText(page, text) {
 
 // The desktop's golden image of tests/tidewell_sky_page_test.cpp: S on the chart of 3 March 2026
 // in Sydney.
-test('the sky page in Sydney is the desktop\'s, and the panel names the zone\'s place', async () => {
+test('the sky page in Sydney is the desktop\'s, and the panel names the zone\'s place',
+     async () => {
   const {page, errors} = await openInZone('Australia/Sydney');
   assert.deepEqual(await shownPlace(page),
                    {hidden: false,
