@@ -97,6 +97,17 @@ TEST_F(TidewellSky, MoonTimesInEachFormat) {
     EXPECT_NE(ics.out.find("DTSTART:20260303T082100Z\r\n"), std::string::npos);
 }
 
+TEST_F(TidewellSky, MoonTimesRunToTheTrueMoonsEdgeAndKeepALongYearApart) {
+    const testkit::ProgramResult edge = runInZone(
+        "UTC", {"--true-moon", "--moon-times", "2", "--date", "3000-12-30", "--place", "0,0"});
+    ASSERT_EQ(edge.exitCode, 0) << edge.err;
+    EXPECT_NE(edge.out.find("\n3000-12-31   "), std::string::npos) << edge.out;
+    const testkit::ProgramResult early = runInZone(
+        "UTC", {"--true-moon", "--moon-times", "1", "--date", "-1999-01-01", "--place", "0,0"});
+    ASSERT_EQ(early.exitCode, 0) << early.err;
+    EXPECT_NE(early.out.find("\n-001999-01-01 "), std::string::npos) << early.out;
+}
+
 TEST_F(TidewellSky, TheHelpNamesThePlaceOfTheTimeZone) {
     const testkit::ProgramResult sydney = runInZone("Australia/Sydney", {"--help"});
     EXPECT_NE(sydney.out.find("\nThe true Moon's place here (--place gives another):\n"
@@ -133,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "--moon-times '0': the count is a whole number from 1 to 1000000"},
         RefusalCase{{"--true-moon", "--moon-times", "2", "--format", "xml"},
                     "--format 'xml': the format is text, csv, ics or json"},
+        RefusalCase{{"--true-moon", "--moon-times", "3", "--date", "3000-12-30", "--place", "0,0"},
+                    "--moon-times 3: the table would pass the year 3000, with which the true "
+                    "Moon ends"},
+        RefusalCase{{"--true-moon", "--moon-times", "2", "--date", "-1999-01-01", "--place", "0,0",
+                     "--format", "ics"},
+                    "--format ics: the table starts in the year -1999, and iCalendar dates hold "
+                    "the years 0 to 9999 only"},
+        RefusalCase{{"--true-moon", "--moon-times", "2", "--pixels", "crisp"},
+                    "--pixels does not go with --moon-times"},
         RefusalCase{{"--true-moon", "--facts", "--sky"}, "--sky goes with --png only"},
         RefusalCase{{"--sky", "--png", "x.png", "--date", "2026-03-03"},
                     "--sky goes with --true-moon only"}),

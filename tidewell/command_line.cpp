@@ -47,7 +47,8 @@ constexpr hosts::ProgramOption options[] = {
      "with --full-moons: text (the lines P prints, the\n"
      "default), ics (an iCalendar file, an event for each) or\n"
      "json (an array of dates); with --facts: text (the\n"
-     "default) or json"},
+     "default) or json; with --moon-times: text, csv, json or\n"
+     "ics"},
     {"--place", "LAT,LON", "a place, as LAT,LON",
      "with --true-moon, where the sky is seen from, degrees\n"
      "north and east: -33.87,151.21 or 33.87S,151.21E (default:\n"
@@ -78,7 +79,6 @@ constexpr hosts::ProgramInfo info{
     "  I  information pages   Q  quit\n"
     "  S  with --true-moon: the sky page of the date at the place\n"
     "     (any key returns)\n"
-
     "  any other key goes back to the title page for a new date.",
     options,
     "[--true-moon] [--date YYYY-MM-DD] [--printer FILE]\n"
@@ -312,8 +312,9 @@ std::optional<std::string> combinationRefusal(const hosts::CommandLine& commandL
     }
     switch (request.mode) {
         case Request::Mode::moonTimes:
-            return refusedBeside(commandLine, "--moon-times",
-                                 {"--fullscreen", "--scale", "--time", "--printer", "--view"});
+            return refusedBeside(
+                commandLine, "--moon-times",
+                {"--fullscreen", "--scale", "--pixels", "--time", "--printer", "--view"});
         case Request::Mode::picture:
             if (commandLine.gave("--full-moons") || commandLine.gave("--facts") ||
                 commandLine.gave("--moon-times")) {

@@ -108,7 +108,8 @@ void MoonTimesWriter::appendDay(std::string& out, std::int64_t daySerial, const 
     const std::string transitAltitude = moon.transit ? altitude.data() : "";
     switch (format_) {
         case MoonTimesFormat::text:
-            out += padded(dateText(daySerial), 13) + padded(tableCell(moon.rise, moon), 10) +
+            // A date of more than four digits of year still keeps a space before the times.
+            out += padded(dateText(daySerial), 12) + " " + padded(tableCell(moon.rise, moon), 10) +
                    padded(tableCell(moon.transit, moon), 10) +
                    padded(tableCell(moon.set, moon), 10) + padded(tableCell(sun.rise, sun), 10) +
                    padded(tableCell(sun.set, sun), 10) + percentText(day.litFraction) + "\n";

@@ -1,15 +1,41 @@
 #include "tidewell/moon_times_run.hpp"
 
 #include <ctime>
+#include <optional>
 #include <string>
 
+#include "calendar/day_serial.hpp"
 #include "console/clock.hpp"
 #include "hosts/files/line_blocks.hpp"
 #include "hosts/program_main.hpp"
 #include "hosts/signals/stop_signals.hpp"
+#include "tidewell/full_moon_formats.hpp"
 #include "tidewell/moon_times.hpp"
 
 namespace tidewell {
+namespace {
+
+// Why the table cannot be written; nullopt when it can.  Its days may not pass the years the
+// true Moon covers, and an iCalendar date holds the years 0 to 9999 only.
+std::optional<std::string> tableRefusal(const Request& request, const TidewellState& state,
+                                        std::int64_t firstDay) {
+    const std::int64_t lastDay = firstDay + request.moonTimesCount - 1;
+    const calendar::CalendarDate last = calendar::dateOfDaySerial(lastDay);
+    const MoonModel& moon = state.moon;
+    if (!moon.coversYear(static_cast<double>(last.year))) {
+        return "--moon-times " + std::to_string(request.moonTimesCount) +
+               ": the table would pass the year " + std::to_string(moon.coveredYears()->last) +
+               ", with which the " + std::string(moon.name()) + " ends";
+    }
+    const std::int64_t firstYear = calendar::dateOfDaySerial(firstDay).year;
+    if (request.moonTimesFormat == MoonTimesFormat::ics && firstYear < firstCalendarFileYear) {
+        return "--format ics: the table starts in the year " + std::to_string(firstYear) +
+               ", and iCalendar dates hold the years 0 to 9999 only";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 int printMoonTimesOnCommandLine(const Request& request) {
     const hosts::ProgramInfo& info = programInfo();
@@ -19,6 +45,9 @@ int printMoonTimesOnCommandLine(const Request& request) {
     }
     const TidewellState state = requestedChart(request, console::systemLocalTime());
     const std::int64_t firstDay = dayCountOf(state.date);
+    if (const std::optional<std::string> refusal = tableRefusal(request, state, firstDay)) {
+        return hosts::refuseCommandLine(info, *refusal);
+    }
     hosts::LinePrinter standardOutput;
     const hosts::CaughtStopSignals stops;
     hosts::LineBlocks blocks(standardOutput);
