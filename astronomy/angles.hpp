@@ -36,9 +36,6 @@ inline double atan2Deg(double y, double x) {
 inline double asinDeg(double value) {
     return std::asin(value) * degreesPerRadian;
 }
-inline double acosDeg(double value) {
-    return std::acos(value) * degreesPerRadian;
-}
 
 inline constexpr double degreesOfArcseconds(double arcseconds) {
     return arcseconds / 3600.0;
