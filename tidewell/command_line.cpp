@@ -1,6 +1,7 @@
 #include "tidewell/command_line.hpp"
 
 #include <charconv>
+#include <cstddef>
 #include <initializer_list>
 #include <utility>
 
@@ -120,12 +121,10 @@ std::optional<long long> wholeNumber(std::string_view text) {
     return value;
 }
 
-std::optional<MoonTimesFormat> moonTimesFormat(std::string_view name) {
-    constexpr std::pair<std::string_view, MoonTimesFormat> formats[] = {
-        {"text", MoonTimesFormat::text},
-        {"csv", MoonTimesFormat::csv},
-        {"ics", MoonTimesFormat::ics},
-        {"json", MoonTimesFormat::json}};
+// The format a --format value names among those of a mode; nullopt for none of them.
+template <typename Format, std::size_t count>
+std::optional<Format> formatNamed(std::string_view name,
+                                  const std::pair<std::string_view, Format> (&formats)[count]) {
     for (const auto& [formatName, format] : formats) {
         if (name == formatName) {
             return format;
@@ -134,15 +133,22 @@ std::optional<MoonTimesFormat> moonTimesFormat(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<ListFormat> listFormat(std::string_view name) {
-    constexpr std::pair<std::string_view, ListFormat> formats[] = {
-        {"text", ListFormat::text}, {"ics", ListFormat::ics}, {"json", ListFormat::json}};
-    for (const auto& [formatName, format] : formats) {
-        if (name == formatName) {
-            return format;
-        }
+constexpr std::pair<std::string_view, MoonTimesFormat> moonTimesFormats[] = {
+    {"text", MoonTimesFormat::text},
+    {"csv", MoonTimesFormat::csv},
+    {"ics", MoonTimesFormat::ics},
+    {"json", MoonTimesFormat::json}};
+constexpr std::pair<std::string_view, ListFormat> listFormats[] = {
+    {"text", ListFormat::text}, {"ics", ListFormat::ics}, {"json", ListFormat::json}};
+
+// The count of a counting option, 1 to `largest`, or why its value is refused.
+std::variant<int, std::string> countFrom(const hosts::GivenOption& option, int largest) {
+    const std::optional<long long> count = wholeNumber(option.value);
+    if (!count || *count < 1 || *count > largest) {
+        return option.name + " " + console::quoted(option.value) +
+               ": the count is a whole number from 1 to " + std::to_string(largest);
     }
-    return std::nullopt;
+    return static_cast<int>(*count);
 }
 
 // The next field of text up to a separator (or the end), taken off the front.
@@ -241,15 +247,14 @@ std::variant<Request, std::string> requestFrom(const hosts::CommandLine& command
                        ": the time must be HH:MM:SS, from 00:00:00 to 23:59:59";
             }
         } else if (option.name == "--full-moons") {
-            const std::optional<long long> count = wholeNumber(value);
-            if (!count || *count < 1 || *count > largestFullMoonCount) {
-                return "--full-moons " + console::quoted(value) +
-                       ": the count is a whole number from 1 to 1000000";
+            std::variant<int, std::string> count = countFrom(option, largestFullMoonCount);
+            if (std::string* refusal = std::get_if<std::string>(&count)) {
+                return std::move(*refusal);
             }
-            request.fullMoonCount = static_cast<int>(*count);
+            request.fullMoonCount = std::get<int>(count);
         } else if (option.name == "--format") {
             if (request.mode == Request::Mode::moonTimes) {
-                const std::optional<MoonTimesFormat> format = moonTimesFormat(value);
+                const std::optional<MoonTimesFormat> format = formatNamed(value, moonTimesFormats);
                 if (!format) {
                     return "--format " + console::quoted(value) +
                            ": the format is text, csv, ics or json";
@@ -257,7 +262,7 @@ std::variant<Request, std::string> requestFrom(const hosts::CommandLine& command
                 request.moonTimesFormat = *format;
                 continue;
             }
-            const std::optional<ListFormat> format = listFormat(value);
+            const std::optional<ListFormat> format = formatNamed(value, listFormats);
             if (!format) {
                 return "--format " + console::quoted(value) + ": the format is text, ics or json";
             }
@@ -274,12 +279,11 @@ std::variant<Request, std::string> requestFrom(const hosts::CommandLine& command
             }
             request.view = value == "north" ? View::north : View::south;
         } else if (option.name == "--moon-times") {
-            const std::optional<long long> count = wholeNumber(value);
-            if (!count || *count < 1 || *count > largestMoonTimesCount) {
-                return "--moon-times " + console::quoted(value) +
-                       ": the count is a whole number from 1 to 1000000";
+            std::variant<int, std::string> count = countFrom(option, largestMoonTimesCount);
+            if (std::string* refusal = std::get_if<std::string>(&count)) {
+                return std::move(*refusal);
             }
-            request.moonTimesCount = static_cast<int>(*count);
+            request.moonTimesCount = std::get<int>(count);
         }
     }
     return request;
