@@ -146,31 +146,63 @@ FundamentalArguments fundamentalArguments(double t) {
     };
 }
 
+template <typename Terms>
+constexpr bool multiplesWithin(const Terms& terms, int largestD, int largestM, int largestMPrime,
+                               int largestF) {
+    for (const auto& term : terms) {
+        if (term.d < 0 || term.d > largestD || term.m < -largestM || term.m > largestM ||
+            term.mPrime < -largestMPrime || term.mPrime > largestMPrime || term.f < -largestF ||
+            term.f > largestF) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The unit vectors of every combination of multiples the terms use, built once per instant:
+// D with M (times E to the power |M|), and M' with F, so that each term's argument then costs
+// one product.
 class TermArguments {
   public:
-    explicit TermArguments(const FundamentalArguments& arguments)
-        : d_(reducedRadians(arguments.elongation)),
-          m_(reducedRadians(arguments.sunAnomaly)),
-          mPrime_(reducedRadians(arguments.moonAnomaly)),
-          f_(reducedRadians(arguments.latitudeArgument)),
-          eccentricityFactors_{1, arguments.eccentricity,
-                               arguments.eccentricity * arguments.eccentricity} {}
+    explicit TermArguments(const FundamentalArguments& arguments) {
+        const AngleMultiples d(reducedRadians(arguments.elongation));
+        const AngleMultiples m(reducedRadians(arguments.sunAnomaly));
+        const AngleMultiples mPrime(reducedRadians(arguments.moonAnomaly));
+        const AngleMultiples f(reducedRadians(arguments.latitudeArgument));
+        const std::array<double, 3> eccentricityFactors{
+            1, arguments.eccentricity, arguments.eccentricity * arguments.eccentricity};
+        for (int i = 0; i <= largestD; ++i) {
+            for (int j = -largestM; j <= largestM; ++j) {
+                const UnitVector angle = d.times(i) * m.times(j);
+                const double factor = eccentricityFactors[j < 0 ? -j : j];
+                dm_[i][j + largestM] = {angle.cos * factor, angle.sin * factor};
+            }
+        }
+        for (int i = -largestMPrime; i <= largestMPrime; ++i) {
+            for (int j = -largestF; j <= largestF; ++j) {
+                mPrimeF_[i + largestMPrime][j + largestF] = mPrime.times(i) * f.times(j);
+            }
+        }
+    }
 
     // The unit vector of the term's argument, times E to the power |m|.
     template <typename Term>
     UnitVector weighted(const Term& term) const {
-        const UnitVector angle =
-            d_.times(term.d) * m_.times(term.m) * mPrime_.times(term.mPrime) * f_.times(term.f);
-        const double factor = eccentricityFactors_[term.m < 0 ? -term.m : term.m];
-        return {angle.cos * factor, angle.sin * factor};
+        return dm_[term.d][term.m + largestM] *
+               mPrimeF_[term.mPrime + largestMPrime][term.f + largestF];
     }
 
   private:
-    AngleMultiples d_;
-    AngleMultiples m_;
-    AngleMultiples mPrime_;
-    AngleMultiples f_;
-    std::array<double, 3> eccentricityFactors_;
+    static constexpr int largestD = 4;
+    static constexpr int largestM = 2;
+    static constexpr int largestMPrime = 4;
+    static constexpr int largestF = 3;
+    std::array<std::array<UnitVector, 2 * largestM + 1>, largestD + 1> dm_{};
+    std::array<std::array<UnitVector, 2 * largestF + 1>, 2 * largestMPrime + 1> mPrimeF_{};
+
+    static_assert(multiplesWithin(longitudeDistanceTerms, largestD, largestM, largestMPrime,
+                                  largestF) &&
+                  multiplesWithin(latitudeTerms, largestD, largestM, largestMPrime, largestF));
 };
 
 constexpr double meanDistanceKm = 385000.56;

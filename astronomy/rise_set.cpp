@@ -44,7 +44,8 @@ Observer observerAt(const Place& place, double jdUT) {
             signedDegrees(apparentSiderealTimeDeg(jdUT) - meanSiderealTimeDeg(jdUT))};
 }
 
-Sample sampleAt(const BodyAt& body, const Observer& observer, double jdUT) {
+template <typename Body>
+Sample sampleAt(const Body& body, const Observer& observer, double jdUT) {
     const BodyPlace where = body(jdUT);
     const double hourAngle =
         hourAngleDeg(meanSiderealTimeDeg(jdUT) + observer.equationOfEquinoxesDeg, observer.place,
@@ -87,7 +88,8 @@ double rootBetween(const Function& value, double a, double valueA, double b, dou
     return latest;
 }
 
-double transitAltitudeDeg(const BodyAt& body, const Place& place, double jdUT) {
+template <typename Body>
+double transitAltitudeDeg(const Body& body, const Place& place, double jdUT) {
     const BodyPlace where = body(jdUT);
     const double hourAngle =
         hourAngleDeg(apparentSiderealTimeDeg(jdUT), place, where.equatorial.rightAscensionDeg);
@@ -108,7 +110,8 @@ bool turnsNearTheHorizon(const Sample& a, const Sample& b, const Sample& c) {
 
 // The top (or bottom) of the curve between a and c, b the highest (lowest) of the three, by
 // fitting parabolas a few times over while keeping the bracket.
-Sample extremumNear(const BodyAt& body, const Observer& observer, Sample a, Sample b, Sample c) {
+template <typename Body>
+Sample extremumNear(const Body& body, const Observer& observer, Sample a, Sample b, Sample c) {
     const double sign = b.aboveDeg >= a.aboveDeg ? 1 : -1;
     for (int fit = 0; fit < 4; ++fit) {
         const double ab = b.jdUT - a.jdUT;
@@ -136,7 +139,8 @@ Sample extremumNear(const BodyAt& body, const Observer& observer, Sample a, Samp
 // The samples over the span, and where the body turns back near the horizon between two of
 // them (grazing it, as it does far north and south), the turning point too, so that a rise and
 // set between two samples shows as two changes of sign.
-std::vector<Sample> samplesOver(const BodyAt& body, const Observer& observer, double startJdUT,
+template <typename Body>
+std::vector<Sample> samplesOver(const Body& body, const Observer& observer, double startJdUT,
                                 double endJdUT) {
     const int intervals =
         std::max(1, static_cast<int>(std::ceil((endJdUT - startJdUT) * samplesPerDay)));
@@ -166,9 +170,8 @@ std::vector<Sample> samplesOver(const BodyAt& body, const Observer& observer, do
     return samples;
 }
 
-}  // namespace
-
-SkyEvents skyEvents(const BodyAt& body, const Place& place, double startJdUT, double endJdUT) {
+template <typename Body>
+SkyEvents eventsOfBody(const Body& body, const Place& place, double startJdUT, double endJdUT) {
     const Observer observer = observerAt(place, startJdUT);
     const std::vector<Sample> samples = samplesOver(body, observer, startJdUT, endJdUT);
     const auto above = [&](double jdUT) { return sampleAt(body, observer, jdUT).aboveDeg; };
@@ -200,6 +203,12 @@ SkyEvents skyEvents(const BodyAt& body, const Place& place, double startJdUT, do
     return events;
 }
 
+}  // namespace
+
+SkyEvents skyEvents(const BodyAt& body, const Place& place, double startJdUT, double endJdUT) {
+    return eventsOfBody(body, place, startJdUT, endJdUT);
+}
+
 BodyPlace moonPlace(double jdUT, double deltaTSeconds) {
     const MoonApparent moon = moonApparent(ttOfUt(jdUT, deltaTSeconds));
     return {moon.equatorial, moonParallaxLessSemidiameter * moon.parallaxDeg - horizonRefractionDeg,
@@ -216,79 +225,113 @@ namespace {
 // quarter of the span apart, and the polynomial through them in between: the Moon's right
 // ascension, declination and parallax are smooth enough over six hours that the polynomial
 // stays within a hundredth of an arcsecond, and the search then costs five places, not fifty.
+// The polynomial is held by its coefficients in the quarters from the middle instant.
 class FivePointPlace {
   public:
-    template <typename PlaceAt>
-    FivePointPlace(const PlaceAt& placeAt, double startJdUT, double endJdUT)
-        : startJdUT_(startJdUT), stepDays_((endJdUT - startJdUT) / 4) {
-        for (int i = 0; i < 5; ++i) {
-            nodes_[i] = placeAt(startJdUT + i * stepDays_);
-            // Right ascensions taken on from the first, past 360 where they wrap.
-            if (i > 0) {
-                nodes_[i].equatorial.rightAscensionDeg =
-                    nodes_[i - 1].equatorial.rightAscensionDeg +
-                    signedDegrees(nodes_[i].equatorial.rightAscensionDeg -
-                                  nodes_[i - 1].equatorial.rightAscensionDeg);
-            }
+    FivePointPlace(std::array<BodyPlace, 5> nodes, double startJdUT, double endJdUT)
+        : middleJdUT_(startJdUT + (endJdUT - startJdUT) / 2), stepDays_((endJdUT - startJdUT) / 4) {
+        // Right ascensions taken on from the first, past 360 where they wrap.
+        for (std::size_t i = 1; i < nodes.size(); ++i) {
+            nodes[i].equatorial.rightAscensionDeg =
+                nodes[i - 1].equatorial.rightAscensionDeg +
+                signedDegrees(nodes[i].equatorial.rightAscensionDeg -
+                              nodes[i - 1].equatorial.rightAscensionDeg);
         }
+        rightAscension_ = coefficientsOf(
+            nodes, [](const BodyPlace& node) { return node.equatorial.rightAscensionDeg; });
+        declination_ = coefficientsOf(
+            nodes, [](const BodyPlace& node) { return node.equatorial.declinationDeg; });
+        standardAltitude_ =
+            coefficientsOf(nodes, [](const BodyPlace& node) { return node.standardAltitudeDeg; });
+        parallax_ = coefficientsOf(nodes, [](const BodyPlace& node) { return node.parallaxDeg; });
     }
 
     BodyPlace operator()(double jdUT) const {
-        const double x = (jdUT - startJdUT_) / stepDays_;
-        std::array<double, 5> weights{};
-        for (int i = 0; i < 5; ++i) {
-            double weight = 1;
-            for (int j = 0; j < 5; ++j) {
-                if (j != i) {
-                    weight *= (x - j) / (i - j);
-                }
-            }
-            weights[i] = weight;
-        }
-        BodyPlace place{{0, 0}, 0, 0};
-        for (int i = 0; i < 5; ++i) {
-            place.equatorial.rightAscensionDeg +=
-                weights[i] * nodes_[i].equatorial.rightAscensionDeg;
-            place.equatorial.declinationDeg += weights[i] * nodes_[i].equatorial.declinationDeg;
-            place.standardAltitudeDeg += weights[i] * nodes_[i].standardAltitudeDeg;
-            place.parallaxDeg += weights[i] * nodes_[i].parallaxDeg;
-        }
-        place.equatorial.rightAscensionDeg = reduceDegrees(place.equatorial.rightAscensionDeg);
-        return place;
+        const double t = (jdUT - middleJdUT_) / stepDays_;
+        return {{reduceDegrees(valueAt(rightAscension_, t)), valueAt(declination_, t)},
+                valueAt(standardAltitude_, t),
+                valueAt(parallax_, t)};
     }
 
   private:
-    double startJdUT_ = 0;
+    using Coefficients = std::array<double, 5>;
+
+    // The quartic through the values at t = -2, -1, 0, 1, 2, by its central differences.
+    template <typename Part>
+    static Coefficients coefficientsOf(const std::array<BodyPlace, 5>& nodes, const Part& part) {
+        const double a = part(nodes[0]);
+        const double b = part(nodes[1]);
+        const double c = part(nodes[2]);
+        const double d = part(nodes[3]);
+        const double e = part(nodes[4]);
+        return {c, (a - 8 * b + 8 * d - e) / 12, (-a + 16 * b - 30 * c + 16 * d - e) / 24,
+                (-a + 2 * b - 2 * d + e) / 12, (a - 4 * b + 6 * c - 4 * d + e) / 24};
+    }
+
+    static double valueAt(const Coefficients& k, double t) {
+        return k[0] + t * (k[1] + t * (k[2] + t * (k[3] + t * k[4])));
+    }
+
+    double middleJdUT_ = 0;
     double stepDays_ = 0;
-    std::array<BodyPlace, 5> nodes_{};
+    Coefficients rightAscension_{};
+    Coefficients declination_{};
+    Coefficients standardAltitude_{};
+    Coefficients parallax_{};
 };
 
 // Spans longer than this are searched with the body's own places throughout.
 constexpr double longestInterpolatedDays = 1.1;
 
+// The events of a span, and the body's place at its end for a span that follows; the place at
+// its start is taken from the span before where that one ended at the same instant.
 template <typename PlaceAt>
-SkyEvents eventsOf(const PlaceAt& placeAt, const Place& place, double startJdUT, double endJdUT) {
+SkyEvents eventsOf(const PlaceAt& placeAt, const Place& place, double startJdUT, double endJdUT,
+                   std::optional<BodyPlaceAt>& shared) {
     if (endJdUT - startJdUT > longestInterpolatedDays || !(endJdUT > startJdUT)) {
-        return skyEvents(placeAt, place, startJdUT, endJdUT);
+        shared.reset();
+        return eventsOfBody(placeAt, place, startJdUT, endJdUT);
     }
-    return skyEvents(FivePointPlace(placeAt, startJdUT, endJdUT), place, startJdUT, endJdUT);
+    const double stepDays = (endJdUT - startJdUT) / 4;
+    std::array<BodyPlace, 5> nodes{};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const bool taken = i == 0 && shared && shared->jdUT == startJdUT;
+        nodes[i] = taken ? shared->where : placeAt(startJdUT + static_cast<double>(i) * stepDays);
+    }
+    shared = BodyPlaceAt{endJdUT, nodes.back()};
+    return eventsOfBody(FivePointPlace(nodes, startJdUT, endJdUT), place, startJdUT, endJdUT);
+}
+
+auto moonPlaceWith(double deltaTSeconds) {
+    return [deltaTSeconds](double jdUT) { return moonPlace(jdUT, deltaTSeconds); };
+}
+
+auto sunPlaceWith(double deltaTSeconds) {
+    return [deltaTSeconds](double jdUT) { return sunPlace(jdUT, deltaTSeconds); };
 }
 
 }  // namespace
 
 SkyEvents moonEvents(const Place& place, double startJdUT, double endJdUT, double deltaTSeconds) {
-    return eventsOf([deltaTSeconds](double jdUT) { return moonPlace(jdUT, deltaTSeconds); }, place,
-                    startJdUT, endJdUT);
+    std::optional<BodyPlaceAt> none;
+    return eventsOf(moonPlaceWith(deltaTSeconds), place, startJdUT, endJdUT, none);
 }
 
 SkyEvents sunEvents(const Place& place, double startJdUT, double endJdUT, double deltaTSeconds) {
-    return eventsOf([deltaTSeconds](double jdUT) { return sunPlace(jdUT, deltaTSeconds); }, place,
-                    startJdUT, endJdUT);
+    std::optional<BodyPlaceAt> none;
+    return eventsOf(sunPlaceWith(deltaTSeconds), place, startJdUT, endJdUT, none);
+}
+
+SkyEvents ConsecutiveEvents::moon(double startJdUT, double endJdUT, double deltaTSeconds) {
+    return eventsOf(moonPlaceWith(deltaTSeconds), place_, startJdUT, endJdUT, lastMoon_);
+}
+
+SkyEvents ConsecutiveEvents::sun(double startJdUT, double endJdUT, double deltaTSeconds) {
+    return eventsOf(sunPlaceWith(deltaTSeconds), place_, startJdUT, endJdUT, lastSun_);
 }
 
 double moonAltitudeDeg(const Place& place, double jdUT, double deltaTSeconds) {
-    return transitAltitudeDeg([deltaTSeconds](double at) { return moonPlace(at, deltaTSeconds); },
-                              place, jdUT);
+    return transitAltitudeDeg(moonPlaceWith(deltaTSeconds), place, jdUT);
 }
 
 }  // namespace astronomy

@@ -42,6 +42,27 @@ BodyPlace sunPlace(double jdUT, double deltaTSeconds);
 SkyEvents moonEvents(const Place& place, double startJdUT, double endJdUT, double deltaTSeconds);
 SkyEvents sunEvents(const Place& place, double startJdUT, double endJdUT, double deltaTSeconds);
 
+// The events of spans that follow one another, such as the days of a table: where a span starts
+// at the instant the one before ended, the body's place there is taken over rather than computed
+// again.  It was computed with the earlier span's Delta T, which moves by milliseconds a day: a
+// thousandth of an arcsecond of the Moon's path.
+struct BodyPlaceAt {
+    double jdUT = 0;
+    BodyPlace where;
+};
+
+class ConsecutiveEvents {
+  public:
+    explicit ConsecutiveEvents(const Place& place) : place_(place) {}
+    SkyEvents moon(double startJdUT, double endJdUT, double deltaTSeconds);
+    SkyEvents sun(double startJdUT, double endJdUT, double deltaTSeconds);
+
+  private:
+    Place place_;
+    std::optional<BodyPlaceAt> lastMoon_;
+    std::optional<BodyPlaceAt> lastSun_;
+};
+
 // The Moon's altitude at an instant as seen from the place, no refraction.
 double moonAltitudeDeg(const Place& place, double jdUT, double deltaTSeconds);
 

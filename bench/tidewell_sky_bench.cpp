@@ -24,8 +24,9 @@ void aCenturyOfMoonTimes(benchmark::State& run) {
     const tidewell::ObserverPlace sydney = *tidewell::placeOfZone("Australia/Sydney");
     const std::int64_t first = calendar::dateToDaySerial(1, 3, 2026);
     for (auto _ : run) {
+        tidewell::SkyDays days(sydney);
         for (std::int64_t day = first; day < first + 36500; ++day) {
-            benchmark::DoNotOptimize(tidewell::skyDayFor(sydney, day));
+            benchmark::DoNotOptimize(days.dayOf(day));
         }
     }
     run.SetItemsProcessed(run.iterations() * 36500);

@@ -52,9 +52,10 @@ int printMoonTimesOnCommandLine(const Request& request) {
     const hosts::CaughtStopSignals stops;
     hosts::LineBlocks blocks(standardOutput);
     const MoonTimesWriter writer(request.moonTimesFormat, *place, std::time(nullptr));
+    SkyDays days(*place);
     bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); }).ok();
     for (int i = 0; printing && i < request.moonTimesCount; ++i) {
-        const SkyDay day = skyDayFor(*place, firstDay + i);
+        const SkyDay day = days.dayOf(firstDay + i);
         printing =
             blocks
                 .addWith([&](std::string& block) {

@@ -148,21 +148,25 @@ struct DayEventPair {
     DayEvents sun;
 };
 
-DayEventPair dayEventsAt(const ObserverPlace& place, double startUnix, double endUnix) {
+DayEventPair dayEventsAt(astronomy::ConsecutiveEvents& events, double startUnix, double endUnix) {
     const double startJd = calendar::julianDateOfUnixSeconds(startUnix);
     const double endJd = calendar::julianDateOfUnixSeconds(endUnix);
     const double deltaT = deltaTAt(startJd);
-    return {dayEventsOf(astronomy::moonEvents(place.where, startJd, endJd, deltaT)),
-            dayEventsOf(astronomy::sunEvents(place.where, startJd, endJd, deltaT))};
+    DayEventPair pair;
+    pair.moon = dayEventsOf(events.moon(startJd, endJd, deltaT));
+    pair.sun = dayEventsOf(events.sun(startJd, endJd, deltaT));
+    return pair;
 }
 
 }  // namespace
 
-SkyDay skyDayFor(const ObserverPlace& place, std::int64_t daySerial) {
+SkyDays::SkyDays(const ObserverPlace& place) : place_(place), events_(place.where) {}
+
+SkyDay SkyDays::dayOf(std::int64_t daySerial) {
     SkyDay day;
     day.dayStartUnix = localMidnight(daySerial);
     day.dayEndUnix = localMidnight(daySerial + 1);
-    DayEventPair events = dayEventsAt(place, day.dayStartUnix, day.dayEndUnix);
+    DayEventPair events = dayEventsAt(events_, day.dayStartUnix, day.dayEndUnix);
     day.moon = std::move(events.moon);
     day.sun = std::move(events.sun);
     day.litFraction = diskAt(std::nullopt, true_moon::localNoon(daySerial)).litFraction;
@@ -177,7 +181,8 @@ SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t day
     facts.dayStartUnix = localMidnight(daySerial);
     facts.dayEndUnix = localMidnight(daySerial + 1);
     if (place) {
-        DayEventPair events = dayEventsAt(*place, facts.dayStartUnix, facts.dayEndUnix);
+        astronomy::ConsecutiveEvents single(place->where);
+        DayEventPair events = dayEventsAt(single, facts.dayStartUnix, facts.dayEndUnix);
         facts.moon = std::move(events.moon);
         facts.sun = std::move(events.sun);
     }

@@ -72,7 +72,18 @@ struct SkyDay {
     DayEvents sun;
     double litFraction = 0;  // at local noon
 };
-SkyDay skyDayFor(const ObserverPlace& place, std::int64_t daySerial);
+
+// The days of a table, asked for one after another: a day that follows the one before shares
+// the instant of its midnight with it, and the Moon's and the Sun's places there.
+class SkyDays {
+  public:
+    explicit SkyDays(const ObserverPlace& place);
+    SkyDay dayOf(std::int64_t daySerial);
+
+  private:
+    ObserverPlace place_;
+    astronomy::ConsecutiveEvents events_;
+};
 
 SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t daySerial,
                      std::optional<double> diskUnix = std::nullopt);
