@@ -146,18 +146,44 @@ FundamentalArguments fundamentalArguments(double t) {
     };
 }
 
-template <typename Terms>
-constexpr bool multiplesWithin(const Terms& terms, int largestD, int largestM, int largestMPrime,
-                               int largestF) {
-    for (const auto& term : terms) {
+// The largest multiples of D, M, M' and F that the terms use.
+constexpr int largestD = 4;
+constexpr int largestM = 2;
+constexpr int largestMPrime = 4;
+constexpr int largestF = 3;
+constexpr int dmCount = (largestD + 1) * (2 * largestM + 1);
+constexpr int mPrimeFCount = (2 * largestMPrime + 1) * (2 * largestF + 1);
+
+// Where a term's argument is found among the combinations below: the one of D with M, and the
+// one of M' with F.
+struct ArgumentIndex {
+    int dm = 0;
+    int mPrimeF = 0;
+};
+
+template <typename Term>
+constexpr ArgumentIndex argumentIndexOf(const Term& term) {
+    return {term.d * (2 * largestM + 1) + term.m + largestM,
+            (term.mPrime + largestMPrime) * (2 * largestF + 1) + term.f + largestF};
+}
+
+template <typename Term, std::size_t count>
+constexpr std::array<ArgumentIndex, count> argumentIndexesOf(const std::array<Term, count>& terms) {
+    std::array<ArgumentIndex, count> indexes{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Term& term = terms[i];
         if (term.d < 0 || term.d > largestD || term.m < -largestM || term.m > largestM ||
             term.mPrime < -largestMPrime || term.mPrime > largestMPrime || term.f < -largestF ||
             term.f > largestF) {
-            return false;
+            throw "a multiple beyond the combinations";  // stops the compilation
         }
+        indexes[i] = argumentIndexOf(term);
     }
-    return true;
+    return indexes;
 }
+
+constexpr auto longitudeDistanceIndexes = argumentIndexesOf(longitudeDistanceTerms);
+constexpr auto latitudeIndexes = argumentIndexesOf(latitudeTerms);
 
 // The unit vectors of every combination of multiples the terms use, built once per instant:
 // D with M (times E to the power |M|), and M' with F, so that each term's argument then costs
@@ -175,34 +201,26 @@ class TermArguments {
             for (int j = -largestM; j <= largestM; ++j) {
                 const UnitVector angle = d.times(i) * m.times(j);
                 const double factor = eccentricityFactors[j < 0 ? -j : j];
-                dm_[i][j + largestM] = {angle.cos * factor, angle.sin * factor};
+                dm_[i * (2 * largestM + 1) + j + largestM] = {angle.cos * factor,
+                                                              angle.sin * factor};
             }
         }
         for (int i = -largestMPrime; i <= largestMPrime; ++i) {
             for (int j = -largestF; j <= largestF; ++j) {
-                mPrimeF_[i + largestMPrime][j + largestF] = mPrime.times(i) * f.times(j);
+                mPrimeF_[(i + largestMPrime) * (2 * largestF + 1) + j + largestF] =
+                    mPrime.times(i) * f.times(j);
             }
         }
     }
 
     // The unit vector of the term's argument, times E to the power |m|.
-    template <typename Term>
-    UnitVector weighted(const Term& term) const {
-        return dm_[term.d][term.m + largestM] *
-               mPrimeF_[term.mPrime + largestMPrime][term.f + largestF];
+    UnitVector weighted(const ArgumentIndex& index) const {
+        return dm_[index.dm] * mPrimeF_[index.mPrimeF];
     }
 
   private:
-    static constexpr int largestD = 4;
-    static constexpr int largestM = 2;
-    static constexpr int largestMPrime = 4;
-    static constexpr int largestF = 3;
-    std::array<std::array<UnitVector, 2 * largestM + 1>, largestD + 1> dm_{};
-    std::array<std::array<UnitVector, 2 * largestF + 1>, 2 * largestMPrime + 1> mPrimeF_{};
-
-    static_assert(multiplesWithin(longitudeDistanceTerms, largestD, largestM, largestMPrime,
-                                  largestF) &&
-                  multiplesWithin(latitudeTerms, largestD, largestM, largestMPrime, largestF));
+    std::array<UnitVector, dmCount> dm_{};
+    std::array<UnitVector, mPrimeFCount> mPrimeF_{};
 };
 
 constexpr double meanDistanceKm = 385000.56;
@@ -215,14 +233,14 @@ MoonGeocentric moonGeocentric(double jdTT) {
     const TermArguments terms(a);
     double longitudeSum = 0;
     double distanceSum = 0;
-    for (const LongitudeDistanceTerm& term : longitudeDistanceTerms) {
-        const UnitVector angle = terms.weighted(term);
-        longitudeSum += term.longitude * angle.sin;
-        distanceSum += term.distance * angle.cos;
+    for (std::size_t i = 0; i < longitudeDistanceTerms.size(); ++i) {
+        const UnitVector angle = terms.weighted(longitudeDistanceIndexes[i]);
+        longitudeSum += longitudeDistanceTerms[i].longitude * angle.sin;
+        distanceSum += longitudeDistanceTerms[i].distance * angle.cos;
     }
     double latitudeSum = 0;
-    for (const LatitudeTerm& term : latitudeTerms) {
-        latitudeSum += term.latitude * terms.weighted(term).sin;
+    for (std::size_t i = 0; i < latitudeTerms.size(); ++i) {
+        latitudeSum += latitudeTerms[i].latitude * terms.weighted(latitudeIndexes[i]).sin;
     }
     const double l = a.meanLongitude;
     longitudeSum +=
