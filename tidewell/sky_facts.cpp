@@ -160,12 +160,14 @@ DayEventPair dayEventsAt(astronomy::ConsecutiveEvents& events, double startUnix,
 
 }  // namespace
 
-SkyDays::SkyDays(const ObserverPlace& place) : place_(place), events_(place.where) {}
+SkyDays::SkyDays(const ObserverPlace& place) : events_(place.where) {}
 
 SkyDay SkyDays::dayOf(std::int64_t daySerial) {
     SkyDay day;
-    day.dayStartUnix = localMidnight(daySerial);
+    day.dayStartUnix = lastEnd_ && lastEnd_->daySerial == daySerial ? lastEnd_->unixSeconds
+                                                                    : localMidnight(daySerial);
     day.dayEndUnix = localMidnight(daySerial + 1);
+    lastEnd_ = Midnight{daySerial + 1, day.dayEndUnix};
     DayEventPair events = dayEventsAt(events_, day.dayStartUnix, day.dayEndUnix);
     day.moon = std::move(events.moon);
     day.sun = std::move(events.sun);

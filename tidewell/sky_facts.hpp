@@ -81,8 +81,12 @@ class SkyDays {
     SkyDay dayOf(std::int64_t daySerial);
 
   private:
-    ObserverPlace place_;
+    struct Midnight {
+        std::int64_t daySerial = 0;
+        double unixSeconds = 0;
+    };
     astronomy::ConsecutiveEvents events_;
+    std::optional<Midnight> lastEnd_;  // the midnight that ended the day before
 };
 
 SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t daySerial,
