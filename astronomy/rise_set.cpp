@@ -44,12 +44,15 @@ Observer observerAt(const Place& place, double jdUT) {
             signedDegrees(apparentSiderealTimeDeg(jdUT) - meanSiderealTimeDeg(jdUT))};
 }
 
+double hourAngleOf(const BodyPlace& where, const Observer& observer, double jdUT) {
+    return hourAngleDeg(meanSiderealTimeDeg(jdUT) + observer.equationOfEquinoxesDeg, observer.place,
+                        where.equatorial.rightAscensionDeg);
+}
+
 template <typename Body>
 Sample sampleAt(const Body& body, const Observer& observer, double jdUT) {
     const BodyPlace where = body(jdUT);
-    const double hourAngle =
-        hourAngleDeg(meanSiderealTimeDeg(jdUT) + observer.equationOfEquinoxesDeg, observer.place,
-                     where.equatorial.rightAscensionDeg);
+    const double hourAngle = hourAngleOf(where, observer, jdUT);
     const double declination = where.equatorial.declinationDeg;
     const double altitude = asinDeg(observer.sinLatitude * sinDeg(declination) +
                                     observer.cosLatitude * cosDeg(declination) * cosDeg(hourAngle));
@@ -175,7 +178,7 @@ SkyEvents eventsOfBody(const Body& body, const Place& place, double startJdUT, d
     const Observer observer = observerAt(place, startJdUT);
     const std::vector<Sample> samples = samplesOver(body, observer, startJdUT, endJdUT);
     const auto above = [&](double jdUT) { return sampleAt(body, observer, jdUT).aboveDeg; };
-    const auto hourAngle = [&](double jdUT) { return sampleAt(body, observer, jdUT).hourAngleDeg; };
+    const auto hourAngle = [&](double jdUT) { return hourAngleOf(body(jdUT), observer, jdUT); };
     SkyEvents events;
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const Sample& before = samples[i - 1];
