@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "tidewell/place.hpp"
@@ -53,6 +54,13 @@ TEST(ZonePlaces, AreTheZoneDatabasesPrincipalPlaces) {
     EXPECT_NEAR(sydney->where.longitudeDeg, 151 + 13.0 / 60, 1e-4);
     EXPECT_EQ(tidewell::placeDescription(*sydney),
               "Sydney, 33.87S, 151.22E (the time zone Australia/Sydney)");
+    // The web page's own places.
+    for (const auto& [source, description] :
+         {std::pair{tidewell::PlaceSource::option, "33.87S, 151.22E (--place)"},
+          std::pair{tidewell::PlaceSource::pageAddress, "33.87S, 151.22E (the address's ?place=)"},
+          std::pair{tidewell::PlaceSource::browserLocation, "33.87S, 151.22E (your location)"}}) {
+        EXPECT_EQ(tidewell::placeDescription({sydney->where, "", source, ""}), description);
+    }
     // A zone the database links to another takes that one's place.
     ASSERT_TRUE(tidewell::placeOfZone("US/Pacific"));
     EXPECT_EQ(tidewell::placeOfZone("US/Pacific")->name, "Los Angeles");

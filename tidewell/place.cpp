@@ -119,10 +119,18 @@ std::string coordinatesText(const astronomy::Place& where) {
 }
 
 std::string placeDescription(const ObserverPlace& place) {
-    if (place.source == PlaceSource::option) {
-        return coordinatesText(place.where) + " (--place)";
+    const std::string where = coordinatesText(place.where);
+    switch (place.source) {
+        case PlaceSource::option:
+            return where + " (--place)";
+        case PlaceSource::timeZone:
+            return place.name + ", " + where + " (the time zone " + place.zone + ")";
+        case PlaceSource::pageAddress:
+            return where + " (the address's ?place=)";
+        case PlaceSource::browserLocation:
+            return where + " (your location)";
     }
-    return place.name + ", " + coordinatesText(place.where) + " (the time zone " + place.zone + ")";
+    return where;
 }
 
 View viewFrom(const std::optional<ObserverPlace>& place) {

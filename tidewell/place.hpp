@@ -13,8 +13,10 @@
 namespace tidewell {
 
 enum class PlaceSource {
-    option,    // --place LAT,LON
-    timeZone,  // the zone's principal place
+    option,           // --place LAT,LON
+    timeZone,         // the zone's principal place
+    pageAddress,      // the web page's ?place=LAT,LON
+    browserLocation,  // the web page's ?place= from the browser's location
 };
 
 struct ObserverPlace {
@@ -37,8 +39,8 @@ inline constexpr std::string_view noPlaceText = "no place: give --place";
 
 // The place's latitude and longitude as "33.87S, 151.21E".
 std::string coordinatesText(const astronomy::Place& where);
-// The place and where it came from: "Sydney, 33.87S, 151.22E (the time zone Australia/Sydney)"
-// or "33.87S, 151.21E (--place)".
+// The place and where it came from: "Sydney, 33.87S, 151.22E (the time zone Australia/Sydney)",
+// "33.87S, 151.21E (--place)", "(the address's ?place=)" or "(your location)".
 std::string placeDescription(const ObserverPlace& place);
 
 // Which way up the Moon is drawn: as the northern hemisphere sees it, or mirrored, as the

@@ -171,9 +171,8 @@ std::string skyFactsAsJsonValue(const SkyFacts& facts) {
                                                : nlohmann::ordered_json(facts.place->name)},
             {"latitude", facts.place->where.latitudeDeg},
             {"longitude", facts.place->where.longitudeDeg},
-            {"from", facts.place->source == PlaceSource::option
-                         ? std::string("--place")
-                         : "time zone " + facts.place->zone}};
+            {"from", facts.place->source == PlaceSource::timeZone ? "time zone " + facts.place->zone
+                                                                  : std::string("--place")}};
     } else {
         json["place"] = nullptr;
         json["noPlace"] = noPlaceText;

@@ -72,20 +72,16 @@ EM_JS(void, showPagePlace, (const char* description), {
 });
 // clang-format on
 
-// The place in the page's words: a ?place= is the address's or the user's location, and one
-// that is not a place is named with the reason it was passed over.
+// The place in the page's words; a ?place= that is not a place is named with the reason it was
+// passed over.
 std::string pagePlaceText(const std::optional<tidewell::ObserverPlace>& place,
                           const std::string& refusal) {
-    std::string text = refusal.empty() ? "" : "?place= passed over: " + refusal + ". ";
+    const std::string passedOver = refusal.empty() ? "" : "?place= passed over: " + refusal + ". ";
     if (!place) {
-        return text + "no place (the time zone has none): use your location or add " +
+        return passedOver + "no place (the time zone has none): use your location or add " +
                "?place=LAT,LON to the address";
     }
-    if (place->source == tidewell::PlaceSource::timeZone) {
-        return text + tidewell::placeDescription(*place);
-    }
-    return text + tidewell::coordinatesText(place->where) +
-           (pagePlaceIsLocation() != 0 ? " (your location)" : " (the address's ?place=)");
+    return passedOver + tidewell::placeDescription(*place);
 }
 
 // The true Moon's place: the page's, else the browser zone's principal place.
@@ -101,7 +97,11 @@ tidewell::SkySetting pageSky() {
     } else if (text[0] != '\0') {
         refusal = std::get<std::string>(place);
     }
-    const tidewell::SkySetting sky = tidewell::skySettingOf(request);
+    tidewell::SkySetting sky = tidewell::skySettingOf(request);
+    if (request.place) {
+        sky.place->source = pagePlaceIsLocation() != 0 ? tidewell::PlaceSource::browserLocation
+                                                       : tidewell::PlaceSource::pageAddress;
+    }
     showPagePlace(pagePlaceText(sky.place, refusal).c_str());
     return sky;
 }

@@ -95,15 +95,17 @@ test('the sky page in Sydney is the desktop\'s, and the panel names the zone\'s 
   await page.close();
 });
 
-for (const [query, panelText, skyLine] of [
-  ['&place=-33.87,151.21', '33.87S, 151.21E (the address\'s ?place=)',
-   'Place: 33.87S, 151.21E (--place)'],
-  ['&place=91,0', '?place= passed over: the latitude must be from -90 to 90. ' +
+for (const [timeZone, query, panelText, skyLine] of [
+  ['Europe/Berlin', '&place=-33.87,151.21', '33.87S, 151.21E (the address\'s ?place=)',
+   'Place: 33.87S, 151.21E (the address\'s ?place=)'],
+  ['Europe/Berlin', '&place=91,0', '?place= passed over: the latitude must be from -90 to 90. ' +
    'Berlin, 52.50N, 13.37E (the time zone Europe/Berlin)', 'Place: Berlin, 52.50N, 13.37E'],
+  ['UTC', '', 'no place (the time zone has none): use your location or add ?place=LAT,LON ' +
+   'to the address', 'Place: no place'],
 ]) {
-  test(`the page takes ${query} for the sky and says so`, async () => {
+  test(`the page in ${timeZone} takes "${query}" for the sky and says so`, async () => {
     const {page} = await openProgram(chromium.browser, server.origin, 'tidewell',
-                                     {query: `?true-moon${query}`, timeZone: 'Europe/Berlin'});
+                                     {query: `?true-moon${query}`, timeZone});
     assert.equal((await shownPlace(page)).text, panelText);
     await typeKeys(page, '2026\n3\n3\nS');
     await waitForScreenText(page, skyLine);
@@ -150,6 +152,7 @@ test('"Use my location" shows the sky from the browser\'s location', async () =>
   assert.equal((await shownPlace(page)).text, '33.87S, 151.21E (your location)');
   await typeKeys(page, '2026\n3\n3\nS');
   await waitForScreenText(page, 'THE SKY > 3 March 2026  (southern view)');
+  await waitForScreenText(page, 'Place: 33.87S, 151.21E (your location)');
   await protocol.detach();
   await page.close();
 });
