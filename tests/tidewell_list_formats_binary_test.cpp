@@ -284,6 +284,10 @@ TEST_F(TidewellListFormats, ACalendarFileBeyondYear9999IsRefusedBeforeAnythingIs
     expectRefused({{"--full-moons", "200", "--date", "9990-01-01", "--format", "ics"},
                    "--format ics: the list reaches the year 10000, and iCalendar dates hold the "
                    "years 0 to 9999 only"});
+    // A year before year 0 is named with its minus.
+    expectRefused({{"--full-moons", "2", "--date", "-2-12-01", "--format", "ics"},
+                   "--format ics: the list reaches the year -2, and iCalendar dates hold the "
+                   "years 0 to 9999 only"});
     expectRefused({{"--full-moons", "3", "--format", "csv"},
                    "--format 'csv': the format is text, ics or json"});
     expectRefused(

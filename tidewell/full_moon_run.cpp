@@ -5,7 +5,6 @@
 #include <string>
 
 #include "console/clock.hpp"
-#include "console/number_text.hpp"
 #include "hosts/files/line_blocks.hpp"
 #include "hosts/program_main.hpp"
 #include "hosts/signals/stop_signals.hpp"
@@ -85,7 +84,7 @@ std::optional<std::string> listRefusal(const Request& request, TidewellState sta
         moveDays(state, stop->daysAhead);
         if (ics && !isCalendarFileYear(state.date.year)) {
             return "--format ics: the list reaches the year " +
-                   console::numberText(state.date.year).substr(1) +
+                   std::to_string(static_cast<long long>(state.date.year)) +
                    ", and iCalendar dates hold the years 0 to 9999 only";
         }
     }
