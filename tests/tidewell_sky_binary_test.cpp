@@ -108,6 +108,16 @@ TEST_F(TidewellSky, MoonTimesRunToTheTrueMoonsEdgeAndKeepALongYearApart) {
     EXPECT_NE(early.out.find("\n-001999-01-01 "), std::string::npos) << early.out;
 }
 
+// The new moon of 19 March 2026 fell at 01:23 UT, so local noon of the next day in UTC is
+// 34 hours and some minutes after it.
+TEST_F(TidewellSky, TheAgeOfOneDayIsInTheSingular) {
+    const testkit::ProgramResult result =
+        runInZone("UTC", {"--true-moon", "--facts", "--date", "2026-03-20", "--place", "0,0"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\nAge: 1 day 10 hours since the new moon\n"), std::string::npos)
+        << result.out;
+}
+
 TEST_F(TidewellSky, TheHelpNamesThePlaceOfTheTimeZone) {
     const testkit::ProgramResult sydney = runInZone("Australia/Sydney", {"--help"});
     EXPECT_NE(sydney.out.find("\nThe true Moon's place here (--place gives another):\n"

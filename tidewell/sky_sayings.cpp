@@ -26,6 +26,11 @@ std::string durationText(double seconds) {
     return formatted("%lld h %02lld min", minutes / 60, minutes % 60);
 }
 
+// "1 day", "2 days": a count with its unit, in the plural but for one.
+std::string countOf(long long count, const char* unit) {
+    return formatted(count == 1 ? "%lld %s" : "%lld %ss", count, unit);
+}
+
 std::string eventText(const std::optional<ShownTime>& time, const DayEvents& events,
                       const char* none) {
     if (time) {
@@ -139,8 +144,8 @@ std::vector<SkyLine> skyLines(const SkyFacts& facts) {
     lines.push_back({"Lit", formatted("%.1f%%, ", 100 * facts.litFraction) +
                                 (facts.waxing ? "waxing (growing)" : "waning (shrinking)")});
     const auto ageHours = static_cast<long long>(std::floor(facts.ageSeconds / 3600));
-    lines.push_back({"Age", formatted("%lld days %lld hours since the new moon", ageHours / 24,
-                                      ageHours % 24)});
+    lines.push_back({"Age", countOf(ageHours / 24, "day") + " " + countOf(ageHours % 24, "hour") +
+                                " since the new moon"});
     lines.push_back({"Distance", formatted("%.0f km from the Earth's centre", facts.distanceKm)});
     lines.push_back({"Diameter", formatted("%.1f arcminutes", facts.diameterDeg * 60)});
     if (facts.record != FullMoonRecord::none) {
