@@ -1,5 +1,6 @@
 #include "tidewell/moon_times.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -23,21 +24,53 @@ std::string percentText(double fraction) {
     return text.data();
 }
 
-// A column of the text table: the local clock, or what the day has instead.
-std::string tableCell(const std::optional<ShownTime>& time, const DayEvents& events) {
-    if (time) {
-        const std::string clock = clockText(*time);
-        return clock.substr(0, 5);
-    }
+// What a day has in place of a time in the text table.
+const char* allDayWord(const DayEvents& events) {
     if (events.allDay == astronomy::AllDay::up) {
         return "up";
     }
     return events.allDay == astronomy::AllDay::down ? "down" : "-";
 }
 
-std::string padded(std::string text, std::size_t width) {
-    text.resize(std::max(text.size(), width), ' ');
-    return text;
+// Spaces after what was appended since start, up to the width.
+void padFrom(std::string& out, std::size_t start, std::size_t width) {
+    out.append(width - std::min(width, out.size() - start), ' ');
+}
+
+// A column of the text table, the local HH:MM or the day's word, padded to its width.  The
+// digits are written here rather than through the facts' clock text: a century of days is
+// 180,000 of them.
+void appendTableCell(std::string& out, const std::optional<ShownTime>& time,
+                     const DayEvents& events) {
+    const std::size_t start = out.size();
+    if (time) {
+        const auto second =
+            static_cast<int>(calendar::secondOfDay(time->unixSeconds + time->utcOffsetSeconds));
+        const int hour = second / 3600;
+        const int minute = second / 60 % 60;
+        const std::array<char, 5> clock{
+            static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10), ':',
+            static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)};
+        out.append(clock.data(), clock.size());
+    } else {
+        out += allDayWord(events);
+    }
+    padFrom(out, start, 10);
+}
+
+// A six-digit year fills the date's column; a space still parts it from the times.
+void appendTextRow(std::string& out, std::int64_t daySerial, const SkyDay& day) {
+    const std::size_t start = out.size();
+    out += dateText(daySerial);
+    padFrom(out, start, 12);
+    out += ' ';
+    appendTableCell(out, day.moon.rise, day.moon);
+    appendTableCell(out, day.moon.transit, day.moon);
+    appendTableCell(out, day.moon.set, day.moon);
+    appendTableCell(out, day.sun.rise, day.sun);
+    appendTableCell(out, day.sun.set, day.sun);
+    out += percentText(day.litFraction);
+    out += '\n';
 }
 
 std::string isoCell(const std::optional<ShownTime>& time) {
@@ -109,10 +142,7 @@ void MoonTimesWriter::appendDay(std::string& out, std::int64_t daySerial, const 
     switch (format_) {
         case MoonTimesFormat::text:
             // A date of more than four digits of year still keeps a space before the times.
-            out += padded(dateText(daySerial), 12) + " " + padded(tableCell(moon.rise, moon), 10) +
-                   padded(tableCell(moon.transit, moon), 10) +
-                   padded(tableCell(moon.set, moon), 10) + padded(tableCell(sun.rise, sun), 10) +
-                   padded(tableCell(sun.set, sun), 10) + percentText(day.litFraction) + "\n";
+            appendTextRow(out, daySerial, day);
             break;
         case MoonTimesFormat::csv:
             out += dateText(daySerial) + "," + isoCell(moon.rise) + "," + isoCell(moon.transit) +
