@@ -281,6 +281,63 @@ TEST(WindowPicture, SharpPixelsMixEveryChannelAlike) {
     EXPECT_GT(greys, 0);
 }
 
+// Each byte of two pixels mixed on its own, the second taking weight out of 256.
+std::uint32_t mixedByBytes(std::uint32_t first, std::uint32_t second, int weight) {
+    std::uint32_t mixed = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t a = (first >> shift) & 0xFFU;
+        const std::uint32_t b = (second >> shift) & 0xFFU;
+        mixed |= ((a * (256 - weight) + b * weight) >> 8) << shift;
+    }
+    return mixed;
+}
+
+// Every window pixel is its column's mix of two page pixels in each of its row's two page rows,
+// then those two mixed by the row's weight: so on a page of bands of alike rows between rows of
+// random pixels, at whole and uneven sizes, and with colours that fill all four bytes.
+TEST(WindowPicture, SharpPixelsAreTheirSamplesMixedAcrossThenDown) {
+    std::mt19937 random(12);
+    auto page = randomPage(random);
+    for (int y = 40; y < 300; y += 37) {
+        for (int band = y; band < y + 20; ++band) {
+            std::copy_n(&page->pixels[static_cast<std::size_t>(y) * console::screenWidthPx],
+                        console::screenWidthPx,
+                        &page->pixels[static_cast<std::size_t>(band) * console::screenWidthPx]);
+        }
+    }
+    hosts::HardwarePixels colours{};
+    std::uniform_int_distribution<std::uint32_t> anyPixel;
+    for (std::uint32_t& colour : colours) {
+        colour = anyPixel(random);
+    }
+    for (const auto& [width, height] :
+         {std::pair{1280, 960}, std::pair{1001, 777}, std::pair{1117, 838}, std::pair{700, 400}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Window window(width, height);
+        hosts::WindowPicture picture(colours, hosts::PixelScaling::sharp);
+        picture.update(*page, console::defaultPalette, console::wholePage);
+        picture.draw(console::wholePage, window.view());
+        const PixelRect frame = hosts::frameRect(width, height);
+        const auto columns =
+            hosts::pageSamples(frame.width, console::screenWidthPx, hosts::PixelScaling::sharp);
+        const auto rows =
+            hosts::pageSamples(frame.height, console::screenHeightPx, hosts::PixelScaling::sharp);
+        const auto across = [&](int pageRow, const hosts::PageSample& column) {
+            return mixedByBytes(colours[console::defaultPalette[page->at(column.first, pageRow)]],
+                                colours[console::defaultPalette[page->at(column.second, pageRow)]],
+                                column.weight);
+        };
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const std::uint32_t expected =
+                    mixedByBytes(across(rows[y].first, columns[x]),
+                                 across(rows[y].second, columns[x]), rows[y].weight);
+                ASSERT_EQ(window.at(frame.x + x, frame.y + y), expected) << x << "," << y;
+            }
+        }
+    }
+}
+
 // A palette change shows in every pixel of the colours it remaps.
 TEST(WindowPicture, ShowsThePaletteOfTheLatestPresent) {
     auto page = blankPage();

@@ -208,10 +208,10 @@ PixelRect WindowPicture::drawFrameArea(const PixelRect& changed, const WindowPix
     }
     std::optional<PageSample> drawnRow;
     for (int yPx = top; yPx < bottom; ++yPx) {
-        const PageSample& pageRows = rows_[yPx];
+        const PageSample pageRows = withRowsAlike(rows_[yPx]);
         std::uint32_t* row = windowRow(window, frame_.y + yPx) + frame_.x + left;
-        // Window rows that sample the page alike are the same: the first is built, the rest
-        // copied.
+        // Window rows that sample alike page rows alike are the same: the first is built, the
+        // rest copied.
         if (drawnRow == pageRows) {
             const std::uint32_t* above = windowRow(window, frame_.y + yPx - 1) + frame_.x + left;
             std::memcpy(row, above, (right - left) * sizeof(std::uint32_t));
@@ -228,6 +228,14 @@ PixelRect WindowPicture::drawFrameArea(const PixelRect& changed, const WindowPix
     return PixelRect{frame_.x + left, frame_.y + top, right - left, bottom - top};
 }
 
+PageSample WindowPicture::withRowsAlike(const PageSample& pageRows) const {
+    const int first = firstAlike_[pageRows.first];
+    const int second = firstAlike_[pageRows.second];
+    // Two alike rows mixed are the row itself.
+    return first == second ? PageSample{first, first, 0}
+                           : PageSample{first, second, pageRows.weight};
+}
+
 std::uint32_t* WindowPicture::acrossRow(int pageRow) {
     return &across_[static_cast<std::size_t>(pageRow) * columns_.size()];
 }
@@ -241,8 +249,18 @@ void WindowPicture::scaleRowsAcross(int firstPageRow, int endPageRow, int left, 
     const int firstPageColumn = columns_[left].first;
     const int endPageColumn = columns_[right - 1].second + 1;
     std::array<std::uint32_t, screenWidthPx> pagePixels{};
+    const auto columnsBytes = static_cast<std::size_t>(endPageColumn - firstPageColumn);
     for (int pageRow = firstPageRow; pageRow < endPageRow; ++pageRow) {
         const std::uint8_t* page = &page_.pixels[static_cast<std::size_t>(pageRow) * screenWidthPx];
+        // A row like the one above (a blank band, a rule) is not scaled again: it is the row
+        // above.
+        firstAlike_[pageRow] = pageRow;
+        if (pageRow > firstPageRow &&
+            std::memcmp(page + firstPageColumn, page - screenWidthPx + firstPageColumn,
+                        columnsBytes) == 0) {
+            firstAlike_[pageRow] = firstAlike_[pageRow - 1];
+            continue;
+        }
         for (int xPx = firstPageColumn; xPx < endPageColumn; ++xPx) {
             pagePixels[xPx] = attributePixels[page[xPx] & 15];
         }

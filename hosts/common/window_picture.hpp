@@ -92,6 +92,8 @@ class WindowPicture {
     // across_: the window's rows are then mixes of two of these, or copies of one.
     void scaleRowsAcross(int firstPageRow, int endPageRow, int left, int right);
     std::uint32_t* acrossRow(int pageRow);
+    // The sample with each page row taken as the first of the rows alike that it belongs to.
+    PageSample withRowsAlike(const PageSample& pageRows) const;
 
     HardwarePixels colours_{};
     PixelScaling scaling_ = PixelScaling::sharp;
@@ -105,6 +107,9 @@ class WindowPicture {
     std::vector<PageSample> rows_;       // for each frame row
     std::vector<int> mixedColumns_;      // the frame columns that mix two page pixels, in order
     std::vector<std::uint32_t> across_;  // each page row scaled to the frame's width
+    // For each page row scaled, the first of the rows just above it and alike to it, whose
+    // row in across_ stands for them all.
+    std::array<int, console::screenHeightPx> firstAlike_{};
 };
 
 }  // namespace hosts
