@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <variant>
 
 #include "console/strings.hpp"
@@ -125,39 +126,74 @@ void appendLine(std::string& lines, std::string_view line) {
 // when none is barred, then "number = numeral"), written from the letter table straight into
 // the lines, since a filter converts millions of them.  A bar string never ends in a space, so
 // the bars need no trimming.
-// A byte at a time: letter groups and bars are a few bytes long, too short for a call to copy.
-char* putShort(std::string_view text, char* at) {
-    for (const char c : text) {
-        *at++ = c;
+// A letter group or a bar string in room of a fixed size, so that it is copied whole in one
+// move, whatever its length; the bytes after its size are spare.
+struct PaddedPiece {
+    static constexpr std::size_t room = 16;
+    std::array<char, room> chars{};
+    std::size_t size = 0;
+};
+
+using PaddedPieces = std::array<std::array<PaddedPiece, 10>, maxDigits>;
+
+// The pieces of each position (units first) and digit.
+template <typename PieceOf>
+constexpr PaddedPieces paddedPieces(PieceOf pieceOf) {
+    PaddedPieces pieces{};
+    for (std::size_t position = 0; position < maxDigits; ++position) {
+        for (int digit = 0; digit < 10; ++digit) {
+            const std::string_view piece = pieceOf(position + 1, digit);
+            PaddedPiece& padded = pieces[position][digit];
+            std::copy(piece.begin(), piece.end(), padded.chars.begin());
+            padded.size = piece.size();
+        }
+    }
+    return pieces;
+}
+
+constexpr PaddedPieces paddedLetters = paddedPieces(
+    [](std::size_t position, int digit) { return detail::letterGroups[position - 1][digit]; });
+constexpr PaddedPieces paddedBars = paddedPieces(detail::barString);
+
+// The pieces of each digit of a number, from its highest position down, written at `at`.
+char* putPieces(const PaddedPieces& pieces, std::string_view digits, char* at) {
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const PaddedPiece& piece = pieces[digits.size() - i - 1][digits[i] - '0'];
+        std::memcpy(at, piece.chars.data(), PaddedPiece::room);
+        at += piece.size;
     }
     return at;
 }
 
+std::size_t piecesSize(const PaddedPieces& pieces, std::string_view digits) {
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        size += pieces[digits.size() - i - 1][digits[i] - '0'].size;
+    }
+    return size;
+}
+
+// The two lines of a conversion as P prints them (the bars over the thousands, an empty line
+// when none is barred, then "number = numeral"), written from the letter table straight into
+// the lines, since a filter converts millions of them.  A bar string never ends in a space, so
+// the bars need no trimming.
 void appendPrintedConversion(std::string& lines, std::string_view digits) {
-    std::size_t barCount = 0;
-    std::size_t letterCount = 0;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        barCount += detail::barString(digits.size() - i, digits[i] - '0').size();
-        letterCount += detail::letterGroups[digits.size() - i - 1][digits[i] - '0'].size();
-    }
+    const std::size_t barCount = piecesSize(paddedBars, digits);
+    const std::size_t letterCount = piecesSize(paddedLetters, digits);
     const std::size_t indent = barCount > 0 ? digits.size() + equals.size() : 0;
-    // Room for both lines at once, then each piece written into it.
     const std::size_t start = lines.size();
-    lines.resize(start + indent + barCount + 1 + digits.size() + equals.size() + letterCount + 1);
+    const std::size_t size =
+        indent + barCount + 1 + digits.size() + equals.size() + letterCount + 1;
+    // Room for both lines at once, and for the spare bytes of the last piece copied.
+    lines.resize(start + size + PaddedPiece::room);
     char* at = std::fill_n(lines.data() + start, indent, ' ');
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const std::string_view bars = detail::barString(digits.size() - i, digits[i] - '0');
-        at = putShort(bars, at);
-    }
+    at = putPieces(paddedBars, digits, at);
     *at++ = '\n';
     at = std::copy(digits.begin(), digits.end(), at);
     at = std::copy(equals.begin(), equals.end(), at);
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const std::string_view letters =
-            detail::letterGroups[digits.size() - i - 1][digits[i] - '0'];
-        at = putShort(letters, at);
-    }
+    at = putPieces(paddedLetters, digits, at);
     *at = '\n';
+    lines.resize(start + size);
 }
 
 // The lines of a conversion, as P prints them after the entry, or in the unicode style.
