@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "calendar/day_serial.hpp"
-#include "tidewell/moon_age.hpp"
+#include "tidewell/chart_date.hpp"
 
 namespace tidewell {
 namespace {

@@ -1,9 +1,22 @@
 #include "tidewell/chart_date.hpp"
 
 #include "calendar/day_serial.hpp"
+#include "console/number_text.hpp"
 
 namespace tidewell {
 namespace {
+
+// No date part beyond this magnitude is a date; holding parts to it keeps the serial arithmetic
+// far inside its range.
+constexpr double largestDatePart = 1e9;
+
+std::int64_t wholeDatePart(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(
+        console::roundHalfEven(std::clamp(value, -largestDatePart, largestDatePart)));
+}
 
 bool isWhole(double value) {
     return value == std::floor(value);
@@ -58,6 +71,10 @@ ChartDate typedDaysLater(ChartDate date, int days) {
 }
 
 }  // namespace
+
+std::int64_t dayCountOf(double year, double month, double day) {
+    return calendar::dateToDaySerial(wholeDatePart(day), wholeDatePart(month), wholeDatePart(year));
+}
 
 bool isCalendarDate(const ChartDate& date) {
     // Far beyond any year of the program the serial would no longer be exact.

@@ -55,6 +55,17 @@ inline double monthLengthOf(const ChartDate& date) {
     return monthLengthOf(date.month, date.year);
 }
 
+// The day serial of a date, each part first rounded to the nearest whole number, halves to
+// even.  Parts too far out to be a date (or not a number) are held to a safe range first.
+std::int64_t dayCountOf(double year, double month, double day);
+inline std::int64_t dayCountOf(const ChartDate& date) {
+    return dayCountOf(date.year, date.month, date.day);
+}
+// The Julian Date the chart shows is the same serial as the day count.
+inline std::int64_t julianDateOf(double year, double month, double day) {
+    return dayCountOf(year, month, day);
+}
+
 // Whether the date's parts are whole and its day is one of its month's.
 bool isCalendarDate(const ChartDate& date);
 
