@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace tidewell {
 namespace {
@@ -72,6 +73,12 @@ TEST(IsoDate, YearsBeyondFourDigitsTakeASignAndSixDigits) {
     for (const auto& [year, text] : cases) {
         EXPECT_EQ(isoDate(year, 3, 11), text) << year;
     }
+}
+
+std::string foldedContentLine(std::string_view line) {
+    std::string folded;
+    appendFoldedContentLine(folded, line);
+    return folded;
 }
 
 TEST(FoldedContentLine, BreaksBefore75OctetsAndKeepsCharactersWhole) {

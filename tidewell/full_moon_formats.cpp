@@ -239,12 +239,6 @@ void appendFoldedContentLine(std::string& out, std::string_view line) {
     out.append(line).append(lineEnd);
 }
 
-std::string foldedContentLine(std::string_view line) {
-    std::string folded;
-    appendFoldedContentLine(folded, line);
-    return folded;
-}
-
 std::string isoDate(std::int64_t year, int month, int day) {
     std::string text;
     if (year < firstCalendarFileYear || year > lastCalendarFileYear) {

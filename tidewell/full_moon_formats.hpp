@@ -49,10 +49,9 @@ class FullMoonListWriter {
     std::string calendarName_;  // e.g. "Tidewell: full moons of the true Moon"
 };
 
-// An iCalendar content line, folded: lines longer than 75 octets are broken before that, a
-// UTF-8 character never split, and each line goes on after CRLF and one blank.  With its CRLF.
-std::string foldedContentLine(std::string_view line);
-// The same appended to `out`.
+// An iCalendar content line, folded and appended to `out`: lines longer than 75 octets are
+// broken before that, a UTF-8 character never split, and each line goes on after CRLF and one
+// blank.  With its CRLF.
 void appendFoldedContentLine(std::string& out, std::string_view line);
 
 // ISO 8601 texts: a date "1990-03-15" (years beyond 0 to 9999 expanded to a sign and six
