@@ -69,12 +69,6 @@ void appendUtcDateTime(std::string& out, const Clock& clock) {
     out.append(time.data(), time.size());
 }
 
-std::string utcDateTime(std::int64_t unixSeconds) {
-    std::string text;
-    appendUtcDateTime(text, clockAt(unixSeconds));
-    return text;
-}
-
 calendar::CalendarDate nextDay(const ListedFullMoon& fullMoon) {
     return calendar::dateOfDaySerial(
         calendar::dateToDaySerial(fullMoon.day, fullMoon.month, fullMoon.year) + 1);
@@ -170,6 +164,12 @@ void appendJsonElement(std::string& out, const ListedFullMoon& fullMoon, bool la
 }
 
 }  // namespace
+
+std::string utcDateTime(std::int64_t unixSeconds) {
+    std::string text;
+    appendUtcDateTime(text, clockAt(unixSeconds));
+    return text;
+}
 
 FullMoonListWriter::FullMoonListWriter(ListFormat format, std::int64_t nowUnixSeconds,
                                        std::string_view moonModelName)

@@ -62,4 +62,7 @@ std::string isoDate(std::int64_t year, int month, int day);
 std::string isoInstant(const FullMoonInstant& instant);
 std::string isoUtcInstant(const FullMoonInstant& instant);
 
+// An instant as an iCalendar DATE-TIME in UTC, YYYYMMDDTHHMMSSZ, for the years 0 to 9999.
+std::string utcDateTime(std::int64_t unixSeconds);
+
 }  // namespace tidewell

@@ -86,21 +86,9 @@ std::string jsonTime(const std::optional<ShownTime>& time) {
     return quoted;
 }
 
-std::string utcStamp(std::int64_t unixSeconds) {
-    const calendar::CalendarDate date =
-        calendar::dateOfDaySerial(calendar::daySerialOfUnixSeconds(unixSeconds));
-    const std::int64_t second = calendar::secondOfDay(unixSeconds);
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%04lld%02d%02dT%02lld%02lld%02lldZ",
-                  static_cast<long long>(date.year), date.month, date.day,
-                  static_cast<long long>(second / 3600), static_cast<long long>(second / 60 % 60),
-                  static_cast<long long>(second % 60));
-    return text.data();
-}
-
 void appendIcsEvent(std::string& out, const std::string& what, const ShownTime& time,
                     const std::string& stamp) {
-    const std::string start = utcStamp(time.unixSeconds);
+    const std::string start = utcDateTime(time.unixSeconds);
     out += "BEGIN:VEVENT\r\nUID:" + what + "-" + start + "@tidewell\r\nDTSTAMP:" + stamp +
            "\r\nDTSTART:" + start +
            "\r\nDURATION:PT1M\r\nSUMMARY:" + (what == "moonrise" ? "Moonrise" : "Moonset") +
@@ -111,7 +99,7 @@ void appendIcsEvent(std::string& out, const std::string& what, const ShownTime& 
 
 MoonTimesWriter::MoonTimesWriter(MoonTimesFormat format, const ObserverPlace& place,
                                  std::time_t now)
-    : format_(format), place_(place), stamp_(utcStamp(static_cast<std::int64_t>(now))) {}
+    : format_(format), place_(place), stamp_(utcDateTime(static_cast<std::int64_t>(now))) {}
 
 void MoonTimesWriter::appendHead(std::string& out) const {
     switch (format_) {
