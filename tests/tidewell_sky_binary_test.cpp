@@ -161,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "--format", "ics"},
                     "--format ics: the table starts in the year -1999, and iCalendar dates hold "
                     "the years 0 to 9999 only"},
+        RefusalCase{{"--true-moon", "--moon-times", "2", "--format"},
+                    "--format needs text, csv, ics or json"},
         RefusalCase{{"--true-moon", "--moon-times", "2", "--pixels", "crisp"},
                     "--pixels does not go with --moon-times"},
         RefusalCase{{"--true-moon", "--facts", "--sky"}, "--sky goes with --png only"},

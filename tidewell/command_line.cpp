@@ -44,7 +44,7 @@ constexpr hosts::ProgramOption options[] = {
     {"--facts", "", "",
      "print what the chart of --date (default: today) says, in\n"
      "its own words, and end; no window"},
-    {"--format", "FORMAT", "text, ics or json",
+    {"--format", "FORMAT", "text, csv, ics or json",
      "with --full-moons: text (the lines P prints, the\n"
      "default), ics (an iCalendar file, an event for each) or\n"
      "json (an array of dates); with --facts: text (the\n"
