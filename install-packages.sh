@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and testing need, and only those that are missing.
 # As root it runs apt-get itself; as anyone else it asks sudo, and only when something is missing.
 #   bash install-packages.sh        what the build needs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs them side by side, each for
 # FUZZ_SECONDS (30 by default) on a copy of its seed corpus, so the seeds in fuzz/corpus stay as
 # they are.  A crash, a failed check or a leak fails the script; the input that caused it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astronomy/coordinates.hpp"
 
 #include "astronomy/angles.hpp"

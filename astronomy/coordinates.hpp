@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Turning positions between the ecliptic, the equator and a place's horizon, and the

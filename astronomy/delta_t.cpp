@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astronomy/delta_t.hpp"
 
 #include <array>

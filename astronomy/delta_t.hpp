@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Delta T = TD - UT, the difference between dynamical time and the time of the Earth's turning.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astronomy/illumination.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astronomy/lunar_eclipse.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astronomy/mean_month.hpp"
 
 #include <cmath>

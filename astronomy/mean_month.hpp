@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The mean month: every lunation lasts 29.5306 days, counted from 25 July 1995, on which the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The true Moon's phases: the instants of the real new and full moons from the series for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astronomy/moon_position.hpp"
 
 #include <array>

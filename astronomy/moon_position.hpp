@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The Moon's geocentric position from the truncated lunar series (the 60 + 60 periodic terms

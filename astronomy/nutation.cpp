@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astronomy/nutation.hpp"
 
 #include "astronomy/angles.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Nutation and the obliquity of the ecliptic: the four-term nutation (about 0.5" in longitude,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astronomy/rise_set.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astronomy/sun_position.hpp"
 
 #include "astronomy/angles.hpp"

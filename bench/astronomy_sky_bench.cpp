@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sky for a place: the Moon's place, a local day's rise, transit and set of the Moon and
 // the Sun, and the lit disk with the next lunar eclipse, as the facts of a date ask for them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command-line modes' inner loops beside their floors: the full-moon list's lines against
 // snprintf of such lines, Quillmark's conversions against a plain converter of the same letter
 // table, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's two answers without a window: the full-moon list and the chart picture.
 
 #include <benchmark/benchmark.h>

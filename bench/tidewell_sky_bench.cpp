@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sky of a place in the user's time zone: a century of --moon-times days, and the facts of
 // one date as --facts and the sky page take them.
 

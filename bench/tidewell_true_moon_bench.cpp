@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The true Moon's facts: the steps from one full moon to the next that F, P and --full-moons
 // take, and the moon day that every chart of the true Moon computes.
 

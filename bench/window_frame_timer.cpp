@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times a program's window from outside, on an X display: from the start of the program to its
 // first top-level window being mapped and to the first frame that shows on one row of it, and,
 // with --key, from a key sent to the window to the next change on a row.  Each run starts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/cp437_text.hpp"
 
 #include "console/font.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/decimal_conversion.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/ellipse.hpp"
 
 #include <algorithm>

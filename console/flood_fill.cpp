@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/flood_fill.hpp"
 
 #include <algorithm>

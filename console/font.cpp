@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/font.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/image.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/lines_boxes.hpp"
 
 #include <algorithm>

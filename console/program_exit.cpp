@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/program_exit.hpp"
 
 namespace console {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the icons from the programs' own pictures: Tidewell's moon icon and Quillmark's result
 // panel for 5000 (a barred V), as NAME-SIZE.png for each size, on a transparent background;
 // a size given as maskable-SIZE makes NAME-maskable-SIZE.png, the picture on black kept inside

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes zone_places.inc: the principal place of each time zone, from the zone database's own
 tables (Debian's tzdata): zone1970.tab, then zone.tab for the zones that only it still lists
 (such as Europe/Oslo), then the database's links (US/Pacific names America/Los_Angeles' place).
@@ -49,6 +50,7 @@ def main():
             fields = line.split()
             if len(fields) == 3 and fields[0] == "L" and fields[1] in named:
                 named.setdefault(fields[2], named[fields[1]])
+    print("// SPDX-License-Identifier: MIT")
     print("// Made by data/make_zone_places.py from the zone database's tables; do not edit.")
     for zone in sorted(named):
         name, (lat, lon) = named[zone]

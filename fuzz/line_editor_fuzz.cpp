@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds random key sequences to the console's prompted reads: whole lines, one string item and
 // 16-bit numbers, so every editing key, wrap, scroll and refusal path is driven.  The same keys
 // also go straight to a line editor, whose state must stay consistent after every key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text to number and the item parsers on any bytes, and number text and both print formats on
 // any double.  What is written must read back as the value it came from, to the digits shown.
 #include <cfloat>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quillmark/conversion.hpp"
 
 #include <utility>

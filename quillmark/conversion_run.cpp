@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quillmark/conversion_run.hpp"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quillmark/numeral_reading.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quillmark in a web page, which has no command line: the program starts on its screen.
 
 #include "hosts/program_main.hpp"

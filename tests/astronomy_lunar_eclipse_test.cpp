@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every lunar eclipse from 1900 to 2100 against the Swiss Ephemeris's own eclipse search
 // (swetest -lunecl, tests/data/make_moon_sky_tables.py): found, of the same kind, its greatest
 // eclipse within two minutes.  Only marginal eclipses may differ: an umbral magnitude within

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Moon's lit fraction, distance, apparent diameter and bright limb at 300 instants from
 // 1900 to 2100 against the Swiss Ephemeris (swetest), and its altitude at places over the world
 // against PyEphem (tests/data/make_moon_sky_tables.py).

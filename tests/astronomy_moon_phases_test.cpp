@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astronomy/moon_phases.hpp"
 
 #include <erfa.h>

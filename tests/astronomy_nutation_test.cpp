@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nutation, the obliquity of the ecliptic and sidereal time against ERFA's full IAU 1980
 // nutation series, its obliquity and its sidereal times, over 1800-2200.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Reading the reference tables of tests/data, made by independent programs, and the Delta T

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moonrise, the Moon's transit, moonset, sunrise and sunset for local days at fifteen places,
 // against PyEphem (tests/data/make_moon_sky_tables.py): refraction off, the Moon's upper limb
 // on a horizon of -0:34, the Sun's centre on -0:50.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The published worked examples of the methods, each to the digits it is printed with.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar/day_serial.hpp"
 
 #include "calendar/gregorian.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web build's standard library has no floating-point to_chars and from_chars, so its
 // number texts come from the C library instead; these sweeps hold the two to the same digits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/enlarged_text.hpp"
 
 #include <gtest/gtest.h>

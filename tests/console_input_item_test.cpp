@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/input_item.hpp"
 
 #include <gtest/gtest.h>

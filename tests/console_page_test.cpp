@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/page.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text a page holds beside its pixels: what a screen reader is given of the screen.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/strings.hpp"
 
 #include <gtest/gtest.h>

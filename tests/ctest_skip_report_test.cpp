@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line that ends a ctest run with skipped tests: read from the run's log as ctest writes it
 // (the tests' output between "Output:" and "<end of output>", the skip noted after it), it
 // counts the skipped tests and gives each reason with its count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/keys/browser_keys.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/files/file_replacement.hpp"
 
 #include <gtest/gtest.h>

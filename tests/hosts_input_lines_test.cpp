@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/files/input_lines.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/keys/key_mapping.hpp"
 
 #include <gtest/gtest.h>

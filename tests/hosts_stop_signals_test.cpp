@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stop signals' module inside one process: what each stop ends with, a wait that wakes for
 // a stop and stays awake, a signal ignored from the start left so, and the dispositions put
 // back.  What the programs make of it is tested through them (programs_command_line_stops_test).

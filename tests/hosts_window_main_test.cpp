@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How runInWindow ends a program in a real window on a private X display: what it reports on
 // standard error and the exit code it gives.  Each run is a child process (a death test), so
 // that the window system's libraries, which keep memory to the end, stay out of the test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/common/window_picture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a real window shows of the page on a private X display: the width of every page column,
 // read back from the window's pixels at three window sizes, sharp and crisp.  The program runs
 // in a child process, so that the window system's libraries stay out of the test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window host takes a signal at once, even while the program sleeps in a wait that nothing
 // else would end: SDL's wait goes on through a signal, so only the event that the host pushes
 // for it can end that wait.  Driven through the real Tidewell program on a private virtual X

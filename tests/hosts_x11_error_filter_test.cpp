@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/window/x11_error_filter.hpp"
 
 #include <gtest/gtest.h>

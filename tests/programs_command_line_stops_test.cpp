@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real programs' command-line modes as filters: Quillmark converts each line of standard
 // input as it comes, and both stop after a whole line on SIGINT ("*Break*", exit code 1), on
 // SIGTERM (143), SIGHUP (129) and SIGQUIT (131), also while a write waits for a reader or a read

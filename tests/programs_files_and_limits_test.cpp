@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real programs writing where a path leads, under a file-size limit and without a window:
 // links, FIFOs, devices, sockets and open descriptors for --png, a replaced file's mode, owner
 // and links, whole lines and entries and no leftovers when a write fails or a stop comes, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop and web icons that make_icons draws from the programs' own pictures: square PNGs
 // with an alpha channel, the picture opaque on a transparent background, read back by libpng.
 

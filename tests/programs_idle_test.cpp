@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // While the programs wait, they present only what changed and wake only when something is due.
 
 #include <gtest/gtest.h>

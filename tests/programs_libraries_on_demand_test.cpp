@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real programs load the shared libraries of pictures and windows only in the modes that
 // use them: glibc's loader, asked by LD_DEBUG=files, names every library it loads.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The files that tell of the releases agree: each program's --version, the build's version, the
 // Debian changelog, and the releases and licence that each AppStream file shows the software
 // centre.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real quillmark program from the command line, without a display: numbers given as
 // arguments or on standard input, refused entries and command lines, and the documents.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What Quillmark's screen prints, found by pressing P through the headless host, for the

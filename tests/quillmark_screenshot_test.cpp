@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screenshot key in Quillmark, through the headless host: the picture is saved, the screen
 // stays as it was and the program never sees the key.
 

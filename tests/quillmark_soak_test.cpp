@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quillmark driven by a long seeded stream of random keys: entries of digits, too many digits,
 // letters and commas, long edits with the editing keys, print and quit commands.  No entry may
 // crash it or leave it spinning, every entry must leave the state its rules say, and the heap

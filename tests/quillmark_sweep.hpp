@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Sweeps over every whole number of a range, in blocks that run side by side, which keeps a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by ctest once the tests have run (the build folder's CTestCustom.cmake): one last line
 # that counts the skipped tests and gives each reason with its count, so that a summary of
 # "100% tests passed" does not hide what did not run.  Nothing when no test was skipped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real Tidewell program in a window on a private virtual X display, driven by synthetic key
 // presses and by signals: what only the whole program can show, its printer file, its signals
 // and its window.  What the units behind them do is tested without a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart's calendar values for every day from year -32768 to 9999, against the standard
 // library's calendar: day count (the day serial, day 0 of each month included), day of the year,
 // days left in it, weekday name, and the month length and leap flag that the date stepping

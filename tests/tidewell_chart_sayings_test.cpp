@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/chart_sayings.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real tidewell program from the command line, without a display: the chart as a PNG, the
 // full-moon list, the refused command lines and the documents that list the options.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/date_entry.hpp"
 
 #include <gtest/gtest.h>

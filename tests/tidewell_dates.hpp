@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Dates worked out from the calendar itself (std::chrono), so that the scenario tests can say

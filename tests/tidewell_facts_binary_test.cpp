@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real tidewell program's --facts: for several dates, exactly the texts that the chart of
 // that date shows, read off the chart's page as the headless host leaves it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/full_moons.hpp"
 
 #include <gtest/gtest.h>

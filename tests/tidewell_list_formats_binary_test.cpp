@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real tidewell program's full-moon list as an iCalendar file and as JSON, read back by
 // Debian's python3-icalendar and by Python's JSON parser: the same dates as the text list.
 

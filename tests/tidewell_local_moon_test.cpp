@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/local_moon.hpp"
 
 #include <gtest/gtest.h>

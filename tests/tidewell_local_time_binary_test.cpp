@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real tidewell program's local times: local mean time to the nearest minute, and a time
 // zone that cannot be found said once on standard error.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/menu.hpp"
 
 #include <gtest/gtest.h>

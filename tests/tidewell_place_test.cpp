@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The place the sky is seen from: --place values, and the zone database's places of zones.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the full-moon list of the window prints, found by pressing P through the headless host,

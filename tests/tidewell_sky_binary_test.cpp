@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real tidewell program's sky for a place: --facts with the true Moon, --moon-times in its
 // formats, and the refusals of the place's options.  The times of Sydney on 3 March 2026 are
 // PyEphem's (4.1.4: refraction off, the upper limb on -0:34, the Sun's centre on -0:50):

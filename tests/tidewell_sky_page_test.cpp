@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sky page: S from the true Moon's chart opens it for the chart's date at the place, any
 // key goes back to the chart; the mean month has no S; --png --sky draws the same page.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tidewell driven by a long seeded stream of random keys.  No key may crash it or leave it
 // spinning, no chart may show a date that does not exist, and the heap must end where it began.
 // Besides single random keys the stream holds runs that a user seldom types but that reach the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The southern view: for a place south of the equator the chart's moons are mirrored, and its
 // seasons, its day and night note and its equinoxes and solstices are the south's; the orbit
 // picture, seen from above the north pole, stays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A time zone for the length of a test: the true Moon's local times follow TZ, as localtime

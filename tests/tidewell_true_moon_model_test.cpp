@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The true Moon as the run's moon model: its facts, and F, P, the list and the prompts with it.
 // The expected instants are those of the PyEphem table in tests/data (UTC): 24 December 2026
 // 01:28:09, 22 January 2027 12:17:18, 20 February 2027 23:23:34, 22 March 2027 10:43:43; in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/almanac.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/chart_date.hpp"
 
 #include "calendar/day_serial.hpp"

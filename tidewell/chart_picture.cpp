@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/chart_picture.hpp"
 
 #include "tidewell/sky_page.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/chart_values.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/command_line.hpp"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/info_pages.hpp"
 
 #include <array>

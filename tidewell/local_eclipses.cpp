@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/local_eclipses.hpp"
 
 #include "astronomy/delta_t.hpp"

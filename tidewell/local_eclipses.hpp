@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The real lunar eclipses in the user's local time: which local date has one's greatest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The true Moon in the user's local time: its phases, from the astronomy, as dates and minutes

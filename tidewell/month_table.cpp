@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/month_table.hpp"
 
 #include <array>

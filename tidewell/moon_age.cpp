@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/moon_age.hpp"
 
 #include "astronomy/mean_month.hpp"

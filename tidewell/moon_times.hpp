@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The table of --moon-times: a day a line of moonrise, transit, moonset, sunrise, sunset and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/moon_times_run.hpp"
 
 #include <ctime>

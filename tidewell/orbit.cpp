@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/orbit.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/place.hpp"
 
 #include <algorithm>

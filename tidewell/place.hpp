@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The place the sky is seen from: given on the command line, or the principal place of the

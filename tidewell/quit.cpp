@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/quit.hpp"
 
 #include "console/palette.hpp"

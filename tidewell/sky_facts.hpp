@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the sky holds for a place on a local date: the Moon's and the Sun's rising, transit and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/sky_page.hpp"
 
 #include <algorithm>

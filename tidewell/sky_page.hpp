@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The sky page of the true Moon: the facts of the chart's date at the place as text, the Moon's

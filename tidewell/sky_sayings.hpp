@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The sky's facts for a place and a date in words, for --facts, the sky page and the list of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/state.hpp"
 
 #include "console/number_text.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/tidewell.hpp"
 
 #include "tidewell/chart.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tidewell/true_moon_model.hpp"
 
 #include <cmath>

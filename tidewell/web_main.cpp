@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tidewell in a web page, which has no command line: the program starts on its title page, with
 // the true Moon when the page's address asks for it (tidewell.html?true-moon), seen from the
 // page's ?place=LAT,LON or else the principal place of the browser's time zone.  The page's panel

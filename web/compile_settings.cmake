@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Settings for every target of the web build, made before the targets exist.
 
 # Programs end by throwing from deep inside the console (ProgramExit), so the browser build

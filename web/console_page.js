@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page side of the web host (hosts/web/web_host.cpp): the screen canvas, the keyboard, the
 // clock, the beep, the printer panel, the screen's text for screen readers and the notice at the
 // end of a run.  Linked into each program with --js-library; the page's elements are in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes the service worker of the site: its list of files and a version made from their
 # contents.  Run by web/CMakeLists.txt after the site is built:
 #   cmake -DSITE_DIR=... -DTEMPLATE=... -DFILES=a;b;... -P write_service_worker.cmake

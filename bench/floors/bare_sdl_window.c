@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for the window: a bare SDL program that opens a window of the size Tidewell opens
 // (1280 x 960), fills it with one colour and shows it, and fills it with the next colour at each
 // key, sending its surface straight to X11 as Tidewell's window does.  Ends when the window is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hand-formatted floor for tidewell --full-moons N: lines of the same form as the printf
 // floor's, stepping a date the same way, but with the digits made by hand straight into blocks
 // that go out with one write each.

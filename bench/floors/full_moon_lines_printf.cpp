@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for tidewell --full-moons N: a printf loop that writes lines of the same form and
 // about the same length, stepping a date by 29 or 30 days, with nothing else to compute.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the hand-formatted floors share: text and digits put by hand into a block of 64 KiB that
 // goes to standard output with one write when it is full, and standard input read in blocks and
 // handed on a line at a time.  No stdio, no allocation.

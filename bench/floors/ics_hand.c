@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hand-formatted floor for tidewell --full-moons N --format ics: the events of ics_printf,
 // for the same dates, with the digits made by hand straight into blocks of output.
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printf floor for tidewell --full-moons N --format ics: printf writes an all-day event of
 // the same lines for each of N dates, stepped as full_moon_lines_printf steps them, between the
 // calendar's head and tail, with CRLF line ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value of a numeral as the numeral floors read it: each letter's value from a table, a
 // combining overline (U+0305) after a letter making it a thousand times larger, and a letter
 // subtracted when a larger one follows it; no checks.

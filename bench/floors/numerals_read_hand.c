@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hand-formatted floor for quillmark - with numerals: "numeral = value" for each line, the
 // value from a letter table, the digits made by hand, standard input and output in blocks.
 #include "hand_output.h"

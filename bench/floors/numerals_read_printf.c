@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printf floor for quillmark - with numerals: fgets and printf, "numeral = value" for each
 // line, the value from a letter table.
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hand-formatted floor for quillmark - with numbers: the lines of roman_plain (the bars left
 // out) from a letter table of its own, standard input read and standard output written in
 // blocks, with no checks.

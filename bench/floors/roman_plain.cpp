@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for quillmark -: a plain converter that reads numbers a line at a time with stdio
 // and writes the two lines that P prints (the bars left out), from Quillmark's letter table,
 // with no checks.

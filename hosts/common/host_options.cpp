@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/common/host_options.hpp"
 
 #include <algorithm>

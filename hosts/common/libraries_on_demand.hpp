@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Shared libraries loaded when one of their functions is first called, not when the program

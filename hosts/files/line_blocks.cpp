@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/files/line_blocks.hpp"
 
 namespace hosts {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/files/line_printer.hpp"
 
 #include <fcntl.h>

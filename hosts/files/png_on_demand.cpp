@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libpng is loaded when the first picture is encoded, not when the program starts: only --png
 // and F12 write pictures, and the other modes start without it.  Each function of libpng that
 // the picture writer calls is defined here and hands on to the library's own, looked up at its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/files/png_writer.hpp"
 
 #include <png.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/files/screenshot.hpp"
 
 #include <cerrno>

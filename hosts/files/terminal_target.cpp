@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/files/terminal_target.hpp"
 
 #include <fcntl.h>

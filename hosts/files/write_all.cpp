@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/files/write_all.hpp"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/files/write_result.hpp"
 
 #include <unistd.h>

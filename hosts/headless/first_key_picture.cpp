@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/headless/first_key_picture.hpp"
 
 #include "console/program_exit.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/keys/host_key_buffer.hpp"
 
 namespace hosts {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/keys/text_keys.hpp"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Local time: the offset of the user's time zone from UT at an instant, as the host knows it

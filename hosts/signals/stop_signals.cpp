@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/signals/stop_signals.hpp"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/web/web_host.hpp"
 
 #include <emscripten.h>

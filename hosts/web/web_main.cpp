@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // programMain for a web page: the program runs on the page's host, and each time it ends the
 // page says so and offers to start it again.  There is no command line and no exit code.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's libraries, SDL and Xlib, are loaded when the first window is made, not when the
 // program starts: the command-line modes never open a window and need none of their dozens of
 // shared libraries.  Each function the window host calls is defined here and hands on to the

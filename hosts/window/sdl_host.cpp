@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/window/sdl_host.hpp"
 
 #include <SDL.h>

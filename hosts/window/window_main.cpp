@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/program_main.hpp"
 
 #include <algorithm>

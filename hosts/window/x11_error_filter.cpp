@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/window/x11_error_filter.hpp"
 
 #include <X11/Xlib.h>

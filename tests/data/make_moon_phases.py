@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes moon_phases_1700_2200.csv: every new and full moon from 1700 to 2200 as PyEphem
 (Debian's python3-ephem) finds them, one line per event, "N" or "F" and the UTC instant to
 the second.  Run it from this folder: ./make_moon_phases.py > moon_phases_1700_2200.csv"""

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes the reference tables that the sky tests hold the astronomy library against, made by
 two independent programs: PyEphem (Debian's python3-ephem) and the Swiss Ephemeris command-line
 tool (Debian's swetest).  Run it from this folder: ./make_moon_sky_tables.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/built_program.hpp"
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/enlarged_reader.hpp"
 
 #include <array>

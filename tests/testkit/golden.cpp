@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/golden.hpp"
 
 #include <gtest/gtest.h>

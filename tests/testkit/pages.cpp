@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/pages.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/program_run.hpp"
 
 namespace testkit {

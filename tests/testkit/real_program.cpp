@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/real_program.hpp"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/scratch_dir.hpp"
 
 #include <gtest/gtest.h>

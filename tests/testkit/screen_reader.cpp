@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/screen_reader.hpp"
 
 #include <algorithm>

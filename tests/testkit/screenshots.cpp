@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testkit/screenshots.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the site tests and the speed measurements: a static server for the site on
 // 127.0.0.1 and Debian's Chromium, headless, driven through the DevTools protocol.
 

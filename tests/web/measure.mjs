@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the site in headless Chromium: the time from loading Tidewell's page to its title
 // page drawn, the site's size, and the CPU the page uses while it sits idle at the chart after
 // a beep: its main thread, its renderer process and the whole browser.

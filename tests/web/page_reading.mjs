@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a program's page as its users get it: the screen as shown in device pixels, the
 // accessibility tree, the printer panel, and keys with Ctrl.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Driving one program's page: its clock, its keyboard and its screen read back from the canvas.
 
 import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';

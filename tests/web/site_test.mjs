@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The site in headless Chromium: each program's page from a local server, typed into through
 // the DevTools protocol, its screen compared with the desktop tests' golden images.  Every test
 // runs twice: with the site at the server's root and in a subfolder of it.

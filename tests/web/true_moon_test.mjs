@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tidewell's page with the true Moon (tidewell.html?true-moon) in headless Chromium, its time
 // zone set through the DevTools protocol: the same charts and list lines as the desktop.
 // Run: node --test tests/web/true_moon_test.mjs (SITE_DIR defaults to build-web/site).
