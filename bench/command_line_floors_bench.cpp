@@ -21,9 +21,9 @@
 #include "hosts/headless/first_key_picture.hpp"
 #include "quillmark/command_line.hpp"
 #include "quillmark/conversion.hpp"
-#include "tidewell/chart_picture.hpp"
-#include "tidewell/date_entry.hpp"
-#include "tidewell/full_moons.hpp"
+#include "tidewell/screens/chart_picture.hpp"
+#include "tidewell/screens/date_entry.hpp"
+#include "tidewell/screens/full_moons.hpp"
 
 namespace {
 

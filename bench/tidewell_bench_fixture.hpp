@@ -3,9 +3,9 @@
 
 #include "console/console.hpp"
 #include "hosts/headless/headless_host.hpp"
-#include "tidewell/date_entry.hpp"
-#include "tidewell/state.hpp"
-#include "tidewell/title.hpp"
+#include "tidewell/screens/date_entry.hpp"
+#include "tidewell/screens/state.hpp"
+#include "tidewell/screens/title.hpp"
 
 namespace bench {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "tidewell/chart.hpp"
-#include "tidewell/true_moon_model.hpp"
+#include "tidewell/moon/true_moon_model.hpp"
+#include "tidewell/screens/chart.hpp"
 #include "tidewell_bench_fixture.hpp"
 
 namespace {

@@ -14,12 +14,12 @@
 #include "hosts/common/window_picture.hpp"
 #include "hosts/files/png_writer.hpp"
 #include "hosts/headless/first_key_picture.hpp"
-#include "tidewell/chart_picture.hpp"
-#include "tidewell/date_entry.hpp"
-#include "tidewell/full_moons.hpp"
-#include "tidewell/month_table.hpp"
-#include "tidewell/state.hpp"
-#include "tidewell/true_moon_model.hpp"
+#include "tidewell/almanac/month_table.hpp"
+#include "tidewell/moon/true_moon_model.hpp"
+#include "tidewell/screens/chart_picture.hpp"
+#include "tidewell/screens/date_entry.hpp"
+#include "tidewell/screens/full_moons.hpp"
+#include "tidewell/screens/state.hpp"
 
 namespace {
 

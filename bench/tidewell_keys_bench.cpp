@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "tidewell/chart.hpp"
-#include "tidewell/menu.hpp"
-#include "tidewell/tidewell.hpp"
+#include "tidewell/screens/chart.hpp"
+#include "tidewell/screens/menu.hpp"
+#include "tidewell/screens/tidewell.hpp"
 #include "tidewell_bench_fixture.hpp"
 
 namespace {

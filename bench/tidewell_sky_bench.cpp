@@ -9,8 +9,8 @@
 #include <ctime>
 
 #include "calendar/day_serial.hpp"
-#include "tidewell/place.hpp"
-#include "tidewell/sky_facts.hpp"
+#include "tidewell/facts/sky_facts.hpp"
+#include "tidewell/moon/place.hpp"
 
 namespace {
 

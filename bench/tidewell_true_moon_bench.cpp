@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "calendar/day_serial.hpp"
-#include "tidewell/local_moon.hpp"
+#include "tidewell/moon/local_moon.hpp"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "hosts/files/png_writer.hpp"
 #include "hosts/headless/headless_host.hpp"
 #include "quillmark/screen.hpp"
-#include "tidewell/title.hpp"
+#include "tidewell/screens/title.hpp"
 
 namespace {
 

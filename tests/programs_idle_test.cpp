@@ -18,8 +18,8 @@
 #include "quillmark/screen.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
-#include "tidewell/state.hpp"
-#include "tidewell/tidewell.hpp"
+#include "tidewell/screens/state.hpp"
+#include "tidewell/screens/tidewell.hpp"
 
 namespace {
 

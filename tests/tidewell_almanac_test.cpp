@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/almanac.hpp"
+#include "tidewell/almanac/almanac.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include "console/number_text.hpp"
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/screen_reader.hpp"
-#include "tidewell/chart_facts.hpp"
-#include "tidewell/chart_facts_drawing.hpp"
-#include "tidewell/moon_age.hpp"
+#include "tidewell/facts/chart_facts.hpp"
+#include "tidewell/moon/moon_age.hpp"
+#include "tidewell/screens/chart_facts_drawing.hpp"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "tidewell/almanac.hpp"
-#include "tidewell/chart_facts.hpp"
-#include "tidewell/date_entry.hpp"
-#include "tidewell/moon_age.hpp"
-#include "tidewell/state.hpp"
+#include "tidewell/almanac/almanac.hpp"
+#include "tidewell/facts/chart_facts.hpp"
+#include "tidewell/moon/moon_age.hpp"
+#include "tidewell/screens/date_entry.hpp"
+#include "tidewell/screens/state.hpp"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/chart_date.hpp"
+#include "tidewell/almanac/chart_date.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <ostream>
 
-#include "tidewell/state.hpp"
+#include "tidewell/screens/state.hpp"
 
 namespace tidewell {
 

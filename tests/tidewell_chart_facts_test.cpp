@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/chart_facts.hpp"
+#include "tidewell/facts/chart_facts.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string_view>
 
-#include "tidewell/moon_age.hpp"
-#include "tidewell/moon_model.hpp"
+#include "tidewell/moon/moon_age.hpp"
+#include "tidewell/moon/moon_model.hpp"
 
 // The facts of a chart as a value, for dates whose facts are known from outside the program:
 // weekdays and Julian Day Numbers of well-known dates, and the moon days, tilts and notes worked

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/chart_sayings.hpp"
+#include "tidewell/facts/chart_sayings.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

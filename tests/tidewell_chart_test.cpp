@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/chart.hpp"
-#include "tidewell/chart_values.hpp"
+#include "tidewell/facts/chart_values.hpp"
+#include "tidewell/screens/chart.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +17,18 @@
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/screen_reader.hpp"
-#include "tidewell/date_entry.hpp"
-#include "tidewell/month_table.hpp"
-#include "tidewell/moon_age.hpp"
-#include "tidewell/screens.hpp"
-#include "tidewell/state.hpp"
-#include "tidewell/title.hpp"
+#include "tidewell/almanac/month_table.hpp"
+#include "tidewell/moon/moon_age.hpp"
+#include "tidewell/screens/date_entry.hpp"
+#include "tidewell/screens/screens.hpp"
+#include "tidewell/screens/state.hpp"
+#include "tidewell/screens/title.hpp"
 #include "tidewell_harness.hpp"
 
 namespace {
 
 using console::Page;
-using tidewell::PixelBox;
+using console::PixelBox;
 
 constexpr int titleColour = 14;
 

@@ -22,7 +22,7 @@
 #include "testkit/golden.hpp"
 #include "testkit/png_reader.hpp"
 #include "testkit/scratch_dir.hpp"
-#include "tidewell/command_line.hpp"
+#include "tidewell/shell/command_line.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_printed_by_p.hpp"
 #include "tidewell_time_zone.hpp"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/command_line.hpp"
+#include "tidewell/shell/command_line.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include "hosts/headless/first_key_picture.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/test_names.hpp"
-#include "tidewell/chart_picture.hpp"
-#include "tidewell/state.hpp"
-#include "tidewell/tidewell.hpp"
-#include "tidewell/true_moon_model.hpp"
+#include "tidewell/moon/true_moon_model.hpp"
+#include "tidewell/screens/chart_picture.hpp"
+#include "tidewell/screens/state.hpp"
+#include "tidewell/screens/tidewell.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 

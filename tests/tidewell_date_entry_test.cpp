@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/date_entry.hpp"
+#include "tidewell/screens/date_entry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include "console/program_exit.hpp"
 #include "testkit/screen_reader.hpp"
 #include "testkit/test_names.hpp"
-#include "tidewell/screens.hpp"
-#include "tidewell/state.hpp"
+#include "tidewell/screens/screens.hpp"
+#include "tidewell/screens/state.hpp"
 #include "tidewell_harness.hpp"
 
 namespace {

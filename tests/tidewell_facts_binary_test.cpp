@@ -13,7 +13,7 @@
 #include "hosts/headless/first_key_picture.hpp"
 #include "testkit/built_program.hpp"
 #include "testkit/screen_reader.hpp"
-#include "tidewell/chart_picture.hpp"
+#include "tidewell/screens/chart_picture.hpp"
 
 namespace {
 

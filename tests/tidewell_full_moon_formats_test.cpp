@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/full_moon_formats.hpp"
+#include "tidewell/formats/full_moon_formats.hpp"
 
 #include <gtest/gtest.h>
 

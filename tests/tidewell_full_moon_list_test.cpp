@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "console/clock.hpp"
-#include "tidewell/date_entry.hpp"
-#include "tidewell/full_moons.hpp"
-#include "tidewell/month_table.hpp"
-#include "tidewell/state.hpp"
+#include "tidewell/almanac/month_table.hpp"
+#include "tidewell/screens/date_entry.hpp"
+#include "tidewell/screens/full_moons.hpp"
+#include "tidewell/screens/state.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 #include "tidewell_printed_by_p.hpp"

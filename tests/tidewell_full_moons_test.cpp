@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/full_moons.hpp"
+#include "tidewell/screens/full_moons.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/enlarged_reader.hpp"
 #include "testkit/screen_reader.hpp"
-#include "tidewell/screens.hpp"
-#include "tidewell/state.hpp"
+#include "tidewell/screens/screens.hpp"
+#include "tidewell/screens/state.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 #include "tidewell_menu_scenarios.hpp"

@@ -11,9 +11,9 @@
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/program_run.hpp"
 #include "testkit/screen_reader.hpp"
-#include "tidewell/screens.hpp"
-#include "tidewell/state.hpp"
-#include "tidewell/tidewell.hpp"
+#include "tidewell/screens/screens.hpp"
+#include "tidewell/screens/state.hpp"
+#include "tidewell/screens/tidewell.hpp"
 
 namespace tidewell_test {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/info_pages.hpp"
+#include "tidewell/screens/info_pages.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/screen_reader.hpp"
-#include "tidewell/screens.hpp"
+#include "tidewell/screens/screens.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 

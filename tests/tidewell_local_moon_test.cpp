@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/local_moon.hpp"
+#include "tidewell/moon/local_moon.hpp"
 
 #include <gtest/gtest.h>
 

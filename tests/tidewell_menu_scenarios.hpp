@@ -20,8 +20,8 @@
 #include "testkit/enlarged_reader.hpp"
 #include "testkit/screen_reader.hpp"
 #include "testkit/test_names.hpp"
-#include "tidewell/screens.hpp"
-#include "tidewell/state.hpp"
+#include "tidewell/screens/screens.hpp"
+#include "tidewell/screens/state.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 

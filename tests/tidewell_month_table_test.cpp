@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/month_table.hpp"
+#include "tidewell/almanac/month_table.hpp"
 
-#include "tidewell/chart_facts_drawing.hpp"
+#include "tidewell/screens/chart_facts_drawing.hpp"
 
 #include <gtest/gtest.h>
 

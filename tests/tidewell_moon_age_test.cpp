@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/moon_age.hpp"
+#include "tidewell/moon/moon_age.hpp"
 
 #include <gtest/gtest.h>
 

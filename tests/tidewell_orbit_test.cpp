@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/orbit.hpp"
+#include "tidewell/screens/orbit.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "console/palette.hpp"
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/golden.hpp"
-#include "tidewell/state.hpp"
-#include "tidewell/title.hpp"
+#include "tidewell/screens/state.hpp"
+#include "tidewell/screens/title.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <variant>
 
-#include "tidewell/place.hpp"
+#include "tidewell/moon/place.hpp"
 
 namespace {
 

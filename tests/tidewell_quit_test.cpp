@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/quit.hpp"
+#include "tidewell/screens/quit.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "console/program_exit.hpp"
 #include "hosts/headless/headless_host.hpp"
 #include "testkit/test_names.hpp"
-#include "tidewell/menu.hpp"
-#include "tidewell/screens.hpp"
-#include "tidewell/state.hpp"
+#include "tidewell/screens/menu.hpp"
+#include "tidewell/screens/screens.hpp"
+#include "tidewell/screens/state.hpp"
 #include "tidewell_harness.hpp"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "testkit/scratch_dir.hpp"
 #include "testkit/screen_reader.hpp"
 #include "testkit/screenshots.hpp"
-#include "tidewell/screens.hpp"
+#include "tidewell/screens/screens.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 #include "tidewell_menu_scenarios.hpp"

@@ -16,10 +16,10 @@
 
 #include "console/console.hpp"
 #include "soak_host.hpp"
-#include "tidewell/chart_facts.hpp"
-#include "tidewell/screens.hpp"
-#include "tidewell/state.hpp"
-#include "tidewell/tidewell.hpp"
+#include "tidewell/facts/chart_facts.hpp"
+#include "tidewell/screens/screens.hpp"
+#include "tidewell/screens/state.hpp"
+#include "tidewell/screens/tidewell.hpp"
 #include "tidewell_harness.hpp"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "testkit/golden.hpp"
-#include "tidewell/almanac.hpp"
-#include "tidewell/chart_facts.hpp"
-#include "tidewell/screens.hpp"
-#include "tidewell/true_moon_model.hpp"
+#include "tidewell/almanac/almanac.hpp"
+#include "tidewell/facts/chart_facts.hpp"
+#include "tidewell/moon/true_moon_model.hpp"
+#include "tidewell/screens/screens.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 #include "tidewell_menu_scenarios.hpp"

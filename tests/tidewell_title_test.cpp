@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tidewell/title.hpp"
+#include "tidewell/screens/title.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "console/program_exit.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/screen_reader.hpp"
-#include "tidewell/screens.hpp"
+#include "tidewell/screens/screens.hpp"
 #include "tidewell_harness.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 // 01:28:09, 22 January 2027 12:17:18, 20 February 2027 23:23:34, 22 March 2027 10:43:43; in
 // Berlin one hour later, so the February full moon falls on the 21st there.
 
-#include "tidewell/true_moon_model.hpp"
+#include "tidewell/moon/true_moon_model.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "testkit/golden.hpp"
-#include "tidewell/date_entry.hpp"
-#include "tidewell/full_moons.hpp"
-#include "tidewell/screens.hpp"
-#include "tidewell/state.hpp"
+#include "tidewell/screens/date_entry.hpp"
+#include "tidewell/screens/full_moons.hpp"
+#include "tidewell/screens/screens.hpp"
+#include "tidewell/screens/state.hpp"
 #include "tidewell_dates.hpp"
 #include "tidewell_harness.hpp"
 #include "tidewell_menu_scenarios.hpp"

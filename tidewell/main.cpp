@@ -6,12 +6,12 @@
 #include "hosts/local_time/local_time.hpp"
 #include "hosts/program_main.hpp"
 #include "hosts/signals/stop_signals.hpp"
-#include "tidewell/chart_facts_run.hpp"
-#include "tidewell/chart_picture_run.hpp"
-#include "tidewell/command_line.hpp"
-#include "tidewell/full_moon_run.hpp"
-#include "tidewell/moon_times_run.hpp"
-#include "tidewell/tidewell.hpp"
+#include "tidewell/screens/tidewell.hpp"
+#include "tidewell/shell/chart_facts_run.hpp"
+#include "tidewell/shell/chart_picture_run.hpp"
+#include "tidewell/shell/command_line.hpp"
+#include "tidewell/shell/full_moon_run.hpp"
+#include "tidewell/shell/moon_times_run.hpp"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <variant>
 
 #include "hosts/program_main.hpp"
-#include "tidewell/command_line.hpp"
-#include "tidewell/tidewell.hpp"
-#include "tidewell/true_moon_model.hpp"
+#include "tidewell/moon/true_moon_model.hpp"
+#include "tidewell/screens/tidewell.hpp"
+#include "tidewell/shell/command_line.hpp"
 
 namespace {
 

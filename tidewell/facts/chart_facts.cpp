@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "tidewell/facts/chart_facts.hpp"
+
+#include "console/number_text.hpp"
+#include "tidewell/almanac/almanac.hpp"
+#include "tidewell/moon/moon_age.hpp"
+
+namespace tidewell {
+
+ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const MoonModel& moon,
+                         View view) {
+    ChartFacts facts;
+    facts.day = date.day;
+    facts.dateTexts = texts;
+    const MoonFacts moonFacts = moon.factsOn(date);
+    facts.moonDay = moonFacts.moonDay;
+    facts.daysToFullMoon = moonFacts.daysToFullMoon;
+    facts.phaseMessage = moon.phaseMessageOn(date, facts.moonDay);
+    facts.eclipseLine = moon.eclipseLineOn(date);
+
+    facts.weekdayNumber = weekdayNumberFor(date.year, date.month, date.day);
+    facts.weekdayName = weekdayNameFor(facts.weekdayNumber);
+    facts.dayOfYear = dayOfYearFor(date.year, date.month, date.day);
+    facts.ordinalSuffix = ordinalSuffixFor(console::numberText(facts.dayOfYear));
+    facts.daysLeftInYear = (isLeapYear(date.year) ? 366 : 365) - facts.dayOfYear;
+    facts.dayLengthNote = dayLengthNoteFor(facts.dayOfYear);
+    facts.seasonPoint = seasonPointLabelFor(facts.dayOfYear);
+    facts.tiltDeg = tiltFor(facts.dayOfYear);
+
+    facts.monthTable = lookUpMonthTable(date.month, date.day);
+
+    facts.julianDate = julianDateOf(date.year, date.month, date.day);
+    // The serial is the Julian Day Number for every year; the chart shows it from 1900 on only.
+    facts.showsJulianDate = date.year > 1899;
+    if (view == View::south) {
+        facts.view = view;
+        facts.dayLengthNote = southernCounterpartOf(facts.dayLengthNote);
+        facts.seasonPoint = southernCounterpartOf(facts.seasonPoint);
+        for (MonthHalf& half : facts.monthTable.halves) {
+            half.seasonBegan = southernCounterpartOf(half.seasonBegan);
+        }
+    }
+    return facts;
+}
+
+}  // namespace tidewell

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+#include "tidewell/facts/sky_facts.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "astronomy/angles.hpp"
+#include "astronomy/coordinates.hpp"
+#include "astronomy/delta_t.hpp"
+#include "astronomy/illumination.hpp"
+#include "astronomy/julian_day.hpp"
+#include "astronomy/moon_position.hpp"
+#include "astronomy/sun_position.hpp"
+#include "calendar/day_serial.hpp"
+#include "calendar/unix_time.hpp"
+#include "hosts/local_time/local_time.hpp"
+#include "tidewell/moon/local_moon.hpp"
+
+namespace tidewell {
+namespace {
+
+double deltaTAt(double jdUT) {
+    return astronomy::deltaTSeconds(astronomy::decimalYearOfJulianDate(jdUT));
+}
+
+double ttOfUnix(double unixSeconds) {
+    const double jdUT = calendar::julianDateOfUnixSeconds(unixSeconds);
+    return astronomy::ttOfUt(jdUT, deltaTAt(jdUT));
+}
+
+ShownTime shownTime(double unixSeconds) {
+    const true_moon::LocalMinute local = true_moon::localMinute(unixSeconds);
+    const std::int64_t localSeconds =
+        calendar::unixSecondsOfDaySerial(local.daySerial) + local.hour * 3600 + local.minute * 60;
+    const auto instant = static_cast<std::int64_t>(std::floor(unixSeconds));
+    const std::int64_t offset = hosts::zoneOffsetAt(instant).offsetSeconds;
+    return {localSeconds - offset, static_cast<std::int32_t>(offset), local.zone};
+}
+
+std::optional<ShownTime> shownTime(const std::optional<double>& jdUT) {
+    if (!jdUT) {
+        return std::nullopt;
+    }
+    return shownTime(calendar::unixSecondsOfJulianDate(*jdUT));
+}
+
+DayEvents dayEventsOf(const astronomy::SkyEvents& events) {
+    return {shownTime(events.riseJdUT), shownTime(events.transitJdUT), events.transitAltitudeDeg,
+            shownTime(events.setJdUT), events.allDay};
+}
+
+double moonDistanceAtUnix(double unixSeconds) {
+    return astronomy::moonGeocentric(ttOfUnix(unixSeconds)).distanceKm;
+}
+
+// Whether the full moon on a date is the year's closest or farthest of the full moons whose
+// local dates fall in that year.
+FullMoonRecord fullMoonRecordOn(std::int64_t daySerial, int& year) {
+    const true_moon::PhaseEvent onDate = true_moon::fullMoonOnOrAfter(daySerial);
+    if (onDate.local.daySerial != daySerial) {
+        return FullMoonRecord::none;
+    }
+    year = onDate.local.year;
+    const double distance = moonDistanceAtUnix(onDate.unixSeconds);
+    bool closest = true;
+    bool farthest = true;
+    true_moon::PhaseEvent fullMoon =
+        true_moon::fullMoonOnOrAfter(calendar::dateToDaySerial(1, 1, year));
+    while (fullMoon.local.year == year) {
+        const double other = moonDistanceAtUnix(fullMoon.unixSeconds);
+        closest = closest && other >= distance;
+        farthest = farthest && other <= distance;
+        fullMoon = true_moon::fullMoonOnOrAfter(fullMoon.local.daySerial + 1);
+    }
+    return closest ? FullMoonRecord::closest
+                   : (farthest ? FullMoonRecord::farthest : FullMoonRecord::none);
+}
+
+struct DiskFacts {
+    double litFraction = 0;
+    bool waxing = false;
+    double brightLimbUpDeg = 0;
+    double altitudeDeg = 0;
+    double distanceKm = 0;
+};
+
+DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds) {
+    const double jdUT = calendar::julianDateOfUnixSeconds(unixSeconds);
+    const double jdTT = astronomy::ttOfUt(jdUT, deltaTAt(jdUT));
+    const astronomy::MoonApparent moon = astronomy::moonApparent(jdTT);
+    const astronomy::Illumination lit = astronomy::illumination(moon, astronomy::sunApparent(jdTT));
+    DiskFacts disk{lit.litFraction, lit.waxing, lit.brightLimbDeg, 0, moon.distanceKm};
+    if (place) {
+        const double hourAngle =
+            astronomy::hourAngleDeg(astronomy::apparentSiderealTimeDeg(jdUT), place->where,
+                                    moon.equatorial.rightAscensionDeg);
+        disk.brightLimbUpDeg = astronomy::reduceDegrees(
+            lit.brightLimbDeg - astronomy::parallacticAngleDeg(hourAngle,
+                                                               moon.equatorial.declinationDeg,
+                                                               place->where.latitudeDeg));
+        disk.altitudeDeg = moonAltitudeAt(*place, unixSeconds);
+    }
+    return disk;
+}
+
+std::optional<NextEclipse> nextEclipseFrom(const std::optional<ObserverPlace>& place,
+                                           double unixSeconds) {
+    const std::optional<astronomy::LunarEclipse> eclipse =
+        astronomy::nextLunarEclipse(ttOfUnix(unixSeconds));
+    if (!eclipse) {
+        return std::nullopt;
+    }
+    const double jdUT = astronomy::utOfTt(eclipse->greatestJdTT, deltaTAt(eclipse->greatestJdTT));
+    const double greatestUnix = calendar::unixSecondsOfJulianDate(jdUT);
+    NextEclipse next{shownTime(greatestUnix), eclipse->kind, eclipse->umbralMagnitude, {}};
+    if (place) {
+        const astronomy::BodyPlace moon = astronomy::moonPlace(jdUT, deltaTAt(jdUT));
+        const double hourAngle =
+            astronomy::hourAngleDeg(astronomy::apparentSiderealTimeDeg(jdUT), place->where,
+                                    moon.equatorial.rightAscensionDeg);
+        // Up as the rising and setting count it: the upper limb above the horizon.
+        next.moonAboveHorizon = astronomy::horizontalOf(hourAngle, moon.equatorial.declinationDeg,
+                                                        place->where.latitudeDeg)
+                                    .altitudeDeg >= moon.standardAltitudeDeg;
+    }
+    return next;
+}
+
+}  // namespace
+
+double localMidnight(std::int64_t daySerial) {
+    // Midnight UT of the date, moved by the zone's offset there; once more with the offset at
+    // the moved instant, for the days on which the offset changes.
+    const std::int64_t midnightUt = calendar::unixSecondsOfDaySerial(daySerial);
+    std::int64_t midnight = midnightUt - hosts::zoneOffsetAt(midnightUt).offsetSeconds;
+    midnight = midnightUt - hosts::zoneOffsetAt(midnight).offsetSeconds;
+    return static_cast<double>(midnight);
+}
+
+double moonAltitudeAt(const ObserverPlace& place, double unixSeconds) {
+    const double jdUT = calendar::julianDateOfUnixSeconds(unixSeconds);
+    return astronomy::moonAltitudeDeg(place.where, jdUT, deltaTAt(jdUT));
+}
+
+namespace {
+
+struct DayEventPair {
+    DayEvents moon;
+    DayEvents sun;
+};
+
+DayEventPair dayEventsAt(astronomy::ConsecutiveEvents& events, double startUnix, double endUnix) {
+    const double startJd = calendar::julianDateOfUnixSeconds(startUnix);
+    const double endJd = calendar::julianDateOfUnixSeconds(endUnix);
+    const double deltaT = deltaTAt(startJd);
+    DayEventPair pair;
+    pair.moon = dayEventsOf(events.moon(startJd, endJd, deltaT));
+    pair.sun = dayEventsOf(events.sun(startJd, endJd, deltaT));
+    return pair;
+}
+
+}  // namespace
+
+SkyDays::SkyDays(const ObserverPlace& place) : events_(place.where) {}
+
+SkyDay SkyDays::dayOf(std::int64_t daySerial) {
+    SkyDay day;
+    day.dayStartUnix = lastEnd_ && lastEnd_->daySerial == daySerial ? lastEnd_->unixSeconds
+                                                                    : localMidnight(daySerial);
+    day.dayEndUnix = localMidnight(daySerial + 1);
+    lastEnd_ = Midnight{daySerial + 1, day.dayEndUnix};
+    DayEventPair events = dayEventsAt(events_, day.dayStartUnix, day.dayEndUnix);
+    day.moon = std::move(events.moon);
+    day.sun = std::move(events.sun);
+    day.litFraction = diskAt(std::nullopt, true_moon::localNoon(daySerial)).litFraction;
+    return day;
+}
+
+SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t daySerial,
+                     std::optional<double> diskUnix) {
+    SkyFacts facts;
+    facts.place = place;
+    facts.daySerial = daySerial;
+    facts.dayStartUnix = localMidnight(daySerial);
+    facts.dayEndUnix = localMidnight(daySerial + 1);
+    if (place) {
+        astronomy::ConsecutiveEvents single(place->where);
+        DayEventPair events = dayEventsAt(single, facts.dayStartUnix, facts.dayEndUnix);
+        facts.moon = std::move(events.moon);
+        facts.sun = std::move(events.sun);
+    }
+    facts.diskUnix = diskUnix.value_or(true_moon::localNoon(daySerial));
+    const DiskFacts disk = diskAt(place, facts.diskUnix);
+    facts.litFraction = disk.litFraction;
+    facts.waxing = disk.waxing;
+    facts.brightLimbUpDeg = disk.brightLimbUpDeg;
+    facts.altitudeDeg = disk.altitudeDeg;
+    facts.distanceKm = disk.distanceKm;
+    facts.diameterDeg = astronomy::apparentDiameterDeg(disk.distanceKm);
+    facts.ageSeconds = facts.diskUnix - true_moon::newMoonAtOrBefore(facts.diskUnix).unixSeconds;
+    facts.record = fullMoonRecordOn(daySerial, facts.recordYear);
+    facts.eclipse = nextEclipseFrom(place, facts.dayStartUnix);
+    return facts;
+}
+
+}  // namespace tidewell

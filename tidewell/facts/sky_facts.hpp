@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What the sky holds for a place on a local date: the Moon's and the Sun's rising, transit and
+// setting, the lit disk, the Moon's age and distance, and the next lunar eclipse, in the local
+// time that the host gives, each rounded to the minute once from the exact instant.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "astronomy/lunar_eclipse.hpp"
+#include "astronomy/rise_set.hpp"
+#include "tidewell/moon/place.hpp"
+
+namespace tidewell {
+
+// An instant as the facts show it: the UT instant of its local minute and the zone's offset
+// and name there.
+struct ShownTime {
+    std::int64_t unixSeconds = 0;  // UT, of the whole local minute
+    std::int32_t utcOffsetSeconds = 0;
+    std::string zone;
+};
+
+// A day's rising, transit and setting of a body at the place.
+struct DayEvents {
+    std::optional<ShownTime> rise;
+    std::optional<ShownTime> transit;
+    double transitAltitudeDeg = 0;
+    std::optional<ShownTime> set;
+    astronomy::AllDay allDay = astronomy::AllDay::neither;
+};
+
+enum class FullMoonRecord { none, closest, farthest };
+
+struct NextEclipse {
+    ShownTime greatest;
+    astronomy::EclipseKind kind = astronomy::EclipseKind::penumbral;
+    double umbralMagnitude = 0;
+    std::optional<bool> moonAboveHorizon;  // none without a place
+};
+
+struct SkyFacts {
+    std::optional<ObserverPlace> place;
+    std::int64_t daySerial = 0;
+    // Local midnight to the next, in UT (23 or 25 hours on the days the clocks change).
+    double dayStartUnix = 0;
+    double dayEndUnix = 0;
+    std::optional<DayEvents> moon;  // none without a place
+    std::optional<DayEvents> sun;
+    // The instant of the disk: local noon of the date, or the --time given.
+    double diskUnix = 0;
+    double litFraction = 0;
+    bool waxing = false;
+    // The bright limb's angle from the direction to the zenith, counter-clockwise, as the Moon
+    // is drawn; from the north celestial pole without a place.
+    double brightLimbUpDeg = 0;
+    double altitudeDeg = 0;  // at the disk's instant; 0 without a place
+    double ageSeconds = 0;   // since the true new moon
+    double distanceKm = 0;
+    double diameterDeg = 0;
+    FullMoonRecord record = FullMoonRecord::none;  // on the local date of a full moon
+    int recordYear = 0;
+    std::optional<NextEclipse> eclipse;
+};
+
+// One local day at a place, as --moon-times lists it.
+struct SkyDay {
+    double dayStartUnix = 0;
+    double dayEndUnix = 0;
+    DayEvents moon;
+    DayEvents sun;
+    double litFraction = 0;  // at local noon
+};
+
+// The days of a table, asked for one after another: a day that follows the one before shares
+// the instant of its midnight with it, and the Moon's and the Sun's places there.
+class SkyDays {
+  public:
+    explicit SkyDays(const ObserverPlace& place);
+    SkyDay dayOf(std::int64_t daySerial);
+
+  private:
+    struct Midnight {
+        std::int64_t daySerial = 0;
+        double unixSeconds = 0;
+    };
+    astronomy::ConsecutiveEvents events_;
+    std::optional<Midnight> lastEnd_;  // the midnight that ended the day before
+};
+
+SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t daySerial,
+                     std::optional<double> diskUnix = std::nullopt);
+
+// The Moon's altitude at the place at an instant, as the sky page plots it.
+double moonAltitudeAt(const ObserverPlace& place, double unixSeconds);
+
+// Unix seconds of local midnight at the start of a date.
+double localMidnight(std::int64_t daySerial);
+
+}  // namespace tidewell

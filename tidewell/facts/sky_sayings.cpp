@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: MIT
+#include "tidewell/facts/sky_sayings.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "calendar/day_serial.hpp"
+#include "calendar/unix_time.hpp"
+#include "tidewell/formats/full_moon_formats.hpp"
+#include "tidewell/moon/true_moon_model.hpp"
+
+namespace tidewell {
+namespace {
+
+template <typename... Values>
+std::string formatted(const char* format, Values... values) {
+    std::array<char, 128> text{};
+    std::snprintf(text.data(), text.size(), format, values...);
+    return text.data();
+}
+
+std::string durationText(double seconds) {
+    const auto minutes = static_cast<long long>(std::llround(seconds / 60));
+    return formatted("%lld h %02lld min", minutes / 60, minutes % 60);
+}
+
+// "1 day", "2 days": a count with its unit, in the plural but for one.
+std::string countOf(long long count, const char* unit) {
+    return formatted(count == 1 ? "%lld %s" : "%lld %ss", count, unit);
+}
+
+std::string eventText(const std::optional<ShownTime>& time, const DayEvents& events,
+                      const char* none) {
+    if (time) {
+        return clockText(*time);
+    }
+    if (events.allDay == astronomy::AllDay::up) {
+        return "none: up all day";
+    }
+    if (events.allDay == astronomy::AllDay::down) {
+        return "none: down all day";
+    }
+    return none;
+}
+
+// The Sun's time above the horizon in the local day.
+double daylightSeconds(const SkyFacts& facts) {
+    const DayEvents& sun = *facts.sun;
+    const double dayLength = facts.dayEndUnix - facts.dayStartUnix;
+    if (sun.allDay == astronomy::AllDay::up) {
+        return dayLength;
+    }
+    if (sun.allDay == astronomy::AllDay::down) {
+        return 0;
+    }
+    const double rise = sun.rise ? static_cast<double>(sun.rise->unixSeconds) : facts.dayStartUnix;
+    const double set = sun.set ? static_cast<double>(sun.set->unixSeconds) : facts.dayEndUnix;
+    return set > rise ? set - rise : dayLength - (rise - set);
+}
+
+std::string eclipseText(const NextEclipse& eclipse) {
+    const calendar::CalendarDate date = calendar::dateOfDaySerial(calendar::daySerialOfUnixSeconds(
+        eclipse.greatest.unixSeconds + eclipse.greatest.utcOffsetSeconds));
+    std::string text = isoDate(date.year, date.month, date.day) + " " +
+                       clockText(eclipse.greatest) + ", " +
+                       std::string(eclipseKindName(eclipse.kind)) +
+                       formatted(", umbral magnitude %.2f", eclipse.umbralMagnitude);
+    if (eclipse.moonAboveHorizon) {
+        text += *eclipse.moonAboveHorizon ? ", the Moon above the horizon"
+                                          : ", the Moon below the horizon";
+    }
+    return text;
+}
+
+nlohmann::ordered_json isoOrNull(const std::optional<ShownTime>& time) {
+    return time ? nlohmann::ordered_json(isoTimeText(*time)) : nlohmann::ordered_json(nullptr);
+}
+
+std::string allDayName(astronomy::AllDay allDay) {
+    return allDay == astronomy::AllDay::up ? "up"
+                                           : (allDay == astronomy::AllDay::down ? "down" : "");
+}
+
+// A number to some decimals, as JSON gives it.
+double roundedTo(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
+nlohmann::ordered_json eventsJson(const DayEvents& events, bool withTransit) {
+    nlohmann::ordered_json json{{"rise", isoOrNull(events.rise)}};
+    if (withTransit) {
+        json["transit"] = isoOrNull(events.transit);
+        json["transitAltitude"] =
+            events.transit ? nlohmann::ordered_json(roundedTo(events.transitAltitudeDeg, 1))
+                           : nlohmann::ordered_json(nullptr);
+    }
+    json["set"] = isoOrNull(events.set);
+    const std::string allDay = allDayName(events.allDay);
+    json["allDay"] =
+        allDay.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(allDay);
+    return json;
+}
+
+}  // namespace
+
+std::string clockText(const ShownTime& time) {
+    const std::int64_t secondOfDay =
+        calendar::secondOfDay(time.unixSeconds + time.utcOffsetSeconds);
+    return formatted("%02d:%02d", static_cast<int>(secondOfDay / 3600),
+                     static_cast<int>(secondOfDay / 60 % 60)) +
+           (time.zone.empty() ? "" : " " + time.zone);
+}
+
+std::string isoTimeText(const ShownTime& time) {
+    return isoInstant(FullMoonInstant{time.unixSeconds, time.utcOffsetSeconds, time.unixSeconds});
+}
+
+std::vector<SkyLine> skyLines(const SkyFacts& facts) {
+    const std::string noPlace(noPlaceText);
+    std::vector<SkyLine> lines;
+    lines.push_back({"Place", facts.place ? placeDescription(*facts.place) : noPlace});
+    if (facts.moon && facts.sun) {
+        const DayEvents& moon = *facts.moon;
+        lines.push_back({"Moonrise", eventText(moon.rise, moon, "none today")});
+        lines.push_back({"Moon transit", moon.transit ? clockText(*moon.transit) +
+                                                            formatted(", %.1f degrees high",
+                                                                      moon.transitAltitudeDeg)
+                                                      : std::string("none today")});
+        lines.push_back({"Moonset", eventText(moon.set, moon, "none today")});
+        const DayEvents& sun = *facts.sun;
+        lines.push_back({"Sunrise", eventText(sun.rise, sun, "none today")});
+        lines.push_back({"Sunset", eventText(sun.set, sun, "none today")});
+        const double daylight = daylightSeconds(facts);
+        lines.push_back({"Day", durationText(daylight)});
+        lines.push_back({"Night", durationText(facts.dayEndUnix - facts.dayStartUnix - daylight)});
+    } else {
+        for (const char* label : {"Moonrise", "Moon transit", "Moonset", "Sunrise", "Sunset"}) {
+            lines.push_back({label, noPlace});
+        }
+    }
+    lines.push_back({"Lit", formatted("%.1f%%, ", 100 * facts.litFraction) +
+                                (facts.waxing ? "waxing (growing)" : "waning (shrinking)")});
+    const auto ageHours = static_cast<long long>(std::floor(facts.ageSeconds / 3600));
+    lines.push_back({"Age", countOf(ageHours / 24, "day") + " " + countOf(ageHours % 24, "hour") +
+                                " since the new moon"});
+    lines.push_back({"Distance", formatted("%.0f km from the Earth's centre", facts.distanceKm)});
+    lines.push_back({"Diameter", formatted("%.1f arcminutes", facts.diameterDeg * 60)});
+    if (facts.record != FullMoonRecord::none) {
+        lines.push_back({"Full moon", formatted(facts.record == FullMoonRecord::closest
+                                                    ? "the closest full moon of %d"
+                                                    : "the farthest full moon of %d",
+                                                facts.recordYear)});
+    }
+    if (facts.eclipse) {
+        lines.push_back({"Next lunar eclipse", eclipseText(*facts.eclipse)});
+    }
+    return lines;
+}
+
+std::string skyLinesAsText(const std::vector<SkyLine>& lines) {
+    std::string text;
+    for (const SkyLine& line : lines) {
+        text.append(line.label).append(": ").append(line.text).append("\n");
+    }
+    return text;
+}
+
+std::string skyFactsAsJsonValue(const SkyFacts& facts) {
+    nlohmann::ordered_json json;
+    if (facts.place) {
+        json["place"] = {
+            {"name", facts.place->name.empty() ? nlohmann::ordered_json(nullptr)
+                                               : nlohmann::ordered_json(facts.place->name)},
+            {"latitude", facts.place->where.latitudeDeg},
+            {"longitude", facts.place->where.longitudeDeg},
+            {"from", facts.place->source == PlaceSource::timeZone ? "time zone " + facts.place->zone
+                                                                  : std::string("--place")}};
+    } else {
+        json["place"] = nullptr;
+        json["noPlace"] = noPlaceText;
+    }
+    json["moon"] = facts.moon ? eventsJson(*facts.moon, true) : nlohmann::ordered_json(nullptr);
+    json["sun"] = facts.sun ? eventsJson(*facts.sun, false) : nlohmann::ordered_json(nullptr);
+    if (facts.sun) {
+        const double daylight = daylightSeconds(facts);
+        json["dayMinutes"] = std::llround(daylight / 60);
+        json["nightMinutes"] =
+            std::llround((facts.dayEndUnix - facts.dayStartUnix - daylight) / 60);
+    }
+    json["litPercent"] = roundedTo(100 * facts.litFraction, 1);
+    json["waxing"] = facts.waxing;
+    json["ageDays"] = roundedTo(facts.ageSeconds / 86400, 2);
+    json["distanceKm"] = std::llround(facts.distanceKm);
+    json["diameterArcminutes"] = roundedTo(facts.diameterDeg * 60, 1);
+    json["fullMoon"] = facts.record == FullMoonRecord::closest ? nlohmann::ordered_json("closest")
+                       : facts.record == FullMoonRecord::farthest
+                           ? nlohmann::ordered_json("farthest")
+                           : nlohmann::ordered_json(nullptr);
+    if (facts.eclipse) {
+        const NextEclipse& eclipse = *facts.eclipse;
+        json["nextLunarEclipse"] = {
+            {"greatest", isoTimeText(eclipse.greatest)},
+            {"kind", eclipseKindName(eclipse.kind)},
+            {"umbralMagnitude", roundedTo(eclipse.umbralMagnitude, 3)},
+            {"moonAboveHorizon", eclipse.moonAboveHorizon
+                                     ? nlohmann::ordered_json(*eclipse.moonAboveHorizon)
+                                     : nlohmann::ordered_json(nullptr)}};
+    } else {
+        json["nextLunarEclipse"] = nullptr;
+    }
+    return json.dump();
+}
+
+}  // namespace tidewell

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The sky's facts for a place and a date in words, for --facts, the sky page and the list of
+// --moon-times.
+
+#include <string>
+#include <vector>
+
+#include "tidewell/facts/sky_facts.hpp"
+
+namespace tidewell {
+
+struct SkyLine {
+    std::string label;  // "Moonrise"
+    std::string text;   // "19:58 AEDT"
+};
+
+// Top to bottom: the place, moonrise, transit, moonset, sunrise, sunset, the lengths of the day
+// and the night, the lit part, the age, the distance and the diameter, a closest or farthest
+// full moon, the next lunar eclipse.
+std::vector<SkyLine> skyLines(const SkyFacts& facts);
+// "Label: text" a line each.
+std::string skyLinesAsText(const std::vector<SkyLine>& lines);
+// One JSON object of the same facts: numbers as numbers, times as ISO 8601 with the zone's
+// offset, null where the day has none (or no place is known).
+std::string skyFactsAsJsonValue(const SkyFacts& facts);
+
+// "19:58 AEDT"
+std::string clockText(const ShownTime& time);
+// "2026-03-03T19:58:00+11:00"
+std::string isoTimeText(const ShownTime& time);
+
+}  // namespace tidewell

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "tidewell/moon/true_moon_model.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include "astronomy/delta_t.hpp"
+#include "astronomy/moon_phases.hpp"
+#include "calendar/unix_time.hpp"
+#include "tidewell/almanac/almanac.hpp"
+#include "tidewell/moon/local_eclipses.hpp"
+#include "tidewell/moon/local_moon.hpp"
+#include "tidewell/moon/moon_age.hpp"
+
+namespace tidewell {
+
+MoonFacts TrueMoon::factsOn(const ChartDate& date) const {
+    const std::int64_t day = dayCountOf(date);
+    return {true_moon::moonDayOn(day), true_moon::daysToFullMoonFrom(day)};
+}
+
+namespace {
+
+// The full moon's minute in UTC, the offset of the local time that the list line shows, and
+// the instant to the second.
+FullMoonInstant instantOf(const true_moon::PhaseEvent& fullMoon) {
+    const std::int64_t utcMinute = std::llround(fullMoon.unixSeconds / 60) * 60;
+    const std::int64_t localMinute = calendar::unixSecondsOfDaySerial(fullMoon.local.daySerial) +
+                                     fullMoon.local.hour * 3600 + fullMoon.local.minute * 60;
+    return {
+        utcMinute, static_cast<std::int32_t>(localMinute - utcMinute),
+        std::llround(astronomy::phaseUnixSeconds(fullMoon.lunation, astronomy::Phase::fullMoon))};
+}
+
+}  // namespace
+
+FullMoonStop TrueMoon::nextFullMoonAfter(const ChartDate& date) const {
+    const std::int64_t day = dayCountOf(date);
+    const true_moon::PhaseEvent fullMoon = true_moon::fullMoonOnOrAfter(day + 1);
+    FullMoonStop stop{static_cast<int>(fullMoon.local.daySerial - day),
+                      true_moon::timeText(fullMoon.local), instantOf(fullMoon)};
+    // A list line of a full moon with an eclipse ends with its kind.
+    if (const std::optional<astronomy::LunarEclipse> eclipse =
+            astronomy::lunarEclipseOfLunation(fullMoon.lunation)) {
+        stop.instant->eclipse = eclipseKindName(eclipse->kind);
+        stop.lineEnding.append("  ").append(stop.instant->eclipse).append(" eclipse");
+    }
+    return stop;
+}
+
+std::string_view TrueMoon::phaseMessageOn(const ChartDate& date, double moonDay) const {
+    const std::int64_t day = dayCountOf(date);
+    if (true_moon::fullMoonOnOrAfter(day).local.daySerial == day) {
+        return phaseLineFor(PhaseDay::fullMoon, moonDay);
+    }
+    // The first new moon after the local noon of the day before.
+    const double noon = true_moon::localNoon(day);
+    const std::int64_t newMoonDay = true_moon::newMoonAfter(noon - 86400).local.daySerial;
+    return phaseLineFor(newMoonDay == day ? PhaseDay::newMoon : PhaseDay::between, moonDay);
+}
+
+std::string_view TrueMoon::eclipseLineOn(const ChartDate& date) const {
+    const std::optional<astronomy::LunarEclipse> eclipse =
+        true_moon::lunarEclipseOnLocalDate(dayCountOf(date));
+    if (!eclipse) {
+        return {};
+    }
+    switch (eclipse->kind) {
+        case astronomy::EclipseKind::total:
+            return totalEclipseLine;
+        case astronomy::EclipseKind::partial:
+            return partialEclipseLine;
+        case astronomy::EclipseKind::penumbral:
+            break;
+    }
+    return penumbralEclipseLine;
+}
+
+std::string_view eclipseKindName(astronomy::EclipseKind kind) {
+    switch (kind) {
+        case astronomy::EclipseKind::total:
+            return "total";
+        case astronomy::EclipseKind::partial:
+            return "partial";
+        case astronomy::EclipseKind::penumbral:
+            break;
+    }
+    return "penumbral";
+}
+
+std::optional<CoveredYears> TrueMoon::coveredYears() const {
+    return CoveredYears{astronomy::firstCoveredYear, astronomy::lastCoveredYear};
+}
+
+const MoonModel& trueMoon() {
+    static const TrueMoon model;
+    return model;
+}
+
+}  // namespace tidewell

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string_view>
+
+#include "astronomy/lunar_eclipse.hpp"
+#include "tidewell/almanac/chart_date.hpp"
+#include "tidewell/moon/moon_model.hpp"
+
+namespace tidewell {
+
+// The real Moon: the moon day is the age at local noon between the true new and full moons,
+// the days to the full moon count to the local date of the next true full moon, and F and P
+// move to the local date of the next true full moon after the chart's date, its list line
+// ending with the local time and the kind of an eclipse.  The full-moon and new-moon lines show
+// on the local dates of the true phases, the eclipse line on those of the real eclipses.  It covers
+// the years from -1999 to 3000; beyond them it still answers, with Delta T only a guess.
+class TrueMoon final : public MoonModel {
+  public:
+    MoonFacts factsOn(const ChartDate& date) const override;
+    FullMoonStop nextFullMoonAfter(const ChartDate& date) const override;
+    std::string_view phaseMessageOn(const ChartDate& date, double moonDay) const override;
+    std::string_view eclipseLineOn(const ChartDate& date) const override;
+    std::string_view name() const override { return "true Moon"; }
+    std::optional<CoveredYears> coveredYears() const override;
+};
+
+// "total", "partial" or "penumbral".
+std::string_view eclipseKindName(astronomy::EclipseKind kind);
+
+// The model of --true-moon.
+const MoonModel& trueMoon();
+
+}  // namespace tidewell

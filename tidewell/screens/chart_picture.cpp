@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "tidewell/screens/chart_picture.hpp"
+
+#include "tidewell/screens/sky_page.hpp"
+#include "tidewell/screens/tidewell.hpp"
+
+namespace tidewell {
+
+std::unique_ptr<hosts::ShownPicture> chartPicture(const TypedDate& date,
+                                                  const console::LocalTime& clock,
+                                                  const MoonModel& moon, const SkySetting& sky) {
+    return hosts::pictureAtFirstKeyWait(
+        [&date, &moon, &sky](console::Console& console) { runTidewell(console, date, moon, sky); },
+        clock);
+}
+
+std::unique_ptr<hosts::ShownPicture> skyPicture(std::int64_t daySerial,
+                                                const console::LocalTime& clock,
+                                                const SkySetting& sky,
+                                                std::optional<double> diskUnix) {
+    return hosts::pictureAtFirstKeyWait(
+        [&](console::Console& console) {
+            console.selectGraphicsMode(0, 0);
+            drawSkyPage(skyFactsFor(sky.place, daySerial, diskUnix), sky.view, console);
+            console.waitKey();
+        },
+        clock);
+}
+
+}  // namespace tidewell

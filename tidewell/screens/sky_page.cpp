@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+#include "tidewell/screens/sky_page.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "astronomy/angles.hpp"
+#include "calendar/day_serial.hpp"
+#include "console/palette.hpp"
+#include "tidewell/almanac/month_table.hpp"
+#include "tidewell/facts/sky_sayings.hpp"
+#include "tidewell/moon/moon_age.hpp"
+
+namespace tidewell {
+namespace {
+
+namespace colour = console::colour;
+
+constexpr int factsFirstRow = 2;
+constexpr int lastCol = 80;
+
+// The disk, drawn round on a screen whose pixels are taller than wide.
+constexpr int diskCentreXPx = 72;
+constexpr int diskCentreYPx = 286;
+constexpr int diskRadiusXPx = 56;
+constexpr double pixelAspect = 350.0 / 480.0;
+
+// The altitude plot: 24 hours across, -90 to +90 degrees up.
+constexpr int plotLeftPx = 160;
+constexpr int plotRightPx = 632;
+constexpr int plotTopPx = 240;
+constexpr int plotBottomPx = 332;
+
+// Text at a place without moving the cursor to the next line, which on the last row would
+// scroll the page.
+void printAt(int row, int col, std::string_view text, console::Console& console) {
+    console.locate(row, col);
+    console.print(text);
+}
+
+// A fact a line; one too long for the row goes on after its last comma that fits, indented.
+void printFacts(const SkyFacts& facts, console::Console& console) {
+    console.setColour(colour::yellow);
+    constexpr std::size_t width = lastCol - 2;
+    int row = factsFirstRow;
+    for (const SkyLine& line : skyLines(facts)) {
+        std::string text = line.label + ": " + line.text;
+        while (text.size() > width) {
+            const std::size_t cut = text.rfind(", ", width);
+            const std::size_t end = cut == std::string::npos ? width : cut + 1;
+            printAt(row++, 2, text.substr(0, end), console);
+            text = "    " + text.substr(end + (cut == std::string::npos ? 0 : 1));
+        }
+        printAt(row++, 2, text, console);
+    }
+}
+
+// Each pixel of the disk lit or dark: lit beyond the terminator, the half ellipse that crosses
+// the axis through the bright limb at r(1 - 2k) from the centre.
+void drawDisk(const SkyFacts& facts, View view, console::Console& console) {
+    double limbDeg = facts.brightLimbUpDeg;
+    // Without a place the disk has north up; the southern view turns it half round.
+    if (!facts.place && view == View::south) {
+        limbDeg += 180;
+    } else if (facts.place && view != viewFrom(facts.place)) {
+        limbDeg = -limbDeg;  // another hemisphere's view than the place's: mirrored
+    }
+    const double towardLimbX = -astronomy::sinDeg(limbDeg);
+    const double towardLimbY = -astronomy::cosDeg(limbDeg);
+    const double radius = diskRadiusXPx;
+    const int radiusYPx = static_cast<int>(std::lround(radius * pixelAspect));
+    console::Page& page = console.activePage();
+    for (int dyPx = -radiusYPx; dyPx <= radiusYPx; ++dyPx) {
+        for (int dxPx = -diskRadiusXPx; dxPx <= diskRadiusXPx; ++dxPx) {
+            const double x = dxPx;
+            const double y = dyPx / pixelAspect;
+            if (x * x + y * y > radius * radius) {
+                continue;
+            }
+            const double along = x * towardLimbX + y * towardLimbY;
+            const double across = x * towardLimbY - y * towardLimbX;
+            const double terminator = (1 - 2 * facts.litFraction) *
+                                      std::sqrt(std::max(0.0, radius * radius - across * across));
+            page.at(diskCentreXPx + dxPx, diskCentreYPx + dyPx) =
+                static_cast<std::uint8_t>(along >= terminator ? colour::white : colour::darkGrey);
+        }
+    }
+}
+
+double plotXOf(const SkyFacts& facts, double unixSeconds) {
+    const double fraction =
+        (unixSeconds - facts.dayStartUnix) / (facts.dayEndUnix - facts.dayStartUnix);
+    return plotLeftPx + fraction * (plotRightPx - plotLeftPx);
+}
+
+double plotYOf(double altitudeDeg) {
+    return plotTopPx + (90 - altitudeDeg) / 180 * (plotBottomPx - plotTopPx);
+}
+
+void shadeNight(const SkyFacts& facts, console::Console& console) {
+    const DayEvents& sun = *facts.sun;
+    const auto shade = [&](double fromUnix, double toUnix) {
+        console.fillBox(plotXOf(facts, fromUnix), plotTopPx, plotXOf(facts, toUnix), plotBottomPx,
+                        colour::blue);
+    };
+    if (sun.allDay == astronomy::AllDay::down) {
+        shade(facts.dayStartUnix, facts.dayEndUnix);
+        return;
+    }
+    if (sun.allDay == astronomy::AllDay::up) {
+        return;
+    }
+    const double rise = sun.rise ? static_cast<double>(sun.rise->unixSeconds) : facts.dayStartUnix;
+    const double set = sun.set ? static_cast<double>(sun.set->unixSeconds) : facts.dayEndUnix;
+    if (rise < set) {
+        shade(facts.dayStartUnix, rise);
+        shade(set, facts.dayEndUnix);
+    } else {
+        shade(set, rise);
+    }
+}
+
+void markEvent(const SkyFacts& facts, const std::optional<ShownTime>& time, double altitudeDeg,
+               char letter, console::Console& console) {
+    if (!time) {
+        return;
+    }
+    const double xPx = plotXOf(facts, static_cast<double>(time->unixSeconds));
+    const double yPx = plotYOf(altitudeDeg);
+    console.line(xPx, yPx - 4, xPx, yPx + 4, colour::lightRed);
+    console.setColour(colour::lightRed);
+    // The letter in the text row above the plot.
+    const int col = std::clamp(static_cast<int>(xPx / 8) + 1, 1, lastCol);
+    printAt(17, col, std::string(1, letter), console);
+}
+
+void drawPlot(const SkyFacts& facts, console::Console& console) {
+    shadeNight(facts, console);
+    console.box(plotLeftPx, plotTopPx, plotRightPx, plotBottomPx, colour::lightGrey);
+    console.line(plotLeftPx, plotYOf(0), plotRightPx, plotYOf(0), colour::green);
+    console.setColour(colour::lightGrey);
+    for (int hour = 0; hour <= 24; hour += 6) {
+        const double xPx = plotLeftPx + hour / 24.0 * (plotRightPx - plotLeftPx);
+        console.line(xPx, plotBottomPx, xPx, plotBottomPx + 3, colour::lightGrey);
+        const std::string label = std::to_string(hour) + "h";
+        printAt(25, std::clamp(static_cast<int>(xPx / 8) + 1, 1, lastCol - 3), label, console);
+    }
+    // The curve, every ten minutes.
+    constexpr int steps = 144;
+    double previousX = 0;
+    double previousY = 0;
+    for (int step = 0; step <= steps; ++step) {
+        const double unixSeconds =
+            facts.dayStartUnix + step * (facts.dayEndUnix - facts.dayStartUnix) / steps;
+        const double xPx = plotXOf(facts, unixSeconds);
+        const double yPx = plotYOf(moonAltitudeAt(*facts.place, unixSeconds));
+        if (step > 0) {
+            console.line(previousX, previousY, xPx, yPx, colour::yellow);
+        }
+        previousX = xPx;
+        previousY = yPx;
+    }
+    const DayEvents& moon = *facts.moon;
+    markEvent(facts, moon.rise, 0, 'R', console);
+    markEvent(facts, moon.transit, moon.transitAltitudeDeg, 'T', console);
+    markEvent(facts, moon.set, 0, 'S', console);
+}
+
+}  // namespace
+
+void drawSkyPage(const SkyFacts& facts, View view, console::Console& console) {
+    console.clearScreen();
+    console.setColour(colour::lightCyan);
+    const calendar::CalendarDate date = calendar::dateOfDaySerial(facts.daySerial);
+    printAt(1, 2,
+            "THE SKY > " + std::to_string(date.day) + " " + std::string(monthNameOf(date.month)) +
+                " " + std::to_string(date.year) + (view == View::south ? "  (southern view)" : ""),
+            console);
+    printFacts(facts, console);
+    drawDisk(facts, view, console);
+    if (facts.place) {
+        drawPlot(facts, console);
+    }
+    console.setColour(colour::lightGrey);
+    printAt(25, 1, "Any key returns", console);
+}
+
+Screen skyPage(TidewellState& state, console::Console& console) {
+    drawSkyPage(skyFactsFor(state.sky.place, dayCountOf(state.date)), state.sky.view, console);
+    console.waitKey();
+    return Screen::chart;
+}
+
+}  // namespace tidewell

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The sky page of the true Moon: the facts of the chart's date at the place as text, the Moon's
+// disk as it looks from there, and a plot of its altitude through the local day with the
+// horizon, the rise, transit and set marked and the night shaded.
+
+#include "console/console.hpp"
+#include "tidewell/facts/sky_facts.hpp"
+#include "tidewell/moon/place.hpp"
+#include "tidewell/screens/screens.hpp"
+#include "tidewell/screens/state.hpp"
+
+namespace tidewell {
+
+void drawSkyPage(const SkyFacts& facts, View view, console::Console& console);
+
+// The screen: draws the page of the current date, waits for any key and goes back to the
+// chart.
+Screen skyPage(TidewellState& state, console::Console& console);
+
+}  // namespace tidewell

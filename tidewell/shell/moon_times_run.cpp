@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "tidewell/shell/moon_times_run.hpp"
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "calendar/day_serial.hpp"
+#include "console/clock.hpp"
+#include "hosts/files/line_blocks.hpp"
+#include "hosts/program_main.hpp"
+#include "hosts/signals/stop_signals.hpp"
+#include "tidewell/formats/full_moon_formats.hpp"
+#include "tidewell/shell/moon_times.hpp"
+
+namespace tidewell {
+namespace {
+
+// Why the table cannot be written; nullopt when it can.  Its days may not pass the years the
+// true Moon covers, and an iCalendar date holds the years 0 to 9999 only.
+std::optional<std::string> tableRefusal(const Request& request, const TidewellState& state,
+                                        std::int64_t firstDay) {
+    const std::int64_t lastDay = firstDay + request.moonTimesCount - 1;
+    const calendar::CalendarDate last = calendar::dateOfDaySerial(lastDay);
+    const MoonModel& moon = state.moon;
+    if (!moon.coversYear(static_cast<double>(last.year))) {
+        return "--moon-times " + std::to_string(request.moonTimesCount) +
+               ": the table would pass the year " + std::to_string(moon.coveredYears()->last) +
+               ", with which the " + std::string(moon.name()) + " ends";
+    }
+    const std::int64_t firstYear = calendar::dateOfDaySerial(firstDay).year;
+    if (request.moonTimesFormat == MoonTimesFormat::ics && firstYear < firstCalendarFileYear) {
+        return "--format ics: the table starts in the year " + std::to_string(firstYear) +
+               ", and iCalendar dates hold the years 0 to 9999 only";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int printMoonTimesOnCommandLine(const Request& request) {
+    const hosts::ProgramInfo& info = programInfo();
+    const std::optional<ObserverPlace> place = observerPlaceOf(request);
+    if (!place) {
+        return hosts::refuseCommandLine(info, "--moon-times: " + std::string(noPlaceText));
+    }
+    const TidewellState state = requestedChart(request, console::systemLocalTime());
+    const std::int64_t firstDay = dayCountOf(state.date);
+    if (const std::optional<std::string> refusal = tableRefusal(request, state, firstDay)) {
+        return hosts::refuseCommandLine(info, *refusal);
+    }
+    hosts::LinePrinter standardOutput;
+    const hosts::CaughtStopSignals stops;
+    hosts::LineBlocks blocks(standardOutput);
+    const MoonTimesWriter writer(request.moonTimesFormat, *place, std::time(nullptr));
+    SkyDays days(*place);
+    bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); }).ok();
+    for (int i = 0; printing && i < request.moonTimesCount; ++i) {
+        const SkyDay day = days.dayOf(firstDay + i);
+        printing =
+            blocks
+                .addWith([&](std::string& block) {
+                    writer.appendDay(block, firstDay + i, day, i + 1 == request.moonTimesCount);
+                })
+                .ok() &&
+            hosts::stopSignal() == hosts::StopSignal::none;
+    }
+    if (printing) {
+        static_cast<void>(blocks.addWith([&](std::string& block) { writer.appendTail(block); }));
+    }
+    return hosts::exitAfterPrinting(blocks, hosts::commandName(info)).value_or(0);
+}
+
+}  // namespace tidewell
