@@ -319,6 +319,75 @@ TEST_F(TidewellFiles, AFifoStaysAndItsReaderGetsThePicture) {
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"fifo"});
 }
 
+// Opening a FIFO waits for its reader; a stop while nobody has opened it is taken at once,
+// as in a full pipe.
+TEST_F(TidewellFiles, AStopIsTakenWhileAFifoHasNoReader) {
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    testkit::Process tidewell(
+        {{*testkit::builtProgram("tidewell"), "--date", "2026-01-01", "--png", "fifo"},
+         {},
+         {"DISPLAY", "WAYLAND_DISPLAY"},
+         dir.path().string()});
+    ASSERT_TRUE(tidewell.waitUntilIdle(300ms, 10s)) << "it should wait for the FIFO's reader";
+    tidewell.sendSignal(SIGINT);
+    const std::optional<int> status = tidewell.waitForEnd(2s);
+    ASSERT_TRUE(status && WIFEXITED(*status)) << "the stop was not taken";
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    EXPECT_EQ(tidewell.standardError(), "*Break*\n");
+    EXPECT_EQ(typeOf("fifo"), fs::file_type::fifo);
+    EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"fifo"});
+}
+
+// Whatever standard input was opened on is the user's input, not a place for a picture.
+TEST_F(TidewellFiles, StandardInputIsRefusedByEveryName) {
+    for (const std::string path : {"/dev/stdin", "/dev/fd/0", "/proc/self/fd/0"}) {
+        std::ofstream(dir / "in.txt") << "typed input";
+        const ProgramResult result =
+            runScript("\"$0\" --date 1992-12-09 --png " + path + " < in.txt");
+        EXPECT_EQ(result.exitCode, 2) << path;
+        EXPECT_EQ(result.err, "tidewell: cannot write '" + path +
+                                  "': it names standard input, not an output\n");
+        EXPECT_EQ(fileText(dir / "in.txt"), "typed input") << path;
+        EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"in.txt"}) << path;
+    }
+}
+
+// Another user's file that this user may write, in a shared folder (sticky, where only the
+// owner may replace a file) and in a plain one: written in place, as `>` writes it, so that
+// it keeps its owner.  Run as an ordinary user, which only root can arrange.
+TEST_F(TidewellFiles, AnotherUsersWritableFileIsWrittenInPlaceAndKeepsItsOwner) {
+    const std::optional<std::string> setpriv = testkit::findOnPath("setpriv");
+    if (::geteuid() != 0 || !setpriv) {
+        GTEST_SKIP() << "needs root and setpriv to run as another user";
+    }
+    const std::string expected = pictureBytes();
+    for (const mode_t folderMode : {01777, 0777}) {
+        SCOPED_TRACE(folderMode == 01777 ? "sticky folder" : "plain folder");
+        const fs::path shared = dir / (folderMode == 01777 ? "sticky" : "plain");
+        fs::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), folderMode), 0);
+        const fs::path file = shared / "chart.png";
+        std::ofstream(file) << "an earlier picture";
+        ASSERT_EQ(::chown(file.c_str(), 1234, 5678), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+        testkit::Process user({{*setpriv, "--reuid=65534", "--regid=65534", "--clear-groups",
+                                *testkit::builtProgram("tidewell"), "--date", "1992-12-09",
+                                "--time", "12:00:00", "--png", "chart.png"},
+                               {},
+                               {"DISPLAY", "WAYLAND_DISPLAY"},
+                               shared.string()});
+        const std::optional<int> status = user.waitForEnd(20s);
+        ASSERT_TRUE(status && WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << user.standardError();
+        struct stat written {};
+        ASSERT_EQ(::stat(file.c_str(), &written), 0);
+        EXPECT_EQ(written.st_uid, 1234u);
+        EXPECT_EQ(written.st_gid, 5678u);
+        EXPECT_EQ(fileText(file), expected);
+        EXPECT_EQ(testkit::ScratchDir::namesIn(shared), std::vector<std::string>{"chart.png"});
+    }
+}
+
 TEST_F(TidewellFiles, ADeviceIsWrittenIntoAndAFullOneIsReported) {
     if (!makeCharacterDevice("null", 3) || !makeCharacterDevice("full", 7)) {
         GTEST_SKIP() << "only root can make a device";

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <optional>
@@ -62,13 +63,16 @@ std::optional<int> descriptorNumber(std::string_view digits) {
 }
 
 // The descriptor that a path names which stands for one of the process's own open descriptors:
-// "-", /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N and /proc/<own pid>/fd/N.
+// "-", /dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N and /proc/<own pid>/fd/N.
 std::optional<int> namedDescriptor(std::string_view path) {
     if (path == "-" || path == "/dev/stdout") {
         return STDOUT_FILENO;
     }
     if (path == "/dev/stderr") {
         return STDERR_FILENO;
+    }
+    if (path == "/dev/stdin") {
+        return STDIN_FILENO;
     }
     const std::string ownFolder = "/proc/" + std::to_string(::getpid()) + "/fd/";
     for (const std::string_view folder :
@@ -88,13 +92,17 @@ bool isOpenForWriting(int fd) {
 
 // The new file takes the owner and group first, since a change of owner clears the set-id
 // bits that the mode then puts back.  Only root may give a file away, and only a member may
-// give it a group: what may not be set stays the process's own.
-void keepOwnerAndMode(int fd, const struct stat& earlier) {
+// give it a group: whether both could be kept.
+bool keptOwnerAndMode(int fd, const struct stat& earlier) {
     if (::fchown(fd, earlier.st_uid, earlier.st_gid) != 0) {
-        [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), earlier.st_gid);
+        return false;
     }
     [[maybe_unused]] const int mode = ::fchmod(fd, earlier.st_mode & 07777);
+    return true;
 }
+
+// How long a FIFO's writer waits between looks for a reader, and so for a stop.
+constexpr std::chrono::milliseconds readerLookInterval{50};
 
 // The rename is on the disk only once the folder is.
 int syncFolderOf(const std::string& path) {
@@ -129,9 +137,19 @@ WriteFailure FileReplacement::failure(int error, WriteFailure::Kind kind) const 
     return failure;
 }
 
+WriteFailure FileReplacement::refusal(std::string why) const {
+    WriteFailure refused = failure(EINVAL, WriteFailure::Kind::cannotOpen);
+    refused.detail = std::move(why);
+    return refused;
+}
+
 WriteResult FileReplacement::openTarget() {
     constexpr WriteFailure::Kind cannotOpen = WriteFailure::Kind::cannotOpen;
     if (const std::optional<int> fd = namedDescriptor(path_)) {
+        // Whatever standard input was opened on is the user's input, never a picture's place.
+        if (*fd == STDIN_FILENO) {
+            return refusal("it names standard input, not an output");
+        }
         if (!isOpenForWriting(*fd)) {
             return failure(EBADF, cannotOpen);
         }
@@ -155,9 +173,10 @@ WriteResult FileReplacement::openTarget() {
         return failure(EISDIR, cannotOpen);
     }
     if (S_ISSOCK(status.st_mode)) {
-        WriteFailure refusal = failure(ENXIO, cannotOpen);
-        refusal.detail = "it is a socket, not a file";
-        return refusal;
+        return refusal("it is a socket, not a file");
+    }
+    if (S_ISFIFO(status.st_mode)) {
+        return openFifo();
     }
     if (!S_ISREG(status.st_mode)) {
         return openStraight(O_WRONLY | O_NOCTTY | O_CLOEXEC);
@@ -194,8 +213,11 @@ WriteResult FileReplacement::openTemporaryBeside(const std::string& target,
         temporaryPath_.clear();
         return failure(EEXIST, WriteFailure::Kind::cannotOpen);
     }
-    if (earlier != nullptr) {
-        keepOwnerAndMode(fd_, *earlier);
+    // A file that is not wholly the user's own (another's in a shared folder, or of a group
+    // the user is not in) keeps its owner only when written in place, as a redirection does.
+    if (earlier != nullptr && !keptOwnerAndMode(fd_, *earlier)) {
+        discard();
+        return openInPlace(target);
     }
     removeOnAbruptEnd(temporaryPath_.c_str());
     return {};
@@ -212,6 +234,26 @@ WriteResult FileReplacement::openStraight(int flags) {
     way_ = Way::straight;
     fd_ = ::open(path_.c_str(), flags);
     return fd_ >= 0 ? WriteResult() : failure(errno, WriteFailure::Kind::cannotOpen);
+}
+
+// Opening a FIFO for writing waits for a reader, which no poll can watch for: it is looked
+// for again and again, so that a stop is taken while nobody has opened it.
+WriteResult FileReplacement::openFifo() {
+    way_ = Way::straight;
+    for (;;) {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd_ >= 0) {
+            // Written as any pipe from here on: a full one is waited for.
+            ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+            return {};
+        }
+        if (errno != ENXIO) {
+            return failure(errno, WriteFailure::Kind::cannotOpen);
+        }
+        if (stopCameWithin(readerLookInterval)) {
+            return WriteFailure::ofStop(stopSignal(), WriteFailure::Target::file, path_);
+        }
+    }
 }
 
 FileReplacement::~FileReplacement() {

@@ -176,6 +176,15 @@ Readiness waitForStopOr(int fd, Direction direction) {
     }
 }
 
+bool stopCameWithin(std::chrono::milliseconds time) {
+    pollfd wake{wakeReadFd.load(), POLLIN, 0};
+    if (stopSignal() == StopSignal::none) {
+        // With no pipe the poll only sleeps; an interrupted one is a stop or nothing to wait on.
+        ::poll(&wake, wake.fd >= 0 ? 1 : 0, static_cast<int>(time.count()));
+    }
+    return stopSignal() != StopSignal::none;
+}
+
 void removeOnAbruptEnd(const char* path) {
     abruptEndPath.store(path);
 }

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <array>
+#include <chrono>
 
 namespace hosts {
 
@@ -63,6 +64,9 @@ enum class Readiness { ready, stopped, failed };
 // with errno set when the wait itself failed.  Without caught stop signals it waits for the
 // descriptor alone.
 Readiness waitForStopOr(int fd, Direction direction);
+// Waits until a stop comes or the time has passed: whether a stop came.  For waits that no
+// descriptor can tell the end of, such as a FIFO's reader to come.
+bool stopCameWithin(std::chrono::milliseconds time);
 
 // A file that a second stop removes before it ends the process: the temporary file that a
 // replacement writes before it takes the file's name.  nullptr for none.  The text must live
