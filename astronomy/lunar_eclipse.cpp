@@ -5,48 +5,17 @@
 #include <cmath>
 
 #include "astronomy/angles.hpp"
+#include "astronomy/lunation_elements.hpp"
 
 namespace astronomy {
 namespace {
 
-constexpr double lunationsPerJulianCentury = 1236.85;
-constexpr double firstNewMoonOf2000Jde = 2451550.09766;
-constexpr double meanSynodicMonthDays = 29.530588861;
 // Far from its node, the full Moon passes the shadow by: no eclipse.
 constexpr double largestSinOfLatitudeArgument = 0.36;
 // Every eclipse season, twice a year, has at least a penumbral eclipse of the Moon; seven
 // lunations are the most that can pass between two.
 constexpr std::int64_t lunationsBetweenEclipses = 8;
 constexpr double largestLunationSearched = 1.3e7;
-
-// The full moon's mean elements at k (a whole lunation plus a half), in degrees.
-struct FullMoonElements {
-    double k = 0;
-    double t = 0;
-    double meanJde = 0;
-    double e = 0;
-    double m = 0;       // the Sun's mean anomaly
-    double mPrime = 0;  // the Moon's
-    double f = 0;       // the Moon's argument of latitude
-    double node = 0;    // the longitude of the ascending node
-};
-
-FullMoonElements fullMoonElements(std::int64_t lunation) {
-    const double k = static_cast<double>(lunation) + 0.5;
-    const double t = k / lunationsPerJulianCentury;
-    const double t2 = t * t;
-    return {
-        k,
-        t,
-        firstNewMoonOf2000Jde + meanSynodicMonthDays * k +
-            t2 * (0.00015437 + t * (-0.000000150 + t * 0.00000000073)),
-        1 - 0.002516 * t - 0.0000074 * t2,
-        2.5534 + 29.10535670 * k - t2 * (0.0000014 + t * 0.00000011),
-        201.5643 + 385.81693528 * k + t2 * (0.0107582 + t * (0.00001238 - t * 0.000000058)),
-        160.7108 + 390.67050284 * k + t2 * (-0.0016118 + t * (-0.00000227 + t * 0.000000011)),
-        124.7746 - 1.56375588 * k + t2 * (0.0020672 + t * 0.00000215),
-    };
-}
 
 // One term of the correction to the instant: coefficient (days) times E^power times the sine
 // of m M + m' M' + f F1, or of the node's longitude, or of A1.
@@ -89,7 +58,7 @@ EclipseKind kindOf(double umbralMagnitude) {
 }  // namespace
 
 std::optional<LunarEclipse> lunarEclipseOfLunation(std::int64_t lunation) {
-    const FullMoonElements el = fullMoonElements(lunation);
+    const LunationElements el = lunationElements(static_cast<double>(lunation) + 0.5);
     if (std::abs(sinDeg(el.f)) > largestSinOfLatitudeArgument) {
         return std::nullopt;
     }

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The true Moon's phases: the instants of the real new and full moons from the series for the
-// phases of the Moon, in dynamical time, and in UT by the model of Delta T.  Instants are Unix
+// The true Moon's phases: the instants of the real new moons, first quarters, full moons and
+// last quarters from the series for the phases of the Moon (Meeus, Astronomical Algorithms,
+// ch. 49), in dynamical time, and in UT by the model of Delta T.  Instants are Unix
 // seconds (UT).
 
 #include <cstdint>
 
 namespace astronomy {
 
-enum class Phase { newMoon, fullMoon };
+enum class Phase { newMoon, firstQuarter, fullMoon, lastQuarter };
 
-// Julian Ephemeris Day (dynamical time) of the true new or full moon of a lunation; lunation 0
-// is the one that begins with the new moon of 6 January 2000, its full moon is k = 0.5.
+// The part of a lunation at which a phase falls: 0, 1/4, 1/2, 3/4.
+double phaseFraction(Phase phase);
+
+// Julian Ephemeris Day (dynamical time) of a phase of a lunation; lunation 0 is the one that
+// begins with the new moon of 6 January 2000, its first quarter is k = 0.25, its full moon
+// k = 0.5 and its last quarter k = 0.75.
 double phaseJde(std::int64_t lunation, Phase phase);
 
 // The instant of a phase in UT, in Unix seconds (not rounded).

@@ -28,7 +28,7 @@ constexpr double unixEpochJulianDay = 2440587.5;
 // The lunation of a phase near a Julian Day, from the mean month.
 std::int64_t lunationNear(double julianDay, astronomy::Phase phase) {
     const double k = (julianDay - 2451550.09766) / 29.530588861;
-    return std::llround(phase == astronomy::Phase::fullMoon ? k - 0.5 : k);
+    return std::llround(k - astronomy::phaseFraction(phase));
 }
 
 TEST(MoonPhases, NewMoonOfFebruary1977IsTheWorkedExample) {
@@ -37,6 +37,30 @@ TEST(MoonPhases, NewMoonOfFebruary1977IsTheWorkedExample) {
     // 18 February 1977 at 3h37m42s dynamical time.
     const double secondOfDay = (jde - 2443192.5) * 86400;
     EXPECT_NEAR(secondOfDay, 3 * 3600 + 37 * 60 + 42, 1.0);
+}
+
+// The book's second example: the first last quarter of 2044, 21 January at 23h48m17s
+// dynamical time.
+TEST(MoonPhases, FirstLastQuarterOf2044IsTheWorkedExample) {
+    const double jde = astronomy::phaseJde(544, astronomy::Phase::lastQuarter);
+    EXPECT_NEAR(jde, 2467636.49186, 0.5e-5);
+    const double secondOfDay = (jde - 2467636.5 + 1) * 86400;
+    EXPECT_NEAR(secondOfDay, 23 * 3600 + 48 * 60 + 17, 1.0);
+}
+
+TEST(MoonPhases, EachPhaseFollowsThePreviousByAQuarterOfAMonthOrSo) {
+    const astronomy::Phase phases[] = {astronomy::Phase::newMoon, astronomy::Phase::firstQuarter,
+                                       astronomy::Phase::fullMoon, astronomy::Phase::lastQuarter};
+    for (std::int64_t lunation = -1250; lunation <= 1250; ++lunation) {
+        double before = astronomy::phaseJde(lunation - 1, astronomy::Phase::lastQuarter);
+        for (const astronomy::Phase phase : phases) {
+            const double jde = astronomy::phaseJde(lunation, phase);
+            // The quarters of a month run from about 6.4 to 8.3 days.
+            EXPECT_GT(jde - before, 6.0) << lunation;
+            EXPECT_LT(jde - before, 8.7) << lunation;
+            before = jde;
+        }
+    }
 }
 
 // Published values of Delta T: before 1955 the historical reconstruction from eclipses and
@@ -79,8 +103,18 @@ struct ReferenceEvent {
     double unixSeconds = 0;
 };
 
-std::vector<ReferenceEvent> referenceTable() {
-    std::ifstream file(SOURCE_DIR "/tests/data/moon_phases_1700_2200.csv");
+astronomy::Phase phaseOfKind(const std::string& kind) {
+    const std::map<std::string, astronomy::Phase> phases = {
+        {"N", astronomy::Phase::newMoon},
+        {"Q1", astronomy::Phase::firstQuarter},
+        {"F", astronomy::Phase::fullMoon},
+        {"Q3", astronomy::Phase::lastQuarter},
+    };
+    return phases.at(kind);
+}
+
+std::vector<ReferenceEvent> referenceTable(const std::string& name) {
+    std::ifstream file(SOURCE_DIR "/tests/data/" + name);
     std::vector<ReferenceEvent> events;
     std::string line;
     while (std::getline(file, line)) {
@@ -88,7 +122,7 @@ std::vector<ReferenceEvent> referenceTable() {
             continue;
         }
         ReferenceEvent event;
-        char kind = 0;
+        std::string kind;
         char dash = 0;
         char colon = 0;
         int hour = 0;
@@ -97,7 +131,7 @@ std::vector<ReferenceEvent> referenceTable() {
         std::istringstream fields(line);
         fields >> kind >> event.date.year >> dash >> event.date.month >> dash >> event.date.day >>
             hour >> colon >> minute >> colon >> second;
-        event.phase = kind == 'F' ? astronomy::Phase::fullMoon : astronomy::Phase::newMoon;
+        event.phase = phaseOfKind(kind);
         event.secondOfDay = hour * 3600 + minute * 60 + second;
         event.unixSeconds = static_cast<double>((julianDayNumber(event.date) - 2440588) * 86400 +
                                                 event.secondOfDay);
@@ -107,7 +141,7 @@ std::vector<ReferenceEvent> referenceTable() {
 }
 
 TEST(MoonPhases, AgreesWithTheReferenceTable) {
-    const std::vector<ReferenceEvent> events = referenceTable();
+    const std::vector<ReferenceEvent> events = referenceTable("moon_phases_1700_2200.csv");
     ASSERT_GT(events.size(), 12000u);
     std::map<int, int> differences;  // whole seconds, program minus table: count
     int sameMinute = 0;
@@ -142,6 +176,31 @@ TEST(MoonPhases, AgreesWithTheReferenceTable) {
     std::cout << "same minute: " << sameMinute << " of " << events.size()
               << "\nlargest difference 1800-2060: " << largestFrom1800To2060 << " s"
               << "\nseconds program minus table, count: " << histogram.str() << "\n";
+}
+
+// Every phase from 1900 to 2100 within a minute of the independent ephemeris.
+TEST(MoonPhases, AllFourPhasesFrom1900To2100AreWithinAMinuteOfTheReference) {
+    std::vector<ReferenceEvent> events = referenceTable("moon_quarters_1900_2100.csv");
+    for (const ReferenceEvent& event : referenceTable("moon_phases_1700_2200.csv")) {
+        if (event.date.year >= 1900 && event.date.year <= 2100) {
+            events.push_back(event);
+        }
+    }
+    ASSERT_GT(events.size(), 9900u);
+    std::map<astronomy::Phase, double> largest;
+    for (const ReferenceEvent& event : events) {
+        const double julianDay = event.unixSeconds / 86400 + unixEpochJulianDay;
+        const double computed =
+            astronomy::phaseUnixSeconds(lunationNear(julianDay, event.phase), event.phase);
+        const double difference = std::abs(computed - event.unixSeconds);
+        largest[event.phase] = std::max(largest[event.phase], difference);
+        EXPECT_LE(difference, 60.0)
+            << event.date.year << "-" << event.date.month << "-" << event.date.day;
+    }
+    for (const auto& [phase, seconds] : largest) {
+        std::cout << "phase " << astronomy::phaseFraction(phase) << ": largest difference "
+                  << seconds << " s\n";
+    }
 }
 
 // The geocentric ecliptic longitude of date, in degrees, of a position in ICRS axes.
