@@ -8,9 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "hosts/common/command_answers.hpp"
 #include "hosts/files/input_lines.hpp"
 #include "hosts/files/line_blocks.hpp"
-#include "hosts/program_main.hpp"
+#include "hosts/files/line_printer.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "quillmark/command_line.hpp"
 

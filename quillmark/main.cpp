@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <optional>
 
-#include "hosts/program_main.hpp"
+#include "hosts/common/command_answers.hpp"
 #include "hosts/signals/stop_signals.hpp"
+#include "hosts/window/window_run.hpp"
 #include "quillmark/command_line.hpp"
 #include "quillmark/conversion_run.hpp"
 #include "quillmark/screen.hpp"

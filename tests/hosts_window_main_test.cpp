@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "console/console.hpp"
-#include "hosts/program_main.hpp"
+#include "hosts/window/window_run.hpp"
 #include "testkit/real_program.hpp"
 #include "testkit/scratch_dir.hpp"
 

@@ -22,7 +22,7 @@
 
 #include "console/console.hpp"
 #include "hosts/common/window_picture.hpp"
-#include "hosts/program_main.hpp"
+#include "hosts/window/window_run.hpp"
 #include "testkit/real_program.hpp"
 
 // Last: Xlib defines macros (None, Bool, Status) that would reach the headers above.

@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "hosts/common/command_answers.hpp"
 #include "hosts/local_time/local_time.hpp"
-#include "hosts/program_main.hpp"
 #include "hosts/signals/stop_signals.hpp"
+#include "hosts/window/window_run.hpp"
 #include "tidewell/screens/tidewell.hpp"
 #include "tidewell/shell/chart_facts_run.hpp"
 #include "tidewell/shell/chart_picture_run.hpp"

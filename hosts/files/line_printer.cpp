@@ -168,4 +168,11 @@ void LinePrinter::removeFileIfUnused() {
     }
 }
 
+WriteResultOf<LinePrinter> openPrinter(const HostOptions& options) {
+    if (!options.printerPath) {
+        return LinePrinter();
+    }
+    return LinePrinter::appendingTo(*options.printerPath);
+}
+
 }  // namespace hosts

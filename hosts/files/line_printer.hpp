@@ -7,6 +7,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "hosts/common/host_options.hpp"
 #include "hosts/files/write_all.hpp"
 #include "hosts/files/write_result.hpp"
 
@@ -69,5 +70,9 @@ class LinePrinter {
     bool printedLine_ = false;
     std::error_code fault_;
 };
+
+// The printer the options name: standard output, or the --printer file opened for appending;
+// the failure (cannotOpen) when that file cannot be opened.
+WriteResultOf<LinePrinter> openPrinter(const HostOptions& options);
 
 }  // namespace hosts

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "hosts/program_main.hpp"
+#include "hosts/window/window_run.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "console/program_exit.hpp"
+#include "hosts/common/command_answers.hpp"
+#include "hosts/files/line_printer.hpp"
 #include "hosts/files/screenshot.hpp"
+#include "hosts/program_main.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "hosts/window/sdl_host.hpp"
 
@@ -79,38 +82,6 @@ int runProgram(const ProgramInfo& info, const HostOptions& options, LinePrinter&
 }
 
 }  // namespace
-
-std::vector<std::string_view> commandArguments(int argc, char** argv) {
-    return std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc);
-}
-
-std::optional<int> answerCommandLine(const CommandLine& commandLine, const ProgramInfo& info) {
-    switch (commandLine.action) {
-        case CommandLine::Action::showHelp:
-            std::cout << usageText(info);
-            return 0;
-        case CommandLine::Action::showVersion:
-            std::cout << versionText(info);
-            return 0;
-        case CommandLine::Action::refuse:
-            return refuseCommandLine(info, commandLine.error);
-        case CommandLine::Action::run:
-            break;
-    }
-    return std::nullopt;
-}
-
-int refuseCommandLine(const ProgramInfo& info, std::string_view reason) {
-    std::cerr << commandName(info) << ": " << reason << "\n";
-    return 2;
-}
-
-WriteResultOf<LinePrinter> openPrinter(const HostOptions& options) {
-    if (!options.printerPath) {
-        return LinePrinter();
-    }
-    return LinePrinter::appendingTo(*options.printerPath);
-}
 
 int runInWindow(const ProgramInfo& info, const HostOptions& options,
                 const std::function<void(Console&)>& program) {

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "console/clock.hpp"
+#include "hosts/common/command_answers.hpp"
 #include "hosts/files/line_blocks.hpp"
-#include "hosts/program_main.hpp"
+#include "hosts/files/line_printer.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "tidewell/screens/full_moons.hpp"
 

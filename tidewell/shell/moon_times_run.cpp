@@ -7,8 +7,8 @@
 
 #include "calendar/day_serial.hpp"
 #include "console/clock.hpp"
+#include "hosts/common/command_answers.hpp"
 #include "hosts/files/line_blocks.hpp"
-#include "hosts/program_main.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "tidewell/formats/full_moon_formats.hpp"
 #include "tidewell/shell/moon_times.hpp"
