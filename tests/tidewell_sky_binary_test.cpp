@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 #include "testkit/built_program.hpp"
 
@@ -107,6 +108,35 @@ TEST_F(TidewellSky, MoonTimesRunToTheTrueMoonsEdgeAndKeepALongYearApart) {
         "UTC", {"--true-moon", "--moon-times", "1", "--date", "-1999-01-01", "--place", "0,0"});
     ASSERT_EQ(early.exitCode, 0) << early.err;
     EXPECT_NE(early.out.find("\n-001999-01-01 "), std::string::npos) << early.out;
+}
+
+// The last days of the true Moon's years: the facts name no full moon or eclipse that the
+// lists and F do not reach, in text and JSON alike.
+TEST_F(TidewellSky, TheFactsKnowNothingPastTheLastYearThatTheListsRefuse) {
+    const std::vector<std::string> facts{"--true-moon", "--facts", "--date", "3000-12-31"};
+    const testkit::ProgramResult text = runInZone("Europe/Berlin", facts);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("\nDays to the full moon: none before the end of 3000\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("\nNext lunar eclipse: none before the end of 3000\n"),
+              std::string::npos)
+        << text.out;
+    std::vector<std::string> asJson = facts;
+    asJson.insert(asJson.end(), {"--format", "json"});
+    const testkit::ProgramResult json = runInZone("Europe/Berlin", asJson);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const nlohmann::json read = nlohmann::json::parse(json.out);
+    EXPECT_EQ(read["daysToFullMoon"], "none before the end of 3000");
+    EXPECT_TRUE(read["numbers"]["daysToFullMoon"].is_null());
+    EXPECT_TRUE(read["sky"]["nextLunarEclipse"].is_null());
+    const testkit::ProgramResult list =
+        runInZone("Europe/Berlin", {"--true-moon", "--full-moons", "1", "--date", "3000-12-31"});
+    EXPECT_EQ(list.exitCode, 2);
+    // A date whose full moon is the last one still counts the days to it.
+    const testkit::ProgramResult before =
+        runInZone("Europe/Berlin", {"--true-moon", "--facts", "--date", "3000-11-20"});
+    EXPECT_NE(before.out.find("\nDays to the full moon: 13\n"), std::string::npos) << before.out;
 }
 
 // The new moon of 19 March 2026 fell at 01:23 UT, so local noon of the next day in UTC is

@@ -66,8 +66,8 @@ std::string chartFault(const TidewellState& state, const tidewell::ChartFacts& f
     } else if (facts.dayOfYear < 1 ||
                facts.dayOfYear > (isLeapYear(std::llround(state.date.year)) ? 366 : 365)) {
         fault << "day of year " << facts.dayOfYear;
-    } else if (facts.daysToFullMoon < 0 || facts.daysToFullMoon > 30) {
-        fault << "days to full moon " << facts.daysToFullMoon;
+    } else if (facts.daysToFullMoon && (*facts.daysToFullMoon < 0 || *facts.daysToFullMoon > 30)) {
+        fault << "days to full moon " << *facts.daysToFullMoon;
     } else if (!(facts.moonDay > -1 && facts.moonDay <= 29.5306)) {
         fault << "moon day " << facts.moonDay;
     } else if (facts.weekdayName.empty()) {

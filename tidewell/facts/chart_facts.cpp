@@ -15,6 +15,9 @@ ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const Mo
     const MoonFacts moonFacts = moon.factsOn(date);
     facts.moonDay = moonFacts.moonDay;
     facts.daysToFullMoon = moonFacts.daysToFullMoon;
+    if (const std::optional<CoveredYears> covered = moon.coveredYears()) {
+        facts.lastCoveredYear = covered->last;
+    }
     facts.phaseMessage = moon.phaseMessageOn(date, facts.moonDay);
     facts.eclipseLine = moon.eclipseLineOn(date);
 

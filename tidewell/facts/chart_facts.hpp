@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,9 @@ struct ChartFacts {
 
     // From the run's moon model.
     double moonDay = 0;
-    int daysToFullMoon = 0;
+    std::optional<int> daysToFullMoon = 0;  // none past the model's last full moon
+    // The last year of the model's full moons; none for a model of every year.
+    std::optional<int> lastCoveredYear;
     // The row-16 line the moon day leaves visible ("Waxing Moon" and the like); empty when no
     // rule holds.
     std::string_view phaseMessage;

@@ -38,7 +38,8 @@ double shownNumber(std::string_view format, double value) {
 nlohmann::ordered_json chartNumbers(const ChartFacts& facts) {
     return {
         {"moonDay", shownNumber(moonDayFormat, facts.moonDay)},
-        {"daysToFullMoon", facts.daysToFullMoon},
+        {"daysToFullMoon", facts.daysToFullMoon ? nlohmann::ordered_json(*facts.daysToFullMoon)
+                                                : nlohmann::ordered_json(nullptr)},
         {"dayOfYear", facts.dayOfYear},
         {"daysLeftInYear", facts.daysLeftInYear},
         {"tilt", shownNumber(tiltFormat, facts.tiltDeg)},
@@ -54,7 +55,10 @@ std::vector<ChartSaying> chartSayings(const ChartFacts& facts) {
         {"weekday", "Weekday", std::string(facts.weekdayName)},
         {"moonDay", "Moon day", trimmed(moonDayLine(facts.moonDay))},
         {"phase", "Phase", trimmed(facts.phaseMessage)},
-        {"daysToFullMoon", "Days to the full moon", std::to_string(facts.daysToFullMoon), true},
+        {"daysToFullMoon", "Days to the full moon",
+         facts.daysToFullMoon ? std::to_string(*facts.daysToFullMoon)
+                              : noneBeforeTheEndOf(facts.lastCoveredYear.value_or(0)),
+         facts.daysToFullMoon.has_value()},
         {"dayOfYear", "Day of the year", trimmed(dayOfYearLine(facts))},
         {"dayAndNight", "Day and night", trimmed(facts.dayLengthNote)},
         {"equinoxOrSolstice", "Equinox or solstice", std::string(facts.seasonPoint)},

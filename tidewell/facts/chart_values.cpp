@@ -36,4 +36,8 @@ std::string tiltLine(double tilt) {
     return console::formatNumber(tiltFormat, tilt) + " " + std::string(tiltWords);
 }
 
+std::string noneBeforeTheEndOf(int lastYear) {
+    return "none before the end of " + std::to_string(lastYear);
+}
+
 }  // namespace tidewell

@@ -27,6 +27,9 @@ std::string dayOfYearLine(const ChartFacts& facts);
 std::string tiltLine(double tilt);
 // The rest of the day-of-year line after the number's digits, from its suffix on.
 std::string afterDayOfYear(const ChartFacts& facts);
+// What stands for a full moon or an eclipse after the last year of a moon model: "none before
+// the end of 3000".
+std::string noneBeforeTheEndOf(int lastYear);
 // The field the tilt's number is shown in, and the words after it.
 inline constexpr std::string_view tiltFormat = "###.#";
 inline constexpr std::string_view tiltWords = "degrees tilt";

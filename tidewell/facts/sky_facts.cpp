@@ -113,6 +113,12 @@ std::optional<NextEclipse> nextEclipseFrom(const std::optional<ObserverPlace>& p
     const double jdUT = astronomy::utOfTt(eclipse->greatestJdTT, deltaTAt(eclipse->greatestJdTT));
     const double greatestUnix = calendar::unixSecondsOfJulianDate(jdUT);
     NextEclipse next{shownTime(greatestUnix), eclipse->kind, eclipse->umbralMagnitude, {}};
+    // The lists and F know no full moon after the last year, so no eclipse either.
+    const std::int64_t localDay = calendar::daySerialOfUnixSeconds(next.greatest.unixSeconds +
+                                                                   next.greatest.utcOffsetSeconds);
+    if (calendar::dateOfDaySerial(localDay).year > astronomy::lastCoveredYear) {
+        return std::nullopt;
+    }
     if (place) {
         const astronomy::BodyPlace moon = astronomy::moonPlace(jdUT, deltaTAt(jdUT));
         const double hourAngle =

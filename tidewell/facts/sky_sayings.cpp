@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "astronomy/delta_t.hpp"
 #include "calendar/day_serial.hpp"
 #include "calendar/unix_time.hpp"
+#include "tidewell/facts/chart_values.hpp"
 #include "tidewell/formats/full_moon_formats.hpp"
 #include "tidewell/moon/true_moon_model.hpp"
 
@@ -155,9 +157,9 @@ std::vector<SkyLine> skyLines(const SkyFacts& facts) {
                                                     : "the farthest full moon of %d",
                                                 facts.recordYear)});
     }
-    if (facts.eclipse) {
-        lines.push_back({"Next lunar eclipse", eclipseText(*facts.eclipse)});
-    }
+    lines.push_back({"Next lunar eclipse", facts.eclipse
+                                               ? eclipseText(*facts.eclipse)
+                                               : noneBeforeTheEndOf(astronomy::lastCoveredYear)});
     return lines;
 }
 

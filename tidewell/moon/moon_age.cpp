@@ -11,7 +11,7 @@ MoonFacts MeanMoon::factsOn(const ChartDate& date) const {
 }
 
 FullMoonStop MeanMoon::nextFullMoonAfter(const ChartDate& date) const {
-    return {factsOn(date).daysToFullMoon + 1, {}, std::nullopt};
+    return {*factsOn(date).daysToFullMoon + 1, {}, std::nullopt};
 }
 
 const MoonModel& meanMoon() {

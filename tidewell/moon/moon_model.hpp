@@ -16,8 +16,9 @@ struct MoonFacts {
     // 14.7653 at full moon to 29.5306; a model may go slightly outside it (the mean month gives
     // -1 < moonDay <= 29.5306), and the chart takes any such value.
     double moonDay = 0;
-    // Whole days from the date to the next full moon, 0 to 30.
-    int daysToFullMoon = 0;
+    // Whole days from the date to the next full moon, 0 to 30; none where that full moon lies
+    // beyond the years the model covers.
+    std::optional<int> daysToFullMoon = 0;
 };
 
 // The instant of a full moon, for a model that knows it: what the list's calendar file and

@@ -16,7 +16,11 @@ namespace tidewell {
 
 MoonFacts TrueMoon::factsOn(const ChartDate& date) const {
     const std::int64_t day = dayCountOf(date);
-    return {true_moon::moonDayOn(day), true_moon::daysToFullMoonFrom(day)};
+    const int daysToFullMoon = true_moon::daysToFullMoonFrom(day);
+    // The lists, F and P know no full moon after the last year: neither does the count.
+    const bool counted =
+        calendar::dateOfDaySerial(day + daysToFullMoon).year <= astronomy::lastCoveredYear;
+    return {true_moon::moonDayOn(day), counted ? std::optional<int>(daysToFullMoon) : std::nullopt};
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/clock.hpp"
 #include "hosts/common/command_answers.hpp"
@@ -63,34 +65,57 @@ std::string lastCoveredFullMoon(TidewellState state) {
            std::to_string(static_cast<long long>(state.date.year)) + last.lineEnding;
 }
 
-// Why the list cannot be written; nullopt when it can.  It may not pass the years its moon
-// model covers, and an iCalendar date holds the years 0 to 9999 only.  Each line lies at most
-// mostDaysAhead days after the one before, so the list is walked to see where it ends only
-// where its end may lie beyond them.
-std::optional<std::string> listRefusal(const Request& request, TidewellState state) {
+// The list as it was walked before a line is written: why it cannot be written, or the full
+// moons it will name, which the printing then takes as they are.  Each line lies at most
+// mostDaysAhead days after the one before, so the list is walked only where its end may lie
+// beyond the years its moon model covers or, in iCalendar, the years 0 to 9999; elsewhere no
+// full moon is known before it is printed.
+struct WalkedList {
+    std::optional<std::string> refusal;
+    std::vector<FullMoonStop> stops;
+};
+
+WalkedList walkedList(const Request& request, TidewellState state) {
     const bool ics = request.format == ListFormat::ics;
     const double farthestYear = daysLater(state.date, request.fullMoonCount * mostDaysAhead).year;
+    WalkedList walked;
     if (state.moon.get().coversYear(farthestYear) &&
         (!ics || staysInCalendarFileYears(request, state))) {
-        return std::nullopt;
+        return walked;
     }
+    walked.stops.reserve(static_cast<std::size_t>(request.fullMoonCount));
     for (int i = 0; i < request.fullMoonCount; ++i) {
-        const std::optional<FullMoonStop> stop = nextFullMoonWithinModel(state);
+        std::optional<FullMoonStop> stop = nextFullMoonWithinModel(state);
         if (!stop) {
             const MoonModel& moon = state.moon;
-            return "--full-moons " + std::to_string(request.fullMoonCount) +
-                   ": the list would pass " + lastCoveredFullMoon(state) +
-                   ", the last full moon of the " + std::string(moon.name()) +
-                   ", which ends with the year " + std::to_string(moon.coveredYears()->last);
+            walked.refusal = "--full-moons " + std::to_string(request.fullMoonCount) +
+                             ": the list would pass " + lastCoveredFullMoon(state) +
+                             ", the last full moon of the " + std::string(moon.name()) +
+                             ", which ends with the year " +
+                             std::to_string(moon.coveredYears()->last);
+            return walked;
         }
         moveDays(state, stop->daysAhead);
         if (ics && !isCalendarFileYear(state.date.year)) {
-            return "--format ics: the list reaches the year " +
-                   std::to_string(static_cast<long long>(state.date.year)) +
-                   ", and iCalendar dates hold the years 0 to 9999 only";
+            walked.refusal = "--format ics: the list reaches the year " +
+                             std::to_string(static_cast<long long>(state.date.year)) +
+                             ", and iCalendar dates hold the years 0 to 9999 only";
+            return walked;
         }
+        walked.stops.push_back(std::move(*stop));
     }
-    return std::nullopt;
+    return walked;
+}
+
+// Moves the state to the list's next full moon: the one walked already, or the next there is.
+FullMoonStop moveToListedFullMoon(TidewellState& state, std::vector<FullMoonStop>& walked,
+                                  int index) {
+    if (walked.empty()) {
+        return moveToNextFullMoon(state);
+    }
+    FullMoonStop& stop = walked[static_cast<std::size_t>(index)];
+    moveDays(state, stop.daysAhead);
+    return std::move(stop);
 }
 
 }  // namespace
@@ -98,8 +123,9 @@ std::optional<std::string> listRefusal(const Request& request, TidewellState sta
 int printFullMoonsOnCommandLine(const Request& request, const hosts::HostOptions& options) {
     const hosts::ProgramInfo& info = programInfo();
     TidewellState state = requestedChart(request, console::systemLocalTime());
-    if (const std::optional<std::string> refusal = listRefusal(request, state)) {
-        return hosts::refuseCommandLine(info, *refusal);
+    WalkedList walked = walkedList(request, state);
+    if (walked.refusal) {
+        return hosts::refuseCommandLine(info, *walked.refusal);
     }
     hosts::WriteResultOf<hosts::LinePrinter> printer = hosts::openPrinter(options);
     if (!printer) {
@@ -110,7 +136,7 @@ int printFullMoonsOnCommandLine(const Request& request, const hosts::HostOptions
     const FullMoonListWriter writer(request.format, std::time(nullptr), moonModelNameOf(request));
     bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); }).ok();
     for (int i = 0; printing && i < request.fullMoonCount; ++i) {
-        const FullMoonStop stop = moveToNextFullMoon(state);
+        const FullMoonStop stop = moveToListedFullMoon(state, walked.stops, i);
         const bool last = i + 1 == request.fullMoonCount;
         printing = blocks
                        .addWith([&](std::string& block) {
