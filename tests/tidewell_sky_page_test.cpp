@@ -76,4 +76,18 @@ TEST(SkyPage, FromTheChartMatchesItsGoldenImage) {
                                  "sky_page_from_chart_sydney_2026_3_3");
 }
 
+// The view turns only the chart's pictures and seasons: at a place the sky page is as the place
+// sees it, the disk the same under --view north as under the south's own view.
+TEST(SkyPage, TheViewLeavesAPlacesPageAsThePlaceSeesIt) {
+    const ZoneForTest zone("Australia/Sydney");
+    const std::int64_t day = tidewell::dayCountOf(2026, 3, 10);
+    const double morning = 1773090000;  // 10 March 2026, 08:00 AEDT: the Moon in its last quarter
+    const tidewell::ObserverPlace sydney = *tidewell::placeOfZone("Australia/Sydney");
+    const auto south = tidewell::skyPicture(day, {2026, 3, 10, 8, 0, 0, 0},
+                                            {sydney, tidewell::View::south}, morning);
+    const auto north = tidewell::skyPicture(day, {2026, 3, 10, 8, 0, 0, 0},
+                                            {sydney, tidewell::View::north}, morning);
+    EXPECT_EQ(north->page.pixels, south->page.pixels);
+}
+
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "console/page.hpp"
+#include "console/palette.hpp"
 #include "testkit/golden.hpp"
 #include "tidewell/almanac/almanac.hpp"
 #include "tidewell/facts/chart_facts.hpp"
@@ -90,6 +93,60 @@ TEST(SouthernView, MirrorsTheMoonsOfTheStripOnly) {
     }
     testkit::expectMatchesGolden(southPage, south->console.palette(),
                                  "true_moon_chart_south_sydney_2026_3_10");
+}
+
+// The yellow frame of the day's moon in the strip: the columns it covers in the strip's rows.
+struct FrameColumns {
+    int left = console::screenWidthPx;
+    int right = -1;
+};
+
+FrameColumns stripFrameOf(const console::Page& page) {
+    FrameColumns frame;
+    for (int yPx = 52; yPx <= 98; ++yPx) {
+        for (int xPx = 0; xPx < console::screenWidthPx; ++xPx) {
+            if (page.at(xPx, yPx) == console::colour::yellow) {
+                frame.left = std::min(frame.left, xPx);
+                frame.right = std::max(frame.right, xPx);
+            }
+        }
+    }
+    return frame;
+}
+
+// Through a whole lunation the south's frame is the north's mirrored about the centre of the
+// moon it frames, so it encloses the mirrored moon's lit part as the north's encloses its own.
+TEST(SouthernView, TheFrameEnclosesTheMirroredMoonOfTheDay) {
+    const ZoneForTest zone("Australia/Sydney");
+    for (int day = 19; day <= 47; day += 2) {
+        const CivilDate date = tidewell_test::addDays({2026, 3, 1}, day);
+        SCOPED_TRACE(testing::Message() << date.year << "-" << date.month << "-" << date.day);
+        auto north = sydneyRun(View::north);
+        runFrom(*north, date, "");
+        auto south = sydneyRun(View::south);
+        runFrom(*south, date, "");
+        const FrameColumns northFrame = stripFrameOf(north->console.page(0));
+        const FrameColumns southFrame = stripFrameOf(south->console.page(0));
+        ASSERT_LE(northFrame.left, northFrame.right) << "no frame";
+        const int centreXPx = 80 * ((northFrame.left + northFrame.right + 80) / 160);
+        if (centreXPx == 0 || centreXPx == 640) {
+            // The new moons at the edges are slivers that stay as they are.
+            EXPECT_EQ(southFrame.left, northFrame.left);
+            EXPECT_EQ(southFrame.right, northFrame.right);
+            continue;
+        }
+        EXPECT_EQ(southFrame.left, 2 * centreXPx - northFrame.right);
+        EXPECT_EQ(southFrame.right, 2 * centreXPx - northFrame.left);
+        const console::Page& southPage = south->console.page(0);
+        for (int yPx = 53; yPx <= 97; ++yPx) {
+            for (int xPx = centreXPx - 24; xPx <= centreXPx + 24; ++xPx) {
+                if (southPage.at(xPx, yPx) == console::colour::lightCyan) {
+                    EXPECT_TRUE(xPx > southFrame.left && xPx < southFrame.right)
+                        << "lit at " << xPx << "," << yPx;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

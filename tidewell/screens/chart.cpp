@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tidewell/screens/chart.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -20,15 +21,26 @@ namespace {
 namespace colour = console::colour;
 using chart_tables::StripOperation;
 
-// The box that frames the phase strip picture of a moon day.
-PixelBox highlightBoxFor(double moonDay) {
+// The whole moons of the phase strip stand this far apart, the first at this distance from the
+// left edge; the new moons at either edge are slivers.
+constexpr int stripMoonSpacingPx = 80;
+
+// The box that frames the phase strip picture of a moon day.  In the southern view each whole
+// moon is mirrored about its own centre, and its frame with it.
+PixelBox highlightBoxFor(double moonDay, View view) {
     const double wholeDays = std::floor(moonDay);
-    for (const chart_tables::HighlightBand& band : chart_tables::highlightBands) {
-        if (wholeDays <= band.lastMoonDay) {
-            return band.box;
-        }
+    const auto& bands = chart_tables::highlightBands;
+    const auto band = std::find_if(bands.begin(), bands.end() - 1, [&](const auto& candidate) {
+        return wholeDays <= candidate.lastMoonDay;
+    });
+    const PixelBox box = band->box;
+    const auto index = static_cast<int>(band - bands.begin());
+    const bool isSliver = index == 0 || band == bands.end() - 1;
+    if (view != View::south || isSliver) {
+        return box;
     }
-    return chart_tables::highlightBands.back().box;
+    const int centreXPx = stripMoonSpacingPx * index;
+    return {2 * centreXPx - box.right, box.top, 2 * centreXPx - box.left, box.bottom};
 }
 
 void drawPhaseStrip(console::Console& console) {
@@ -58,7 +70,8 @@ void mirrorPhaseStripMoons(console::Console& console) {
     constexpr int topPx = 51;
     constexpr int bottomPx = 97;
     console::Page& page = console.activePage();
-    for (int centreXPx = 80; centreXPx <= 560; centreXPx += 80) {
+    for (int centreXPx = stripMoonSpacingPx; centreXPx < console::screenWidthPx - radiusPx;
+         centreXPx += stripMoonSpacingPx) {
         for (int yPx = topPx; yPx <= bottomPx; ++yPx) {
             for (int d = 1; d <= radiusPx; ++d) {
                 std::swap(page.at(centreXPx - d, yPx), page.at(centreXPx + d, yPx));
@@ -150,9 +163,9 @@ void printPictureLabels(console::Console& console) {
     }
 }
 
-void drawHighlightBox(double moonDay, console::Console& console) {
+void drawHighlightBox(double moonDay, View view, console::Console& console) {
     console.setColour(colour::yellow);
-    const PixelBox box = highlightBoxFor(moonDay);
+    const PixelBox box = highlightBoxFor(moonDay, view);
     console.box(box.left, box.top, box.right, box.bottom, colour::yellow);
 }
 
@@ -186,7 +199,7 @@ void drawChartOf(const ChartFacts& facts, const MoonIcon& moonIcon, console::Con
     console.setColour(colour::lightCyan);
     placeMoonOnOrbit(facts.moonDay, moonIcon, console);
     drawMoonDayMessages(facts, console);
-    drawHighlightBox(facts.moonDay, console);
+    drawHighlightBox(facts.moonDay, facts.view, console);
 }
 
 Screen drawChart(TidewellState& state, console::Console& console) {

@@ -58,16 +58,21 @@ void printFacts(const SkyFacts& facts, console::Console& console) {
     }
 }
 
+bool turnsDiskRound(const SkyFacts& facts, View view) {
+    return !facts.place && view == View::south;
+}
+
+// Whether the disk is shown as the south sees it.
+bool showsSouthernDisk(const SkyFacts& facts, View view) {
+    return facts.place ? viewFrom(facts.place) == View::south : view == View::south;
+}
+
 // Each pixel of the disk lit or dark: lit beyond the terminator, the half ellipse that crosses
 // the axis through the bright limb at r(1 - 2k) from the centre.
 void drawDisk(const SkyFacts& facts, View view, console::Console& console) {
-    double limbDeg = facts.brightLimbUpDeg;
-    // Without a place the disk has north up; the southern view turns it half round.
-    if (!facts.place && view == View::south) {
-        limbDeg += 180;
-    } else if (facts.place && view != viewFrom(facts.place)) {
-        limbDeg = -limbDeg;  // another hemisphere's view than the place's: mirrored
-    }
+    // At a place the disk is as the place sees it, whatever view the chart takes; without one
+    // it has north up, and the southern view turns it half round.
+    const double limbDeg = facts.brightLimbUpDeg + (turnsDiskRound(facts, view) ? 180 : 0);
     const double towardLimbX = -astronomy::sinDeg(limbDeg);
     const double towardLimbY = -astronomy::cosDeg(limbDeg);
     const double radius = diskRadiusXPx;
@@ -177,7 +182,8 @@ void drawSkyPage(const SkyFacts& facts, View view, console::Console& console) {
     const calendar::CalendarDate date = calendar::dateOfDaySerial(facts.daySerial);
     printAt(1, 2,
             "THE SKY > " + std::to_string(date.day) + " " + std::string(monthNameOf(date.month)) +
-                " " + std::to_string(date.year) + (view == View::south ? "  (southern view)" : ""),
+                " " + std::to_string(date.year) +
+                (showsSouthernDisk(facts, view) ? "  (southern view)" : ""),
             console);
     printFacts(facts, console);
     drawDisk(facts, view, console);
