@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "hosts/common/command_answers.hpp"
+#include "hosts/files/standard_descriptors.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "hosts/window/window_run.hpp"
 #include "quillmark/command_line.hpp"
@@ -9,6 +10,7 @@
 #include "quillmark/screen.hpp"
 
 int main(int argc, char** argv) {
+    hosts::openClosedStandardDescriptors();
     hosts::setProcessSignalDispositions();
     const hosts::ProgramInfo& info = quillmark::programInfo();
     const hosts::CommandLine commandLine =

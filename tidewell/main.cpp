@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hosts/common/command_answers.hpp"
+#include "hosts/files/standard_descriptors.hpp"
 #include "hosts/local_time/local_time.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "hosts/window/window_run.hpp"
@@ -33,6 +34,7 @@ int openWindow(const tidewell::Request& request, hosts::HostOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    hosts::openClosedStandardDescriptors();
     hosts::setProcessSignalDispositions();
     const tidewell::TidewellCommandLine parsed =
         tidewell::parseTidewellCommandLine(hosts::commandArguments(argc, argv));

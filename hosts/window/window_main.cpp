@@ -13,6 +13,7 @@
 #include "hosts/common/command_answers.hpp"
 #include "hosts/files/line_printer.hpp"
 #include "hosts/files/screenshot.hpp"
+#include "hosts/files/standard_descriptors.hpp"
 #include "hosts/program_main.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "hosts/window/sdl_host.hpp"
@@ -98,6 +99,7 @@ int runInWindow(const ProgramInfo& info, const HostOptions& options,
 
 int programMain(int argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Console&)>& program) {
+    openClosedStandardDescriptors();
     setProcessSignalDispositions();
     const CommandLine commandLine = parseCommandLine(commandArguments(argc, argv), info);
     if (const std::optional<int> answered = answerCommandLine(commandLine, info)) {

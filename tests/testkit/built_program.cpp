@@ -138,7 +138,20 @@ ProgramResult BuiltProgramTest::runOnDisplay(std::vector<std::string> args,
                                      dir.path().string()});
 }
 
+ProgramResult BuiltProgramTest::runWithClosedDescriptor(int fd, std::vector<std::string> args) {
+    args.insert(args.begin(),
+                {"/bin/sh", "-c", "exec \"$0\" \"$@\" " + std::to_string(fd) + ">&-", binary_});
+    return runToEnd(
+        Process::Command{args, {}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string()});
+}
+
 ProgramResult BuiltProgramTest::runToEnd(Process::Command command) {
+    const bool namesConfig = std::any_of(command.env.begin(), command.env.end(), [](const auto& s) {
+        return s.starts_with("XDG_CONFIG_HOME=");
+    });
+    if (!namesConfig) {
+        command.env.push_back("XDG_CONFIG_HOME=" + configDir_.path().string());
+    }
     Process process(command);
     ProgramResult result;
     const std::optional<int> status = process.waitForEnd(runTime);

@@ -75,6 +75,8 @@ class BuiltProgramTest : public testing::Test {
     ProgramResult runWithFileSizeLimit(std::vector<std::string> args, long long limitBytes);
     // Runs it with DISPLAY set to a display that may not be there, and no Wayland to try.
     ProgramResult runOnDisplay(std::vector<std::string> args, const std::string& display);
+    // Runs it with one of its standard descriptors closed, as a shell's `N>&-` does.
+    ProgramResult runWithClosedDescriptor(int fd, std::vector<std::string> args);
     // Runs the program and expects it to refuse the command line: exit code 2, the message
     // after the program's name as the only line on standard error, nothing on standard output
     // and no file written.
@@ -88,6 +90,9 @@ class BuiltProgramTest : public testing::Test {
     std::string name_;
     std::string binary_;
     ScratchDir inputDir_{"input"};
+    // The settings folder of every run (XDG_CONFIG_HOME) unless the test names another, so that
+    // what the user saved never reaches a test.
+    ScratchDir configDir_{"config"};
 };
 
 }  // namespace testkit
