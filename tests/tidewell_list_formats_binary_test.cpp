@@ -107,6 +107,37 @@ class TidewellListFormats : public testkit::BuiltProgramTest {
         return process.standardOutput();
     }
 
+    // What a calendar program prints, run in UTC with its files in the scratch folder.
+    std::string tool(std::vector<std::string> args) {
+        const std::optional<std::string> found = testkit::findOnPath(args.front());
+        if (!found) {
+            ADD_FAILURE() << "no " << args.front();
+            return std::string();
+        }
+        args.front() = *found;
+        testkit::Process process({args,
+                                  {"TZ=UTC", "HOME=" + dir.path().string(), "LC_ALL=C.UTF-8"},
+                                  {},
+                                  dir.path().string()});
+        const std::optional<int> status = process.waitForEnd(std::chrono::seconds(60));
+        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << args[1] << ": " << process.standardError() << process.standardOutput();
+        return process.standardOutput();
+    }
+
+    // khal.conf: one calendar in the folder khal-calendar, ISO dates and times, in UTC.
+    void writeKhalConfig() {
+        std::filesystem::create_directories(dir / "khal-calendar");
+        write("khal.conf", "[calendars]\n[[moons]]\npath = " + (dir / "khal-calendar").string() +
+                               "/\ntype = calendar\n"
+                               "[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\n"
+                               "longdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
+                               "longdatetimeformat = %Y-%m-%d %H:%M\n"
+                               "default_timezone = UTC\nlocal_timezone = UTC\n"
+                               "[sqlite]\npath = " +
+                               (dir / "khal.db").string() + "\n");
+    }
+
     void write(const std::string& name, const std::string& text) {
         std::FILE* file = std::fopen((dir / name).c_str(), "wb");
         ASSERT_NE(file, nullptr);
@@ -283,16 +314,40 @@ TEST_F(TidewellListFormats, JsonDatesBeyondYear9999HaveASignAndSixDigits) {
 
 TEST_F(TidewellListFormats, ACalendarFileBeyondYear9999IsRefusedBeforeAnythingIsWritten) {
     expectRefused({{"--full-moons", "200", "--date", "9990-01-01", "--format", "ics"},
-                   "--format ics: the list reaches the year 10000, and iCalendar dates hold the "
-                   "years 0 to 9999 only"});
+                   "--format ics: the list reaches the year 10000, and iCalendar files hold the "
+                   "years 1 to 9999 only"});
     // A year before year 0 is named with its minus.
     expectRefused({{"--full-moons", "2", "--date", "-2-12-01", "--format", "ics"},
-                   "--format ics: the list reaches the year -2, and iCalendar dates hold the "
-                   "years 0 to 9999 only"});
+                   "--format ics: the list reaches the year -2, and iCalendar files hold the "
+                   "years 1 to 9999 only"});
+    // Calendar programs read no year 0: khal fails on it and python3-icalendar cannot read it.
+    expectRefused({{"--full-moons", "1", "--date", "0-06-01", "--format", "ics"},
+                   "--format ics: the list reaches the year 0, and iCalendar files hold the "
+                   "years 1 to 9999 only"});
     expectRefused({{"--full-moons", "3", "--format", "csv"},
                    "--format 'csv': the format is text, ics or json"});
     expectRefused(
         {{"--format", "ics"}, "--format goes with --full-moons, --facts or --moon-times only"});
+}
+
+// Year 0 still goes into text and JSON, and a calendar file takes a list from there whose full
+// moons all lie in year 1.
+TEST_F(TidewellListFormats, Year0GoesIntoTextAndJsonAndACalendarFileBeginsWithYear1) {
+    const testkit::ProgramResult text = run({"--full-moons", "1", "--date", "0-06-01"});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out, "Full Moon -  3  June  0 \n");
+    const testkit::ProgramResult json =
+        run({"--full-moons", "1", "--date", "0-06-01", "--format", "json"});
+    EXPECT_EQ(json.out, "[\n  {\"date\":\"0000-06-03\"}\n]\n");
+    const testkit::ProgramResult ics =
+        run({"--full-moons", "1", "--date", "0-12-31", "--format", "ics"});
+    ASSERT_EQ(ics.exitCode, 0) << ics.err;
+    write("year1.ics", ics.out);
+    EXPECT_EQ(python("import sys, icalendar\n"
+                     "calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+                     "print(calendar.walk('VEVENT')[0].decoded('DTSTART'))\n",
+                     "year1.ics"),
+              "0001-01-25\n");
 }
 
 // Each timed event of the true Moon lasts a second, which calendars show as a time without a
@@ -333,43 +388,19 @@ TEST_F(TidewellListFormats, CalendarProgramsListEachTrueFullMoonOnItsOwnDay) {
     const std::string ics = outputInZone(
         "UTC", {"--true-moon", "--full-moons", "3", "--date", "2027-02-01", "--format", "ics"});
     write("moons.ics", ics);
-    const auto runTool = [this](std::vector<std::string> args) {
-        const std::optional<std::string> tool = testkit::findOnPath(args.front());
-        if (!tool) {
-            ADD_FAILURE() << "no " << args.front();
-            return std::string();
-        }
-        args.front() = *tool;
-        testkit::Process process({args,
-                                  {"TZ=UTC", "HOME=" + dir.path().string(), "LC_ALL=C.UTF-8"},
-                                  {},
-                                  dir.path().string()});
-        const std::optional<int> status = process.waitForEnd(std::chrono::seconds(60));
-        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-            << args[1] << ": " << process.standardError() << process.standardOutput();
-        return process.standardOutput();
-    };
-    std::filesystem::create_directories(dir / "khal-calendar");
-    write("khal.conf", "[calendars]\n[[moons]]\npath = " + (dir / "khal-calendar").string() +
-                           "/\ntype = calendar\n"
-                           "[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\n"
-                           "longdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
-                           "longdatetimeformat = %Y-%m-%d %H:%M\n"
-                           "default_timezone = UTC\nlocal_timezone = UTC\n"
-                           "[sqlite]\npath = " +
-                           (dir / "khal.db").string() + "\n");
-    runTool({"khal", "-c", "khal.conf", "import", "--batch", "moons.ics"});
-    EXPECT_EQ(runTool({"khal", "-c", "khal.conf", "list", "2027-02-01", "2027-05-31"}),
+    writeKhalConfig();
+    tool({"khal", "-c", "khal.conf", "import", "--batch", "moons.ics"});
+    EXPECT_EQ(tool({"khal", "-c", "khal.conf", "list", "2027-02-01", "2027-05-31"}),
               "Saturday, 2027-02-20\n23:24-23:24 Full Moon :: penumbral eclipse of the Moon\n"
               "Monday, 2027-03-22\n10:44-10:44 Full Moon\n"
               "Tuesday, 2027-04-20\n22:27-22:27 Full Moon\n");
     std::filesystem::create_directories(dir / "calcurse");
     const std::string calcurseDir = (dir / "calcurse").string();
-    const std::string imported = runTool({"calcurse", "-D", calcurseDir, "-i", "moons.ics"});
+    const std::string imported = tool({"calcurse", "-D", calcurseDir, "-i", "moons.ics"});
     EXPECT_NE(imported.find("3 apps / 0 events / 0 todos / 0 skipped"), std::string::npos)
         << imported;
-    EXPECT_EQ(runTool({"calcurse", "-D", calcurseDir, "-Q", "--from", "02/01/2027", "--days", "120",
-                       "--format-apt", "%(start:%H:%M)-%(end:%H:%M) %m\n"}),
+    EXPECT_EQ(tool({"calcurse", "-D", calcurseDir, "-Q", "--from", "02/01/2027", "--days", "120",
+                    "--format-apt", "%(start:%H:%M)-%(end:%H:%M) %m\n"}),
               "02/20/27:\n23:24-23:24 Full Moon\n\n03/22/27:\n10:44-10:44 Full Moon\n\n"
               "04/20/27:\n22:27-22:27 Full Moon\n");
 }
@@ -450,6 +481,78 @@ print(facts['moonModel'], *numbers.values(), 'nulls', list(facts.values()).count
               "date moonModel title weekday moonDay phase daysToFullMoon dayOfYear dayAndNight "
               "equinoxOrSolstice tilt zodiac season eclipse julianDate numbers / moonDay "
               "daysToFullMoon dayOfYear daysLeftInYear tilt julianDate");
+}
+
+// The moon times' calendar file has the full-moon list's head, is named after its place, and
+// each moonrise and moonset is a free instant of a second at the place, in LOCATION and GEO, at
+// the JSON's times.
+TEST_F(TidewellListFormats, MoonTimesCalendarHasTheListsHeadAndThePlace) {
+    const std::vector<std::string> table{"--true-moon", "--moon-times", "3", "--date",
+                                         "2026-03-02"};
+    std::vector<std::string> args = table;
+    args.insert(args.end(), {"--format", "ics"});
+    const std::string ics = outputInZone("Australia/Sydney", args);
+    write("times.ics", ics);
+    args.back() = "json";
+    write("times.json", outputInZone("Australia/Sydney", args));
+    const std::string fullMoons =
+        outputInZone("UTC", {"--full-moons", "1", "--date", "2026-03-02", "--format", "ics"});
+    // The head up to the name is the full-moon list's, byte for byte.
+    const std::size_t name = fullMoons.find("NAME:");
+    ASSERT_NE(name, std::string::npos);
+    EXPECT_EQ(ics.substr(0, name), fullMoons.substr(0, name));
+    EXPECT_EQ(python(R"(
+import datetime, icalendar, json, sys
+calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+assert calendar['X-WR-CALNAME'] == calendar['NAME'], calendar
+print(calendar['NAME'])
+starts = []
+for event in calendar.walk('VEVENT'):
+    assert 'DTEND' not in event and event['TRANSP'] == 'TRANSPARENT', event
+    assert event.decoded('DURATION') == datetime.timedelta(seconds=1), event
+    assert event['LOCATION'] == 'Sydney, 33.87S, 151.22E', event['LOCATION']
+    geo = event['GEO']
+    assert abs(geo.latitude + 33.8667) < 1e-3 and abs(geo.longitude - 151.2167) < 1e-3, geo
+    starts.append((event.decoded('DTSTART'), str(event['SUMMARY'])))
+listed = []
+for day in json.load(open(sys.argv[1].replace('.ics', '.json'))):
+    for key, summary in (('moonrise', 'Moonrise'), ('moonset', 'Moonset')):
+        if day[key]:
+            listed.append((datetime.datetime.fromisoformat(day[key]), summary))
+print(len(starts), sorted(starts) == sorted(listed))
+)",
+                     "times.ics"),
+              "Tidewell: moonrise and moonset at Sydney, 33.87S, 151.22E\n6 True\n");
+}
+
+// Two places a kilometre apart rise the Moon at the same minutes: merged in one calendar,
+// khal and calcurse still list each place's moonrises and moonsets.
+TEST_F(TidewellListFormats, CalendarProgramsKeepTheMoonTimesOfTwoPlacesApart) {
+    for (const char* place : {"10,20", "10,20.01"}) {
+        write(std::string("at-") + place + ".ics",
+              outputInZone("UTC", {"--true-moon", "--moon-times", "2", "--date", "2027-02-01",
+                                   "--place", place, "--format", "ics"}));
+    }
+    writeKhalConfig();
+    std::filesystem::create_directories(dir / "calcurse");
+    const std::string calcurseDir = (dir / "calcurse").string();
+    for (const char* file : {"at-10,20.ics", "at-10,20.01.ics"}) {
+        tool({"khal", "-c", "khal.conf", "import", "--batch", file});
+        const std::string imported = tool({"calcurse", "-D", calcurseDir, "-i", file});
+        EXPECT_NE(imported.find("4 apps / 0 events / 0 todos / 0 skipped"), std::string::npos)
+            << imported;
+    }
+    EXPECT_EQ(tool({"khal", "-c", "khal.conf", "list", "2027-02-01", "2027-02-02"}),
+              "Monday, 2027-02-01\n"
+              "00:51-00:51 Moonrise\n00:51-00:51 Moonrise\n"
+              "12:32-12:32 Moonset\n12:32-12:32 Moonset\n"
+              "Tuesday, 2027-02-02\n"
+              "01:43-01:43 Moonrise\n01:43-01:43 Moonrise\n"
+              "13:24-13:24 Moonset\n13:24-13:24 Moonset\n");
+    EXPECT_EQ(tool({"calcurse", "-D", calcurseDir, "-Q", "--from", "02/01/2027", "--days", "2",
+                    "--format-apt", "%(start:%H:%M) %m\n"}),
+              "02/01/27:\n00:51 Moonrise\n00:51 Moonrise\n12:32 Moonset\n12:32 Moonset\n\n"
+              "02/02/27:\n01:43 Moonrise\n01:43 Moonrise\n13:24 Moonset\n13:24 Moonset\n");
 }
 
 }  // namespace

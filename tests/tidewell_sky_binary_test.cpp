@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -99,15 +100,49 @@ TEST_F(TidewellSky, MoonTimesInEachFormat) {
     EXPECT_NE(ics.out.find("DTSTART:20260303T082100Z\r\n"), std::string::npos);
 }
 
-TEST_F(TidewellSky, MoonTimesRunToTheTrueMoonsEdgeAndKeepALongYearApart) {
-    const testkit::ProgramResult edge = runInZone(
-        "UTC", {"--true-moon", "--moon-times", "2", "--date", "3000-12-30", "--place", "0,0"});
-    ASSERT_EQ(edge.exitCode, 0) << edge.err;
-    EXPECT_NE(edge.out.find("\n3000-12-31   "), std::string::npos) << edge.out;
-    const testkit::ProgramResult early = runInZone(
-        "UTC", {"--true-moon", "--moon-times", "1", "--date", "-1999-01-01", "--place", "0,0"});
-    ASSERT_EQ(early.exitCode, 0) << early.err;
-    EXPECT_NE(early.out.find("\n-001999-01-01 "), std::string::npos) << early.out;
+// Text shows a year as the chart does, its columns under their heads, and JSON keeps the
+// expanded year of ISO 8601.
+TEST_F(TidewellSky, MoonTimesRunToTheTrueMoonsEdgesWithTheChartsYears) {
+    const struct {
+        const char* date;
+        const char* row;
+        const char* jsonDate;
+    } cases[] = {
+        {"3000-12-30", "3000-12-31   ", "3000-12-30"},
+        {"-1999-01-01", "-1999-01-02  ", "-001999-01-01"},
+        {"-44-03-14", "-0044-03-15  ", "-000044-03-14"},
+    };
+    for (const auto& [date, row, jsonDate] : cases) {
+        const std::vector<std::string> args{"--true-moon", "--moon-times", "2",  "--date",
+                                            date,          "--place",      "0,0"};
+        const testkit::ProgramResult text = runInZone("UTC", args);
+        ASSERT_EQ(text.exitCode, 0) << text.err;
+        const std::size_t head = text.out.find("\nDate ");
+        const std::size_t rowAt = text.out.find(std::string("\n") + row);
+        ASSERT_NE(rowAt, std::string::npos) << text.out;
+        // The moonrise column starts where its head does.
+        const std::size_t moonrise = text.out.find("Moonrise", head) - head;
+        EXPECT_EQ(text.out.find_first_not_of(' ', rowAt + std::strlen(row)) - rowAt, moonrise)
+            << text.out;
+        std::vector<std::string> json = args;
+        json.insert(json.end(), {"--format", "json"});
+        EXPECT_EQ(nlohmann::json::parse(runInZone("UTC", json).out)[0]["date"], jsonDate);
+    }
+}
+
+// The next lunar eclipse of --facts has its year as the title has it; JSON its ISO form.
+TEST_F(TidewellSky, FactsNameAnEclipseBeforeYear0WithTheTitlesYear) {
+    const std::vector<std::string> args{"--true-moon", "--facts", "--date",
+                                        "-1999-01-10", "--place", "0,0"};
+    const testkit::ProgramResult text = runInZone("UTC", args);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("10 January,-1999\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\nNext lunar eclipse: -1999-06-09 "), std::string::npos) << text.out;
+    std::vector<std::string> json = args;
+    json.insert(json.end(), {"--format", "json"});
+    const std::string greatest =
+        nlohmann::json::parse(runInZone("UTC", json).out)["sky"]["nextLunarEclipse"]["greatest"];
+    EXPECT_TRUE(greatest.starts_with("-001999-06-09T")) << greatest;
 }
 
 // The last days of the true Moon's years: the facts name no full moon or eclipse that the
@@ -190,8 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Moon ends"},
         RefusalCase{{"--true-moon", "--moon-times", "2", "--date", "-1999-01-01", "--place", "0,0",
                      "--format", "ics"},
-                    "--format ics: the table starts in the year -1999, and iCalendar dates hold "
-                    "the years 0 to 9999 only"},
+                    "--format ics: the table starts in the year -1999, and iCalendar files hold "
+                    "the years 1 to 9999 only"},
+        RefusalCase{{"--true-moon", "--moon-times", "2", "--date", "0-12-31", "--place", "0,0",
+                     "--format", "ics"},
+                    "--format ics: the table starts in the year 0, and iCalendar files hold "
+                    "the years 1 to 9999 only"},
         RefusalCase{{"--true-moon", "--moon-times", "2", "--format"},
                     "--format needs text, csv, ics or json"},
         RefusalCase{{"--true-moon", "--moon-times", "2", "--pixels", "crisp"},

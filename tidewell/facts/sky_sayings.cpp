@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "astronomy/delta_t.hpp"
+#include "calendar/clock_text.hpp"
 #include "calendar/day_serial.hpp"
 #include "calendar/unix_time.hpp"
 #include "tidewell/facts/chart_values.hpp"
@@ -66,7 +67,7 @@ double daylightSeconds(const SkyFacts& facts) {
 std::string eclipseText(const NextEclipse& eclipse) {
     const calendar::CalendarDate date = calendar::dateOfDaySerial(calendar::daySerialOfUnixSeconds(
         eclipse.greatest.unixSeconds + eclipse.greatest.utcOffsetSeconds));
-    std::string text = isoDate(date.year, date.month, date.day) + " " +
+    std::string text = textDate(date.year, date.month, date.day) + " " +
                        clockText(eclipse.greatest) + ", " +
                        std::string(eclipseKindName(eclipse.kind)) +
                        formatted(", umbral magnitude %.2f", eclipse.umbralMagnitude);
@@ -110,10 +111,8 @@ nlohmann::ordered_json eventsJson(const DayEvents& events, bool withTransit) {
 }  // namespace
 
 std::string clockText(const ShownTime& time) {
-    const std::int64_t secondOfDay =
-        calendar::secondOfDay(time.unixSeconds + time.utcOffsetSeconds);
-    return formatted("%02d:%02d", static_cast<int>(secondOfDay / 3600),
-                     static_cast<int>(secondOfDay / 60 % 60)) +
+    return calendar::clockOf(calendar::secondOfDay(time.unixSeconds + time.utcOffsetSeconds),
+                             calendar::ClockForm::hoursMinutes) +
            (time.zone.empty() ? "" : " " + time.zone);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "tidewell/formats/icalendar.hpp"
 #include "tidewell/moon/moon_model.hpp"
 
 namespace tidewell {
@@ -25,10 +26,6 @@ struct ListedFullMoon {
     std::optional<FullMoonInstant> instant;
 };
 
-// The years an iCalendar date can hold.
-inline constexpr std::int64_t firstCalendarFileYear = 0;
-inline constexpr std::int64_t lastCalendarFileYear = 9999;
-
 // Writes the list in a format: what goes before the first full moon, each full moon, and what
 // goes after the last.  Every piece is whole lines with their ends (CRLF in iCalendar).
 class FullMoonListWriter {
@@ -46,14 +43,10 @@ class FullMoonListWriter {
 
   private:
     ListFormat format_;
-    std::string stamp_;         // DTSTAMP, e.g. "20261224T230000Z"
-    std::string calendarName_;  // e.g. "Tidewell: full moons of the true Moon"
+    // Its name, e.g. "Tidewell: full moons of the true Moon".  A full moon is one instant
+    // everywhere: its events have no place.
+    CalendarFileWriter calendarFile_;
 };
-
-// An iCalendar content line, folded and appended to `out`: lines longer than 75 octets are
-// broken before that, a UTF-8 character never split, and each line goes on after CRLF and one
-// blank.  With its CRLF.
-void appendFoldedContentLine(std::string& out, std::string_view line);
 
 // ISO 8601 texts: a date "1990-03-15" (years beyond 0 to 9999 expanded to a sign and six
 // digits, "+010000-01-05", "-000044-03-15", as ECMAScript's Date reads them); an instant at the
@@ -63,7 +56,8 @@ std::string isoDate(std::int64_t year, int month, int day);
 std::string isoInstant(const FullMoonInstant& instant);
 std::string isoUtcInstant(const FullMoonInstant& instant);
 
-// An instant as an iCalendar DATE-TIME in UTC, YYYYMMDDTHHMMSSZ, for the years 0 to 9999.
-std::string utcDateTime(std::int64_t unixSeconds);
+// A date in text for people, with the year as the chart shows it: "1990-03-15", "-1999-06-09"
+// (at least four digits of year, a minus before year 0).
+std::string textDate(std::int64_t year, int month, int day);
 
 }  // namespace tidewell

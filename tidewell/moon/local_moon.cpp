@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "calendar/clock_text.hpp"
 #include "calendar/day_serial.hpp"
 #include "calendar/unix_time.hpp"
 #include "hosts/local_time/local_time.hpp"
@@ -173,11 +174,9 @@ int daysToFullMoonFrom(std::int64_t anyDaySerial) {
 }
 
 std::string timeText(const LocalMinute& local) {
-    const auto twoDigits = [](int value) {
-        return std::string{static_cast<char>('0' + value / 10),
-                           static_cast<char>('0' + value % 10)};
-    };
-    std::string text = " at " + twoDigits(local.hour) + ":" + twoDigits(local.minute);
+    std::string text = " at ";
+    calendar::appendClock(text, local.hour * 3600 + local.minute * 60,
+                          calendar::ClockForm::hoursMinutes);
     if (!local.zone.empty()) {
         text += " " + local.zone;
     }

@@ -68,7 +68,7 @@ std::string lastCoveredFullMoon(TidewellState state) {
 // The list as it was walked before a line is written: why it cannot be written, or the full
 // moons it will name, which the printing then takes as they are.  Each line lies at most
 // mostDaysAhead days after the one before, so the list is walked only where its end may lie
-// beyond the years its moon model covers or, in iCalendar, the years 0 to 9999; elsewhere no
+// beyond the years its moon model covers or those a calendar file holds; elsewhere no
 // full moon is known before it is printed.
 struct WalkedList {
     std::optional<std::string> refusal;
@@ -98,8 +98,8 @@ WalkedList walkedList(const Request& request, TidewellState state) {
         moveDays(state, stop->daysAhead);
         if (ics && !isCalendarFileYear(state.date.year)) {
             walked.refusal = "--format ics: the list reaches the year " +
-                             std::to_string(static_cast<long long>(state.date.year)) +
-                             ", and iCalendar dates hold the years 0 to 9999 only";
+                             std::to_string(static_cast<long long>(state.date.year)) + ", and " +
+                             calendarFileYearsText();
             return walked;
         }
         walked.stops.push_back(std::move(*stop));

@@ -5,7 +5,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
+#include "calendar/clock_text.hpp"
 #include "calendar/day_serial.hpp"
 #include "calendar/unix_time.hpp"
 #include "tidewell/facts/sky_sayings.hpp"
@@ -14,8 +18,12 @@
 namespace tidewell {
 namespace {
 
-std::string dateText(std::int64_t daySerial) {
-    const calendar::CalendarDate date = calendar::dateOfDaySerial(daySerial);
+calendar::CalendarDate dateOf(std::int64_t daySerial) {
+    return calendar::dateOfDaySerial(daySerial);
+}
+
+std::string isoDateText(std::int64_t daySerial) {
+    const calendar::CalendarDate date = dateOf(daySerial);
     return isoDate(date.year, date.month, date.day);
 }
 
@@ -23,6 +31,12 @@ std::string percentText(double fraction) {
     std::array<char, 16> text{};
     std::snprintf(text.data(), text.size(), "%.1f", 100 * fraction);
     return text.data();
+}
+
+std::string altitudeText(const DayEvents& moon) {
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%.1f", moon.transitAltitudeDeg);
+    return moon.transit ? text.data() : "";
 }
 
 // What a day has in place of a time in the text table.
@@ -38,31 +52,25 @@ void padFrom(std::string& out, std::size_t start, std::size_t width) {
     out.append(width - std::min(width, out.size() - start), ' ');
 }
 
-// A column of the text table, the local HH:MM or the day's word, padded to its width.  The
-// digits are written here rather than through the facts' clock text: a century of days is
-// 180,000 of them.
+// A column of the text table, the local HH:MM or the day's word, padded to its width.
 void appendTableCell(std::string& out, const std::optional<ShownTime>& time,
                      const DayEvents& events) {
     const std::size_t start = out.size();
     if (time) {
-        const auto second =
-            static_cast<int>(calendar::secondOfDay(time->unixSeconds + time->utcOffsetSeconds));
-        const int hour = second / 3600;
-        const int minute = second / 60 % 60;
-        const std::array<char, 5> clock{
-            static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10), ':',
-            static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)};
-        out.append(clock.data(), clock.size());
+        calendar::appendClock(out,
+                              calendar::secondOfDay(time->unixSeconds + time->utcOffsetSeconds),
+                              calendar::ClockForm::hoursMinutes);
     } else {
         out += allDayWord(events);
     }
     padFrom(out, start, 10);
 }
 
-// A six-digit year fills the date's column; a space still parts it from the times.
+// A longer date than the column's still keeps a space before the times.
 void appendTextRow(std::string& out, std::int64_t daySerial, const SkyDay& day) {
     const std::size_t start = out.size();
-    out += dateText(daySerial);
+    const calendar::CalendarDate date = dateOf(daySerial);
+    out += textDate(date.year, date.month, date.day);
     padFrom(out, start, 12);
     out += ' ';
     appendTableCell(out, day.moon.rise, day.moon);
@@ -78,29 +86,47 @@ std::string isoCell(const std::optional<ShownTime>& time) {
     return time ? isoTimeText(*time) : std::string();
 }
 
-std::string jsonTime(const std::optional<ShownTime>& time) {
-    if (!time) {
-        return "null";
-    }
-    std::string quoted("\"");
-    quoted.append(isoTimeText(*time)).push_back('"');
-    return quoted;
+void appendCsvRow(std::string& out, std::int64_t daySerial, const SkyDay& day) {
+    const DayEvents& moon = day.moon;
+    const DayEvents& sun = day.sun;
+    out += isoDateText(daySerial) + "," + isoCell(moon.rise) + "," + isoCell(moon.transit) + "," +
+           altitudeText(moon) + "," + isoCell(moon.set) + "," + isoCell(sun.rise) + "," +
+           isoCell(sun.set) + "," + percentText(day.litFraction) + "\n";
 }
 
-void appendIcsEvent(std::string& out, const std::string& what, const ShownTime& time,
-                    const std::string& stamp) {
-    const std::string start = utcDateTime(time.unixSeconds);
-    out += "BEGIN:VEVENT\r\nUID:" + what + "-" + start + "@tidewell\r\nDTSTAMP:" + stamp +
-           "\r\nDTSTART:" + start +
-           "\r\nDURATION:PT1M\r\nSUMMARY:" + (what == "moonrise" ? "Moonrise" : "Moonset") +
-           "\r\nEND:VEVENT\r\n";
+nlohmann::ordered_json jsonTime(const std::optional<ShownTime>& time) {
+    return time ? nlohmann::ordered_json(isoTimeText(*time)) : nlohmann::ordered_json(nullptr);
+}
+
+// A number of the text table as JSON gives it, the same digits.
+nlohmann::ordered_json jsonNumber(const std::string& text) {
+    return text.empty() ? nlohmann::ordered_json(nullptr)
+                        : nlohmann::ordered_json(std::strtod(text.c_str(), nullptr));
+}
+
+// One object a line, as the full-moon list writes them.
+void appendJsonElement(std::string& out, std::int64_t daySerial, const SkyDay& day, bool last) {
+    const DayEvents& moon = day.moon;
+    const DayEvents& sun = day.sun;
+    const nlohmann::ordered_json element{{"date", isoDateText(daySerial)},
+                                         {"moonrise", jsonTime(moon.rise)},
+                                         {"transit", jsonTime(moon.transit)},
+                                         {"transitAltitude", jsonNumber(altitudeText(moon))},
+                                         {"moonset", jsonTime(moon.set)},
+                                         {"sunrise", jsonTime(sun.rise)},
+                                         {"sunset", jsonTime(sun.set)},
+                                         {"litPercent", jsonNumber(percentText(day.litFraction))}};
+    out.append("  ").append(element.dump()).append(last ? "\n" : ",\n");
 }
 
 }  // namespace
 
 MoonTimesWriter::MoonTimesWriter(MoonTimesFormat format, const ObserverPlace& place,
                                  std::time_t now)
-    : format_(format), place_(place), stamp_(utcDateTime(static_cast<std::int64_t>(now))) {}
+    : format_(format),
+      place_(place),
+      calendarFile_("Tidewell: moonrise and moonset at " + calendarPlaceName(place),
+                    static_cast<std::int64_t>(now), place) {}
 
 void MoonTimesWriter::appendHead(std::string& out) const {
     switch (format_) {
@@ -116,43 +142,31 @@ void MoonTimesWriter::appendHead(std::string& out) const {
             out += "[\n";
             break;
         case MoonTimesFormat::ics:
-            out += "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tidewell//Moon times//EN\r\n";
+            calendarFile_.appendHead(out);
             break;
     }
 }
 
 void MoonTimesWriter::appendDay(std::string& out, std::int64_t daySerial, const SkyDay& day,
                                 bool last) const {
-    const DayEvents& moon = day.moon;
-    const DayEvents& sun = day.sun;
-    std::array<char, 16> altitude{};
-    std::snprintf(altitude.data(), altitude.size(), "%.1f", moon.transitAltitudeDeg);
-    const std::string transitAltitude = moon.transit ? altitude.data() : "";
     switch (format_) {
         case MoonTimesFormat::text:
-            // A date of more than four digits of year still keeps a space before the times.
             appendTextRow(out, daySerial, day);
             break;
         case MoonTimesFormat::csv:
-            out += dateText(daySerial) + "," + isoCell(moon.rise) + "," + isoCell(moon.transit) +
-                   "," + transitAltitude + "," + isoCell(moon.set) + "," + isoCell(sun.rise) + "," +
-                   isoCell(sun.set) + "," + percentText(day.litFraction) + "\n";
+            appendCsvRow(out, daySerial, day);
             break;
         case MoonTimesFormat::json:
-            out += "  {\"date\": \"" + dateText(daySerial) +
-                   "\", \"moonrise\": " + jsonTime(moon.rise) +
-                   ", \"transit\": " + jsonTime(moon.transit) +
-                   ", \"transitAltitude\": " + (moon.transit ? transitAltitude : "null") +
-                   ", \"moonset\": " + jsonTime(moon.set) + ", \"sunrise\": " + jsonTime(sun.rise) +
-                   ", \"sunset\": " + jsonTime(sun.set) +
-                   ", \"litPercent\": " + percentText(day.litFraction) + (last ? "}\n" : "},\n");
+            appendJsonElement(out, daySerial, day, last);
             break;
         case MoonTimesFormat::ics:
-            if (moon.rise) {
-                appendIcsEvent(out, "moonrise", *moon.rise, stamp_);
+            if (day.moon.rise) {
+                calendarFile_.appendTimedEvent(out, {"moonrise", "Moonrise", {}},
+                                               day.moon.rise->unixSeconds);
             }
-            if (moon.set) {
-                appendIcsEvent(out, "moonset", *moon.set, stamp_);
+            if (day.moon.set) {
+                calendarFile_.appendTimedEvent(out, {"moonset", "Moonset", {}},
+                                               day.moon.set->unixSeconds);
             }
             break;
     }
@@ -162,7 +176,7 @@ void MoonTimesWriter::appendTail(std::string& out) const {
     if (format_ == MoonTimesFormat::json) {
         out += "]\n";
     } else if (format_ == MoonTimesFormat::ics) {
-        out += "END:VCALENDAR\r\n";
+        calendarFile_.appendTail(out);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tidewell/facts/sky_facts.hpp"
+#include "tidewell/formats/icalendar.hpp"
 #include "tidewell/moon/place.hpp"
 
 namespace tidewell {
@@ -26,7 +27,7 @@ class MoonTimesWriter {
   private:
     MoonTimesFormat format_ = MoonTimesFormat::text;
     ObserverPlace place_;
-    std::string stamp_;  // the iCalendar files' DTSTAMP
+    CalendarFileWriter calendarFile_;
 };
 
 }  // namespace tidewell

@@ -17,7 +17,7 @@ namespace tidewell {
 namespace {
 
 // Why the table cannot be written; nullopt when it can.  Its days may not pass the years the
-// true Moon covers, and an iCalendar date holds the years 0 to 9999 only.
+// true Moon covers, nor in a calendar file those that one holds.
 std::optional<std::string> tableRefusal(const Request& request, const TidewellState& state,
                                         std::int64_t firstDay) {
     const std::int64_t lastDay = firstDay + request.moonTimesCount - 1;
@@ -31,7 +31,7 @@ std::optional<std::string> tableRefusal(const Request& request, const TidewellSt
     const std::int64_t firstYear = calendar::dateOfDaySerial(firstDay).year;
     if (request.moonTimesFormat == MoonTimesFormat::ics && firstYear < firstCalendarFileYear) {
         return "--format ics: the table starts in the year " + std::to_string(firstYear) +
-               ", and iCalendar dates hold the years 0 to 9999 only";
+               ", and " + calendarFileYearsText();
     }
     return std::nullopt;
 }
