@@ -192,7 +192,8 @@ TEST_F(TidewellFiles, AReadOnlyFileIsRefusedWithPermissionDenied) {
 }
 
 // The picture is on the disk before it takes the file's name, and the name is on the disk after:
-// the system calls in their order, as strace sees them.
+// the system calls in their order, as strace sees them.  LeakSanitizer cannot run under a
+// tracer, so a sanitizer build's child runs without its leak check.
 TEST_F(TidewellFiles, TheReplacementIsMadeDurable) {
     const std::optional<std::string> strace = testkit::findOnPath("strace");
     if (!strace) {
@@ -206,7 +207,10 @@ TEST_F(TidewellFiles, TheReplacementIsMadeDurable) {
                                      *testkit::builtProgram("tidewell")};
     const std::vector<std::string> png = pngTo("chart.png");
     args.insert(args.end(), png.begin(), png.end());
-    testkit::Process traced({args, {}, {"DISPLAY", "WAYLAND_DISPLAY"}, dir.path().string()});
+    testkit::Process traced({args,
+                             {"ASAN_OPTIONS=detect_leaks=0"},
+                             {"DISPLAY", "WAYLAND_DISPLAY"},
+                             dir.path().string()});
     const std::optional<int> status = traced.waitForEnd(20s);
     if (traced.standardError().find("ptrace") != std::string::npos) {
         GTEST_SKIP() << "strace may not trace here: " << traced.standardError();
