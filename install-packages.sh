@@ -58,16 +58,17 @@ if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
-as_root=()
+# apt-get, with debconf's non-interactive front end, so that no package's question waits for an
+# answer.  sudo resets the environment, so the setting goes on its command line.
+apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get)
 if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
         echo "install-packages: these packages are missing and there is no sudo to install them;" \
             "as root, run: apt-get install ${missing[*]}" >&2
         exit 1
     fi
-    as_root=(sudo)
+    apt_get=(sudo DEBIAN_FRONTEND=noninteractive apt-get)
 fi
 echo "install-packages: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+"${apt_get[@]}" update
+"${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
