@@ -76,33 +76,6 @@ FullMoonRecord fullMoonRecordOn(std::int64_t daySerial, int& year) {
                    : (farthest ? FullMoonRecord::farthest : FullMoonRecord::none);
 }
 
-struct DiskFacts {
-    double litFraction = 0;
-    bool waxing = false;
-    double brightLimbUpDeg = 0;
-    double altitudeDeg = 0;
-    double distanceKm = 0;
-};
-
-DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds) {
-    const double jdUT = calendar::julianDateOfUnixSeconds(unixSeconds);
-    const double jdTT = astronomy::ttOfUt(jdUT, deltaTAt(jdUT));
-    const astronomy::MoonApparent moon = astronomy::moonApparent(jdTT);
-    const astronomy::Illumination lit = astronomy::illumination(moon, astronomy::sunApparent(jdTT));
-    DiskFacts disk{lit.litFraction, lit.waxing, lit.brightLimbDeg, 0, moon.distanceKm};
-    if (place) {
-        const double hourAngle =
-            astronomy::hourAngleDeg(astronomy::apparentSiderealTimeDeg(jdUT), place->where,
-                                    moon.equatorial.rightAscensionDeg);
-        disk.brightLimbUpDeg = astronomy::reduceDegrees(
-            lit.brightLimbDeg - astronomy::parallacticAngleDeg(hourAngle,
-                                                               moon.equatorial.declinationDeg,
-                                                               place->where.latitudeDeg));
-        disk.altitudeDeg = moonAltitudeAt(*place, unixSeconds);
-    }
-    return disk;
-}
-
 std::optional<NextEclipse> nextEclipseFrom(const std::optional<ObserverPlace>& place,
                                            double unixSeconds) {
     const std::optional<astronomy::LunarEclipse> eclipse =
@@ -133,6 +106,25 @@ std::optional<NextEclipse> nextEclipseFrom(const std::optional<ObserverPlace>& p
 }
 
 }  // namespace
+
+DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds) {
+    const double jdUT = calendar::julianDateOfUnixSeconds(unixSeconds);
+    const double jdTT = astronomy::ttOfUt(jdUT, deltaTAt(jdUT));
+    const astronomy::MoonApparent moon = astronomy::moonApparent(jdTT);
+    const astronomy::Illumination lit = astronomy::illumination(moon, astronomy::sunApparent(jdTT));
+    DiskFacts disk{lit.litFraction, lit.waxing, lit.brightLimbDeg, 0, moon.distanceKm};
+    if (place) {
+        const double hourAngle =
+            astronomy::hourAngleDeg(astronomy::apparentSiderealTimeDeg(jdUT), place->where,
+                                    moon.equatorial.rightAscensionDeg);
+        disk.brightLimbUpDeg = astronomy::reduceDegrees(
+            lit.brightLimbDeg - astronomy::parallacticAngleDeg(hourAngle,
+                                                               moon.equatorial.declinationDeg,
+                                                               place->where.latitudeDeg));
+        disk.altitudeDeg = moonAltitudeAt(*place, unixSeconds);
+    }
+    return disk;
+}
 
 double localMidnight(std::int64_t daySerial) {
     // Midnight UT of the date, moved by the zone's offset there; once more with the offset at

@@ -90,6 +90,16 @@ class SkyDays {
     std::optional<Midnight> lastEnd_;  // the midnight that ended the day before
 };
 
+// The Moon's disk at an instant: its lit part and, at a place, how it stands there.
+struct DiskFacts {
+    double litFraction = 0;
+    bool waxing = false;
+    double brightLimbUpDeg = 0;  // as SkyFacts has it
+    double altitudeDeg = 0;      // 0 without a place
+    double distanceKm = 0;
+};
+DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds);
+
 SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t daySerial,
                      std::optional<double> diskUnix = std::nullopt);
 

@@ -13,6 +13,7 @@
 #include "tidewell/almanac/month_table.hpp"
 #include "tidewell/facts/sky_sayings.hpp"
 #include "tidewell/moon/moon_age.hpp"
+#include "tidewell/screens/lit_disk.hpp"
 
 namespace tidewell {
 namespace {
@@ -26,7 +27,6 @@ constexpr int lastCol = 80;
 constexpr int diskCentreXPx = 72;
 constexpr int diskCentreYPx = 286;
 constexpr int diskRadiusXPx = 56;
-constexpr double pixelAspect = 350.0 / 480.0;
 
 // The altitude plot: 24 hours across, -90 to +90 degrees up.
 constexpr int plotLeftPx = 160;
@@ -67,32 +67,12 @@ bool showsSouthernDisk(const SkyFacts& facts, View view) {
     return facts.place ? viewFrom(facts.place) == View::south : view == View::south;
 }
 
-// Each pixel of the disk lit or dark: lit beyond the terminator, the half ellipse that crosses
-// the axis through the bright limb at r(1 - 2k) from the centre.
 void drawDisk(const SkyFacts& facts, View view, console::Console& console) {
     // At a place the disk is as the place sees it, whatever view the chart takes; without one
     // it has north up, and the southern view turns it half round.
     const double limbDeg = facts.brightLimbUpDeg + (turnsDiskRound(facts, view) ? 180 : 0);
-    const double towardLimbX = -astronomy::sinDeg(limbDeg);
-    const double towardLimbY = -astronomy::cosDeg(limbDeg);
-    const double radius = diskRadiusXPx;
-    const int radiusYPx = static_cast<int>(std::lround(radius * pixelAspect));
-    console::Page& page = console.activePage();
-    for (int dyPx = -radiusYPx; dyPx <= radiusYPx; ++dyPx) {
-        for (int dxPx = -diskRadiusXPx; dxPx <= diskRadiusXPx; ++dxPx) {
-            const double x = dxPx;
-            const double y = dyPx / pixelAspect;
-            if (x * x + y * y > radius * radius) {
-                continue;
-            }
-            const double along = x * towardLimbX + y * towardLimbY;
-            const double across = x * towardLimbY - y * towardLimbX;
-            const double terminator = (1 - 2 * facts.litFraction) *
-                                      std::sqrt(std::max(0.0, radius * radius - across * across));
-            page.at(diskCentreXPx + dxPx, diskCentreYPx + dyPx) =
-                static_cast<std::uint8_t>(along >= terminator ? colour::white : colour::darkGrey);
-        }
-    }
+    drawLitDisk(console.activePage(), {diskCentreXPx, diskCentreYPx, diskRadiusXPx},
+                facts.litFraction, limbDeg, {colour::white, colour::darkGrey});
 }
 
 double plotXOf(const SkyFacts& facts, double unixSeconds) {
