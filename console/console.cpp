@@ -112,6 +112,10 @@ void Console::newLine() {
     wrapPending_ = false;
 }
 
+LocalTime Console::localTime() {
+    return host_.localTime();
+}
+
 std::string Console::dateString() {
     return console::dateString(host_.localTime());
 }

@@ -102,6 +102,7 @@ class Console {
     std::int16_t inputInt16(std::string_view prompt, PromptForm form);
 
     // Clock.
+    LocalTime localTime();
     std::string dateString();
     std::string timeString();
     // How many ms until timeString() reads the next second.

@@ -30,7 +30,8 @@ constexpr std::array<console::PlacedText, 5> panelTexts = {{
 constexpr std::uint8_t fullBlock = 219;
 constexpr std::uint8_t lowerHalfBlock = 220;
 
-// The true Moon's panel names S, for the sky page, on the right of its title row.
+// The true Moon's panel names S, for the sky page, and M, for the month page, in its title row.
+constexpr std::string_view trueMoonTitle = "MENU S = Sky M = Month";
 enum class SkyKey { hidden, shown };
 
 void drawMenuPanel(console::Console& console, SkyKey skyKey) {
@@ -45,7 +46,7 @@ void drawMenuPanel(console::Console& console, SkyKey skyKey) {
     console.setColour(colour::lightCyan);
     console.printLinesAt(panelTexts);
     if (skyKey == SkyKey::shown) {
-        console.printLineAt(19, 20, "S = Sky");
+        console.printLineAt(19, 5, trueMoonTitle);
     }
     console.box(15, 251, 215, 325, colour::lightCyan);
     console.line(15, 264, 215, 264, colour::lightCyan);
@@ -88,9 +89,14 @@ Screen dispatch(const std::string& key, TidewellState& state, console::Console& 
     if (key == "Q") {
         return Screen::exitSequence;
     }
-    // The sky page needs the real Moon; with the mean month S is no command.
-    if (key == "S" && &state.moon.get() == &trueMoon()) {
-        return Screen::skyPage;
+    // The sky and month pages need the real Moon; with the mean month S and M are no commands.
+    if (&state.moon.get() == &trueMoon()) {
+        if (key == "S") {
+            return Screen::skyPage;
+        }
+        if (key == "M") {
+            return Screen::monthPage;
+        }
     }
     return Screen::keyFallback;
 }

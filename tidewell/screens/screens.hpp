@@ -23,6 +23,9 @@ enum class Screen {
     // S with the true Moon: the sky page of the current date at the place; then chart after
     // any key.
     skyPage,
+    // M with the true Moon: the month page of the current date's month, N and B to the next and
+    // the previous month; then chart after any other key.
+    monthPage,
     // A key that is no command: clears the page; then dateEntry.
     keyFallback,
     // Blacks the screen out with shrinking boxes; then finished.

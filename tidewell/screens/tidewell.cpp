@@ -5,6 +5,7 @@
 #include "tidewell/screens/date_entry.hpp"
 #include "tidewell/screens/full_moons.hpp"
 #include "tidewell/screens/menu.hpp"
+#include "tidewell/screens/month_page.hpp"
 #include "tidewell/screens/quit.hpp"
 #include "tidewell/screens/sky_page.hpp"
 #include "tidewell/screens/title.hpp"
@@ -27,6 +28,8 @@ Screen runScreen(Screen screen, TidewellState& state, console::Console& console)
             return printFullMoons(state, console);
         case Screen::skyPage:
             return skyPage(state, console);
+        case Screen::monthPage:
+            return monthPage(state, console);
         case Screen::keyFallback:
             return keyFallback(console);
         case Screen::exitSequence:

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The month page of the true Moon: the chosen month as a calendar grid of weeks, each day with
+// the Moon's lit part at local noon, the principal phases with their local times, the lunar
+// eclipses, and today framed.  N and B turn to the next and the previous month.
+
+#include <optional>
+
+#include "console/console.hpp"
+#include "tidewell/facts/month_facts.hpp"
+#include "tidewell/moon/place.hpp"
+#include "tidewell/screens/screens.hpp"
+#include "tidewell/screens/state.hpp"
+
+namespace tidewell {
+
+// `today`: the day of the month that is today, to be framed; none in another month.
+void drawMonthPage(const MonthFacts& facts, View view, std::optional<int> today,
+                   console::Console& console);
+
+// The grid's first day of the week: Monday.
+inline constexpr Weekday gridFirstWeekday = Weekday::monday;
+
+// The screen: the month of the current date, N and B for the next and the previous month (a
+// beep at the edge of the moon model's years), any other key back to the chart.
+Screen monthPage(TidewellState& state, console::Console& console);
+
+}  // namespace tidewell
