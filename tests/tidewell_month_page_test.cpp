@@ -121,6 +121,23 @@ TEST(MonthPage, MarksThePhasesAtTheirLocalTimesAndFramesToday) {
     EXPECT_TRUE(testkit::cellShowsGlyph(page, 7, 3, '4', console::colour::white, frame));
 }
 
+// The apogee of 7 January 2027 (08:00 UT) and the perigee of 21 January (22:00 UT, 23:00 CET), as
+// a search of an independent ephemeris's distance finds them.
+TEST(MonthPage, MarksThePerigeeAndTheApogeeOnTheirLocalDates) {
+    const ZoneForTest zone("Europe/Berlin");
+    auto run = trueMoonRun("Europe/Berlin", View::north);
+    runFrom(*run, {2027, 1, 15}, "M");
+    const console::Page& page = run->console.activePage();
+    EXPECT_EQ(testkit::readRowTrimmed(page, 4 + 3, 3 + 33 + 3, 3 + 33 + 5), "Apo");
+    EXPECT_EQ(testkit::readRowTrimmed(page, 4 + 9, 3 + 33 + 3, 3 + 33 + 5), "Per");
+    int marked = 0;
+    for (const tidewell::MonthDay& day :
+         tidewell::monthFactsFor(2027, 1, tidewell::gridFirstWeekday).days) {
+        marked += day.apsis.has_value();
+    }
+    EXPECT_EQ(marked, 2);
+}
+
 TEST(MonthPage, TheFullMoonOfAnEclipseSaysSo) {
     const ZoneForTest zone("Australia/Sydney");
     auto run = trueMoonRun("Australia/Sydney", View::south);

@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "astronomy/delta_t.hpp"
+#include "astronomy/julian_day.hpp"
 #include "calendar/day_serial.hpp"
 #include "calendar/gregorian.hpp"
+#include "calendar/unix_time.hpp"
 #include "tidewell/facts/sky_facts.hpp"
 #include "tidewell/moon/local_moon.hpp"
 
@@ -40,6 +43,31 @@ void markPhases(MonthFacts& facts, std::int64_t firstDay) {
     }
 }
 
+// Marks the perigees and apogees whose local dates fall in the month.
+void markApsides(MonthFacts& facts, std::int64_t firstDay) {
+    const std::int64_t lastDay = firstDay + static_cast<std::int64_t>(facts.days.size()) - 1;
+    // From a day and a half before the month: Delta T's minute or so makes no difference there.
+    const double startJdTT =
+        calendar::julianDateOfUnixSeconds(true_moon::localNoon(firstDay) - 86400);
+    for (const astronomy::Apsis apsis : {astronomy::Apsis::perigee, astronomy::Apsis::apogee}) {
+        for (std::optional<astronomy::ApsisEvent> event = astronomy::nextApsis(startJdTT, apsis);
+             event; event = astronomy::nextApsis(event->jdTT + 1, apsis)) {
+            const double deltaT =
+                astronomy::deltaTSeconds(astronomy::decimalYearOfJulianDate(event->jdTT));
+            const std::int64_t day =
+                true_moon::localMinute(
+                    calendar::unixSecondsOfJulianDate(astronomy::utOfTt(event->jdTT, deltaT)))
+                    .daySerial;
+            if (day > lastDay) {
+                break;
+            }
+            if (day >= firstDay) {
+                facts.days[static_cast<std::size_t>(day - firstDay)].apsis = apsis;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 MonthFacts monthFactsFor(int year, int month, Weekday firstWeekday) {
@@ -51,12 +79,12 @@ MonthFacts monthFactsFor(int year, int month, Weekday firstWeekday) {
     for (int day = 1; day <= length; ++day) {
         const int cell = firstColumn + day - 1;
         const DiskFacts disk = diskAt(std::nullopt, true_moon::localNoon(firstDay + day - 1));
-        facts.days.push_back(
-            {day, cell / 7, cell % 7, disk.litFraction, disk.waxing, std::nullopt, std::nullopt});
+        facts.days.push_back({day, cell / 7, cell % 7, disk.litFraction, disk.waxing, {}, {}, {}});
     }
     facts.weeks = facts.days.back().week + 1;
     facts.zone = true_moon::localMinute(true_moon::localNoon(firstDay + length / 2)).zone;
     markPhases(facts, firstDay);
+    markApsides(facts, firstDay);
     return facts;
 }
 
@@ -78,6 +106,10 @@ std::string_view phaseMarkName(astronomy::Phase phase) {
             return "Last";
     }
     return "";
+}
+
+std::string_view apsisMarkName(astronomy::Apsis apsis) {
+    return apsis == astronomy::Apsis::perigee ? "Per" : "Apo";
 }
 
 }  // namespace tidewell

@@ -13,6 +13,7 @@
 
 #include <string>
 #include "astronomy/lunar_eclipse.hpp"
+#include "astronomy/moon_apsides.hpp"
 #include "astronomy/moon_phases.hpp"
 
 namespace tidewell {
@@ -32,6 +33,7 @@ struct MonthDay {
     bool waxing = false;
     std::optional<PhaseMark> phase;
     std::optional<astronomy::EclipseKind> eclipse;  // at that day's full moon
+    std::optional<astronomy::Apsis> apsis;          // the Moon at its least or greatest distance
 };
 
 // The days of the week, 0 for Sunday to 6 for Saturday, as the calendar counts them.
@@ -53,5 +55,7 @@ MonthFacts monthFactsFor(int year, int month, Weekday firstWeekday);
 std::string_view weekdayHeading(Weekday weekday);
 // The short name of a phase on the page: "New", "1st", "Full", "Last".
 std::string_view phaseMarkName(astronomy::Phase phase);
+// The short name of a perigee or an apogee on the page: "Per", "Apo".
+std::string_view apsisMarkName(astronomy::Apsis apsis);
 
 }  // namespace tidewell

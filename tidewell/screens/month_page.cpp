@@ -64,6 +64,10 @@ void drawDay(const MonthDay& day, View view, console::Console& console) {
                 {cell.leftPx() + diskInCell.centreXPx, cell.topPx() + diskInCell.centreYPx,
                  diskInCell.radiusXPx},
                 day.litFraction, brightLimbUpDeg(day, view), {colour::white, colour::darkGrey});
+    if (day.apsis) {
+        console.setColour(colour::lightGreen);
+        printAt(cell.row, cell.col + 4, apsisMarkName(*day.apsis), console);
+    }
     if (day.eclipse) {
         console.setColour(colour::lightRed);
         printAt(cell.row + 1, cell.col + 1, "Eclipse", console);
@@ -103,7 +107,8 @@ void printLegend(const MonthFacts& facts, console::Console& console) {
             "New, 1st, Full, Last: the phases, at their local times" +
                 (facts.zone.empty() ? std::string() : " (" + facts.zone + ")"),
             console);
-    printAt(24, 2, "Eclipse: an eclipse of the Moon at that full moon", console);
+    printAt(24, 2, "Eclipse: of the Moon at that full moon   Per, Apo: the Moon nearest, farthest",
+            console);
     printAt(25, 2, "N = Next month   B = Previous month   Any other key returns", console);
 }
 
