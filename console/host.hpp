@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -43,6 +44,10 @@ class Host {
     virtual bool printLine(std::string_view line) = 0;
     // Why the last failed printLine failed, when the host knows; empty otherwise.
     virtual std::error_code printerFault() const { return {}; }
+    // The file that printed lines are added to where the user would not find them otherwise
+    // (a program started from a desktop menu), as a screen names it; empty where they go to a
+    // device or a file the user chose.
+    virtual std::string printerFile() const { return {}; }
     // Whether the break key was pressed since it was last taken, taking it; every other key
     // stays where it waits.  Never blocks: a run of printed lines asks after each line.
     virtual bool takeBreak() = 0;

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     if (!commandLine.operands.empty() || commandLine.gave("--unicode")) {
         return quillmark::convertOnCommandLine(commandLine);
     }
-    return hosts::runInWindow(info, commandLine.options,
+    hosts::HostOptions options = commandLine.options;
+    options.documentsFileName = "Quillmark numerals.txt";
+    return hosts::runInWindow(info, options,
                               [](console::Console& console) { quillmark::runQuillmark(console); });
 }

@@ -95,6 +95,22 @@ void eraseAt(console::Console& console, int row, int col, int width) {
     console.printLineAt(row, col, std::string(width, ' '));
 }
 
+// Where P's lines went, on the message row, when the printer is a file the user would not find
+// otherwise; false when it is none.
+bool showPrinterFile(console::Console& console) {
+    const std::string file = console.host().printerFile();
+    if (file.empty()) {
+        return false;
+    }
+    const std::string message = "Printed to " + file;
+    console.setColour(colour::brown);
+    console.printLineAt(messageRow, 1,
+                        message.size() <= messageEraseWidth
+                            ? message
+                            : "..." + message.substr(message.size() - messageEraseWidth + 3));
+    return true;
+}
+
 }  // namespace
 
 void drawFixedScreen(console::Console& console) {
@@ -124,8 +140,11 @@ void handleEntry(QuillmarkState& state, console::Console& console) {
             console.end();
         }
         // Any other entry takes the message row; one that is no number leaves the digit message
-        // there.
+        // there, but P tells where its lines went where that needs telling.
         eraseAt(console, messageRow, 1, messageEraseWidth);
+        if (command == "P" && showPrinterFile(console)) {
+            return;
+        }
     }
     const std::variant<DecimalDigits, EntryRefusal> checked = checkedEntry(state.entry);
     if (const EntryRefusal* refusal = std::get_if<EntryRefusal>(&checked)) {

@@ -327,6 +327,17 @@ TEST_P(QuillmarkPrint, PrintsTheLastConversionThenShowsTheDigitMessage) {
 INSTANTIATE_TEST_SUITE_P(Commands, QuillmarkPrint, ::testing::Values("P", "p"),
                          [](const auto& info) { return std::string(info.param); });
 
+// A printer file that the user would not find otherwise is named on the message row in place of
+// the digit message.
+TEST_F(QuillmarkScreen, PrintToAFileTheUserWouldNotFindSaysWhereOnTheMessageRow) {
+    host.printToFile("~/Documents/Quillmark numerals.txt");
+    run("1991\rP\r");
+    EXPECT_EQ(host.printedLines(), (std::vector<std::string>{"", "1991 = MCMXCI"}));
+    EXPECT_EQ(readRowTrimmed(page(), 18), "Printed to ~/Documents/Quillmark numerals.txt");
+    EXPECT_EQ(cellColour(page(), 18, 1), brown);
+    expectPanel("1991", "MCMXCI", "");
+}
+
 TEST_F(QuillmarkScreen, PrintBeforeAnyConversionPrintsTheEqualsSignAlone) {
     run("P\r");
     EXPECT_EQ(host.printedLines(), (std::vector<std::string>{"", " = "}));

@@ -170,6 +170,40 @@ TEST(PrintedList, ThreeLinesThreeChartsAndTheMenuOnPageOne) {
     EXPECT_TRUE(run->allBlack(0));
 }
 
+// Where the printer is a file the user would not find otherwise, the menu after a run names it
+// below the chart, right of the clock, until the next chart; a printer that needs no naming
+// leaves those rows as the chart has them.
+TEST(PrintedList, TheMenuAfterTheRunSaysWhereAPrinterFileIs) {
+    struct Case {
+        std::string file;
+        std::string folderRow;
+        std::string nameRow;
+    };
+    const Case cases[] = {
+        {"~/Documents/Tidewell full moons.txt", "Printed to ~/Documents/",
+         "Tidewell full moons.txt"},
+        {"/srv/a very long folder name/of papers/Tidewell full moons.txt",
+         "Printed to ...der name/of papers/", "Tidewell full moons.txt"},
+        {"", "", ""},
+    };
+    for (const Case& printer : cases) {
+        SCOPED_TRACE(printer.file);
+        auto run = std::make_unique<TidewellRun>();
+        run->host.printToFile(printer.file);
+        run->host.type(dateKeys(march1st1990) + "P2\n");
+        run->runScreens(Screen::startUp);
+        ASSERT_EQ(run->nextScreen, Screen::menu);
+        EXPECT_EQ(run->text(24, 47, 33, 1),
+                  printer.folderRow + std::string(33 - printer.folderRow.size(), ' '));
+        EXPECT_EQ(run->text(25, 47, 33, 1),
+                  printer.nameRow + std::string(33 - printer.nameRow.size(), ' '));
+        // N draws the next chart, without the note.
+        run->host.type("N");
+        run->runScreens(Screen::menu);
+        EXPECT_EQ(run->text(24, 47, 33, 1), std::string(33, ' '));
+    }
+}
+
 // The menu after a run goes on showing every new second on the page being shown.
 TEST(PrintedList, ClockRunsOnTheChartDrawnAfterTheRun) {
     auto run = std::make_unique<TidewellRun>();

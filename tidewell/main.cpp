@@ -25,6 +25,7 @@ void reportFailure(std::string_view what) {
 
 int openWindow(const tidewell::Request& request, hosts::HostOptions options) {
     options.windowTitle = tidewell::windowTitleOf(request);
+    options.documentsFileName = "Tidewell full moons.txt";
     return hosts::runInWindow(info, options, [&request](console::Console& console) {
         tidewell::runTidewell(console, request.date, tidewell::moonModelOf(request),
                               tidewell::skySettingOf(request));

@@ -266,7 +266,10 @@ std::string usageText(const ProgramInfo& info) {
     }
     text += "Printed lines go to standard output unless --printer is given, so\n";
     text +=
-        "'" + command + " | lp' prints on paper and '" + command + " > list.txt' keeps a file.\n\n";
+        "'" + command + " | lp' prints on paper and '" + command + " > list.txt' keeps a file.\n";
+    text +=
+        "Started from the desktop menu, where standard output is not seen, the\n"
+        "window adds them to a file in the documents folder and says which.\n\n";
     text += "Keys:\n" + indented(info.keys, "  ", "  ");
     text += "  F12 saves the screen as " + command +
             "-YYYYMMDD-HHMMSS.png in the current\n  directory.\n";

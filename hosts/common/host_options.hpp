@@ -46,6 +46,10 @@ struct HostOptions {
     int windowScale = 2;  // the window, and pictures of it, are windowScale times 640 x 480
     PixelScaling pixels = PixelScaling::sharp;  // what the window shows; pictures are crisp
     std::string windowTitle;                    // empty for the program's name
+    // The printer where standard output is not found (started from a desktop menu) and no
+    // --printer is given: this file in the user's documents folder, added to; empty for
+    // standard output still.
+    std::string documentsFileName;
 };
 
 // One of the program's own options as the command line gave it.

@@ -42,6 +42,8 @@ class HeadlessHost : public Host {
     void setLocalTime(const LocalTime& time);
     // The printer fails from the (n+1)th line on, with an input/output error.
     void failPrinterAfter(int lines) { printerFailsAfter_ = lines; }
+    // The printer is a file that the screen names, as a window's is in the documents folder.
+    void printToFile(std::string file) { printerFile_ = std::move(file); }
 
     const std::vector<std::string>& printedLines() const { return printed_; }
     // The picture as the presents built it up, each copying only its changed rectangle.
@@ -65,6 +67,7 @@ class HeadlessHost : public Host {
     void beep() override { ++beeps_; }
     bool printLine(std::string_view line) override;
     std::error_code printerFault() const override;
+    std::string printerFile() const override { return printerFile_; }
     // True when the break key is among the keys that the script types before its next pause;
     // takes it and leaves the others.
     bool takeBreak() override;
@@ -88,6 +91,7 @@ class HeadlessHost : public Host {
     std::int64_t nowMs_ = 0;
     std::vector<std::string> printed_;
     int printerFailsAfter_ = -1;
+    std::string printerFile_;
     Page presented_{};
     Palette presentedPalette_{};
     int presentCount_ = 0;

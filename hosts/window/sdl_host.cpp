@@ -508,8 +508,10 @@ void SdlHost::Window::openSound() {
 }
 
 SdlHost::SdlHost(std::string_view title, WindowMode mode, int windowScale, PixelScaling pixels,
-                 LinePrinter& printer)
-    : window_(std::make_unique<Window>(title, mode, windowScale, pixels)), printer_(printer) {}
+                 LinePrinter& printer, std::string printerFile)
+    : window_(std::make_unique<Window>(title, mode, windowScale, pixels)),
+      printer_(printer),
+      printerFile_(std::move(printerFile)) {}
 
 SdlHost::~SdlHost() = default;
 

@@ -25,9 +25,10 @@ class SdlHost : public Host {
   public:
     // Opens the window, windowScale times 640 x 480 (less when the screen is smaller), showing
     // the page's pixels scaled so; throws std::runtime_error, saying what failed, when there is
-    // no display to open it on.  The printer must outlast the host.
+    // no display to open it on.  The printer must outlast the host; printerFile names the
+    // printer's file for the screen, where the user would not find it otherwise.
     SdlHost(std::string_view title, WindowMode mode, int windowScale, PixelScaling pixels,
-            LinePrinter& printer);
+            LinePrinter& printer, std::string printerFile = {});
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -41,6 +42,7 @@ class SdlHost : public Host {
     void beep() override;
     bool printLine(std::string_view line) override;
     std::error_code printerFault() const override;
+    std::string printerFile() const override { return printerFile_; }
     // Takes a break key from the window or a SIGINT from the terminal.
     bool takeBreak() override;
 
@@ -49,6 +51,7 @@ class SdlHost : public Host {
     struct Window;
     std::unique_ptr<Window> window_;
     LinePrinter& printer_;
+    std::string printerFile_;
 };
 
 }  // namespace hosts

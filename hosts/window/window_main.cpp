@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "hosts/window/window_run.hpp"
 
-#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -14,6 +14,7 @@
 #include "hosts/files/line_printer.hpp"
 #include "hosts/files/screenshot.hpp"
 #include "hosts/files/standard_descriptors.hpp"
+#include "hosts/files/user_folders.hpp"
 #include "hosts/program_main.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "hosts/window/sdl_host.hpp"
@@ -56,13 +57,13 @@ int exitCode(const ProgramExit& exit, const ProgramInfo& info, Console& console)
 // Runs the program in its window; the exit code, and 1 for a failure that is no console error
 // (a library's exception), which is reported too.
 int runProgram(const ProgramInfo& info, const HostOptions& options, LinePrinter& printer,
-               const std::function<void(Console&)>& program) {
+               const std::string& printerFile, const std::function<void(Console&)>& program) {
     std::unique_ptr<SdlHost> host;
     try {
         const std::string_view title =
             options.windowTitle.empty() ? info.name : std::string_view(options.windowTitle);
         host = std::make_unique<SdlHost>(title, options.windowMode, options.windowScale,
-                                         options.pixels, printer);
+                                         options.pixels, printer, printerFile);
     } catch (const std::runtime_error& error) {
         std::cerr << commandName(info) << ": cannot open a window: " << error.what() << "\n";
         return 1;
@@ -82,6 +83,25 @@ int runProgram(const ProgramInfo& info, const HostOptions& options, LinePrinter&
     return 0;
 }
 
+// The window's printer where the user would not find standard output: the program's file in
+// the documents folder, and its name for the screen; nullopt where standard output is found, a
+// --printer is given or that file cannot be opened.
+struct DocumentsPrinter {
+    LinePrinter printer;
+    std::string shownName;
+};
+std::optional<DocumentsPrinter> documentsPrinter(const HostOptions& options) {
+    if (options.printerPath || options.documentsFileName.empty() || standardOutputIsFound()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path path = documentsFolder() / options.documentsFileName;
+    WriteResultOf<LinePrinter> printer = LinePrinter::appendingTo(path.string());
+    if (!printer) {
+        return std::nullopt;
+    }
+    return DocumentsPrinter{std::move(printer.value()), homeShortened(path)};
+}
+
 }  // namespace
 
 int runInWindow(const ProgramInfo& info, const HostOptions& options,
@@ -90,7 +110,14 @@ int runInWindow(const ProgramInfo& info, const HostOptions& options,
     if (!printer) {
         return exitAfterFailure(commandName(info), printer.failure());
     }
-    const int code = runProgram(info, options, printer.value(), program);
+    if (std::optional<DocumentsPrinter> documents = documentsPrinter(options)) {
+        // A run that printed nothing leaves no empty file among the user's documents.
+        const int code =
+            runProgram(info, options, documents->printer, documents->shownName, program);
+        documents->printer.removeFileIfUnused();
+        return code;
+    }
+    const int code = runProgram(info, options, printer.value(), {}, program);
     if (code != 0) {
         printer.value().removeFileIfUnused();
     }

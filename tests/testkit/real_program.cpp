@@ -353,11 +353,14 @@ void openWindowsOn(const VirtualDisplay& display) {
 
 ProgramWindow::ProgramWindow(const VirtualDisplay& display, const std::string& xdotoolPath,
                              const std::string& programPath, const std::string& title,
-                             const std::vector<std::string>& options)
+                             const std::vector<std::string>& options,
+                             const std::vector<std::string>& env)
     : display_(display.name()), xdotoolPath_(xdotoolPath) {
     std::vector<std::string> args{programPath};
     args.insert(args.end(), options.begin(), options.end());
-    program_ = std::make_unique<Process>(Process::Command{args, environment()});
+    std::vector<std::string> programEnv = environment();
+    programEnv.insert(programEnv.end(), env.begin(), env.end());
+    program_ = std::make_unique<Process>(Process::Command{args, programEnv});
 
     Process search(Process::Command{
         {xdotoolPath_, "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"},

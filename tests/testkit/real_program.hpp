@@ -100,11 +100,13 @@ void openWindowsOn(const VirtualDisplay& display);
 // A program running in its window on a virtual display, typed into with xdotool.
 class ProgramWindow {
   public:
-    // Starts the program with the options, without sound, and waits until its window, titled
-    // title, is shown and has the keyboard.
+    // Starts the program with the options, without sound and with the NAME=value settings of
+    // env added to its environment, and waits until its window, titled title, is shown and has
+    // the keyboard.
     ProgramWindow(const VirtualDisplay& display, const std::string& xdotoolPath,
                   const std::string& programPath, const std::string& title,
-                  const std::vector<std::string>& options);
+                  const std::vector<std::string>& options,
+                  const std::vector<std::string>& env = {});
 
     // Whether the window came up and took the keyboard.
     bool isReady() const { return !window_.empty(); }

@@ -141,12 +141,14 @@ Screen printFullMoons(TidewellState& state, console::Console& console) {
     if (!stop) {
         // What lies inside the model's years is printed; the rest of the run is not.
         console.printerLine(modelEndLine(state.moon));
+        state.printedSinceMenu = true;
         state.fullMoonsLeft = 0;
         return Screen::chart;
     }
     countDownFullMoons(state);
     moveDays(state, stop->daysAhead);
     console.printerLine(fullMoonListLine(state, *stop));
+    state.printedSinceMenu = true;
     return Screen::chart;
 }
 

@@ -52,6 +52,28 @@ void drawMenuPanel(console::Console& console, SkyKey skyKey) {
     console.line(15, 264, 215, 264, colour::lightCyan);
 }
 
+// Where P's lines went, when the printer is a file the user would not find otherwise: below
+// the chart, right of the clock, the folder on one row and the file's name on the next.
+void drawPrinterFile(console::Console& console) {
+    const std::string file = console.host().printerFile();
+    if (file.empty()) {
+        return;
+    }
+    constexpr int col = 47;
+    constexpr std::size_t width = 80 - col;
+    constexpr std::string_view start = "Printed to ";
+    const std::size_t nameStart = file.rfind('/') + 1;
+    std::string folder = file.substr(0, nameStart);
+    if (start.size() + folder.size() > width) {
+        folder = "..." + folder.substr(folder.size() - (width - start.size() - 3));
+    }
+    console.setColour(colour::lightCyan);
+    console.locate(24, col);
+    console.print(std::string(start) + folder);
+    console.locate(25, col);
+    console.print(file.substr(nameStart, width));
+}
+
 // Only an ordinary key is upper-cased: the scan code of an extended key (code 0 first) stays as
 // it is, so Ctrl+Left's "s" is not taken for an "S".
 std::string upperCasedKey(const std::string& key) {
@@ -105,6 +127,10 @@ Screen dispatch(const std::string& key, TidewellState& state, console::Console& 
 
 Screen menuPanel(TidewellState& state, console::Console& console) {
     drawMenuPanel(console, &state.moon.get() == &trueMoon() ? SkyKey::shown : SkyKey::hidden);
+    if (state.printedSinceMenu) {
+        drawPrinterFile(console);
+        state.printedSinceMenu = false;
+    }
     // The loop sleeps between passes until a key comes or the clock reaches its next second,
     // and draws the clock only when it reads differently.  The wait is measured before the time
     // is read: a second that turns between the two readings then wakes the loop early, not late.

@@ -46,6 +46,8 @@ struct TidewellState {
 
     // List lines of P still to print; a printing run goes on while above 0.
     std::int16_t fullMoonsLeft = 0;
+    // P printed lines since the menu was last drawn, which then says where they went.
+    bool printedSinceMenu = false;
 
     // Captured once at start-up, placed on the orbit by exclusive-or.
     MoonIcon moonIcon{};
