@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <variant>
 
 #include "console/strings.hpp"
@@ -17,10 +18,20 @@ namespace quillmark {
 
 namespace {
 
+// Quillmark runs in its window, or converts the numbers and numerals of its command line.
+constexpr hosts::Runs windowRun = 1;
+constexpr hosts::Runs numbersRun = 2;
+
+constexpr std::pair<hosts::Runs, std::string_view> runNames[] = {{windowRun, "the window"},
+                                                                 {numbersRun, "numbers"}};
+
+constexpr std::string_view unicodeOption = "--unicode";
+
 constexpr hosts::ProgramOption options[] = {
-    {"--unicode", "", "",
+    {unicodeOption, "", "",
      "write each numeral on one line, a combining overline (U+0305)\n"
-     "after each barred letter, in place of the bars above it"},
+     "after each barred letter, in place of the bars above it",
+     numbersRun},
 };
 
 constexpr hosts::ProgramInfo info{
@@ -44,7 +55,18 @@ constexpr hosts::ProgramInfo info{
     "echo IC | quillmark -         'IC': I stands only before V or X (a refused\n"
     "                              entry is quoted, at most 40 characters, with\n"
     "                              its control characters escaped)",
-    true};
+    true,
+    {.fullscreen = windowRun, .scale = windowRun, .pixels = windowRun}};
+
+// The name of the first run among `runs`, as the refusals name it.
+std::string_view runName(hosts::Runs runs) {
+    for (const auto& [run, name] : runNames) {
+        if ((runs & run) != 0) {
+            return name;
+        }
+    }
+    return {};
+}
 
 constexpr std::string_view equals = " = ";
 
@@ -252,20 +274,23 @@ const hosts::ProgramInfo& programInfo() {
     return info;
 }
 
-std::optional<std::string> numbersCommandLineRefusal(const hosts::CommandLine& commandLine) {
-    for (const std::string_view windowOption : {"--fullscreen", "--scale", "--pixels"}) {
-        if (commandLine.gave(windowOption)) {
-            return std::string(windowOption) + " goes with the window, not with numbers";
-        }
+std::optional<std::string> optionsRefusal(const hosts::CommandLine& commandLine) {
+    const hosts::Runs run = commandLine.operands.empty() ? windowRun : numbersRun;
+    const std::optional<hosts::OptionBeside> beside =
+        hosts::firstOptionBeside(commandLine, info, run);
+    if (!beside) {
+        return std::nullopt;
     }
-    if (commandLine.operands.empty() && commandLine.gave("--unicode")) {
-        return std::string("--unicode goes with numbers, not with the window");
-    }
-    return std::nullopt;
+    return std::string(beside->name) + " goes with " + std::string(runName(beside->goesWith)) +
+           ", not with " + std::string(runName(run));
+}
+
+bool convertsNumbers(const hosts::CommandLine& commandLine) {
+    return !commandLine.operands.empty();
 }
 
 NumeralStyle numeralStyle(const hosts::CommandLine& commandLine) {
-    return commandLine.gave("--unicode") ? NumeralStyle::unicode : NumeralStyle::printed;
+    return commandLine.gave(unicodeOption) ? NumeralStyle::unicode : NumeralStyle::printed;
 }
 
 std::optional<std::string> convertEntry(const Entry& entry, NumeralStyle style,

@@ -13,9 +13,11 @@ namespace quillmark {
 // numbers and numerals as operands.
 const hosts::ProgramInfo& programInfo();
 
-// Why a command line that gives numbers is refused: the window's own options make no sense
-// without a window.  nullopt when it is taken.
-std::optional<std::string> numbersCommandLineRefusal(const hosts::CommandLine& commandLine);
+// Why a command line is refused for an option that does not go with its run: the window's own
+// options make no sense beside numbers, nor --unicode without them.  nullopt when it is taken.
+std::optional<std::string> optionsRefusal(const hosts::CommandLine& commandLine);
+// Whether the command line converts numbers and numerals, rather than opening the window.
+bool convertsNumbers(const hosts::CommandLine& commandLine);
 
 // How each conversion of digits is written: as P prints it, the bars on a line of their own
 // above the letters, or on one line with a combining overline after each barred letter.

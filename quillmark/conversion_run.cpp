@@ -112,9 +112,6 @@ class ConversionRun {
 
 int convertOnCommandLine(const hosts::CommandLine& commandLine) {
     const hosts::ProgramInfo& info = programInfo();
-    if (const std::optional<std::string> refusal = numbersCommandLineRefusal(commandLine)) {
-        return hosts::refuseCommandLine(info, *refusal);
-    }
     hosts::WriteResultOf<hosts::LinePrinter> printer = hosts::openPrinter(commandLine.options);
     if (!printer) {
         return hosts::exitAfterFailure(hosts::commandName(info), printer.failure());

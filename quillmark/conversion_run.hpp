@@ -9,7 +9,8 @@ namespace quillmark {
 // comes, and prints the conversions without a window.  Returns the exit code: 0 when every
 // entry was converted, 1 when one was refused or the printer failed ("Device fault" and its
 // cause), the stop's after a stop signal (exitCodeAfterStop), 141 when the reader of a pipe
-// went away, 2 for a refused command line.
+// went away, 2 when the printer file cannot be opened.  The command line is one that
+// optionsRefusal takes.
 int convertOnCommandLine(const hosts::CommandLine& commandLine);
 
 }  // namespace quillmark

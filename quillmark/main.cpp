@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <optional>
+#include <string>
 
 #include "hosts/common/command_answers.hpp"
 #include "hosts/files/standard_descriptors.hpp"
@@ -18,7 +19,10 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answered = hosts::answerCommandLine(commandLine, info)) {
         return *answered;
     }
-    if (!commandLine.operands.empty() || commandLine.gave("--unicode")) {
+    if (const std::optional<std::string> refusal = quillmark::optionsRefusal(commandLine)) {
+        return hosts::refuseCommandLine(info, *refusal);
+    }
+    if (quillmark::convertsNumbers(commandLine)) {
         return quillmark::convertOnCommandLine(commandLine);
     }
     hosts::HostOptions options = commandLine.options;

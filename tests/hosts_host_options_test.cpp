@@ -210,6 +210,69 @@ TEST(HostOptions, OperandsOnlyWhereTheProgramTakesThem) {
               Action::refuse);
 }
 
+// A short name of a host option is an option also where the program takes operands: "-h" asks
+// for the help, and "-" and "-5" stay operands.
+TEST(HostOptions, TheShortHelpIsAnOptionBesideOperands) {
+    const std::vector<std::string_view> help{"1994", "-h", "-"};
+    EXPECT_EQ(hosts::parseCommandLine(help, operandsInfo).action, Action::showHelp);
+    const std::vector<std::string_view> afterTwoDashes{"--", "-h"};
+    const CommandLine operands = hosts::parseCommandLine(afterTwoDashes, operandsInfo);
+    ASSERT_EQ(operands.action, Action::run);
+    EXPECT_EQ(operands.operands, std::vector<std::string>{"-h"});
+}
+
+// Each option, the program's own or the host's, goes with the runs the program gives it; the
+// first one given that does not go with the run at hand is named, with the runs it goes with.
+TEST(HostOptions, TheFirstOptionBesideTheRunIsNamedWithItsRuns) {
+    constexpr hosts::Runs window = 1;
+    constexpr hosts::Runs list = 2;
+    static constexpr hosts::ProgramOption runOptions[] = {
+        {"--count", "N", "a count", "how many", list},
+        {"--quiet", "", "", "print nothing"},
+    };
+    static constexpr hosts::ProgramInfo runsInfo{
+        "Tidewell", "1.0.0",    "Shows the Moon.",
+        "Q  quit",  runOptions, {},
+        {},         false,      {.printer = list, .fullscreen = window}};
+    const struct {
+        std::vector<std::string_view> args;
+        hosts::Runs run;
+        std::optional<std::string_view> beside;
+        hosts::Runs goesWith;
+    } cases[] = {
+        {{"--quiet", "--count", "3", "--printer", "p.txt"}, list, std::nullopt, 0},
+        {{"--quiet", "--fullscreen", "--count", "3"}, list, "--fullscreen", window},
+        {{"--quiet", "--scale", "3", "--count", "3"}, window, "--count", list},
+        {{"--printer", "p.txt", "--fullscreen"}, window, "--printer", list},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.args[1]));
+        const CommandLine commandLine = hosts::parseCommandLine(c.args, runsInfo);
+        ASSERT_EQ(commandLine.action, Action::run) << commandLine.error;
+        const std::optional<hosts::OptionBeside> beside =
+            hosts::firstOptionBeside(commandLine, runsInfo, c.run);
+        ASSERT_EQ(beside.has_value(), c.beside.has_value());
+        if (beside) {
+            EXPECT_EQ(beside->name, *c.beside);
+            EXPECT_EQ(beside->goesWith, c.goesWith);
+        }
+    }
+}
+
+// A value missing at the end of the arguments is refused with what the option needs, and the
+// options before it are kept, for the program to say more of what the value should be.
+TEST(HostOptions, AValueMissingAtTheEndKeepsTheOptionsBeforeIt) {
+    const std::vector<std::string_view> args{"--quiet", "--scale", "3", "--date"};
+    const CommandLine commandLine = hosts::parseCommandLine(args, optionsInfo);
+    EXPECT_EQ(commandLine.action, Action::refuse);
+    EXPECT_EQ(commandLine.error, "--date needs a date, as YYYY-MM-DD");
+    EXPECT_EQ(commandLine.valueMissing, "--date");
+    EXPECT_EQ(commandLine.optionsGiven, (std::vector<std::string>{"--quiet", "--scale", "--date"}));
+    EXPECT_EQ(hosts::parseCommandLine(std::vector<std::string_view>{"--colour"}, optionsInfo)
+                  .valueMissing,
+              "");
+}
+
 TEST(HostOptions, UsageListsTheProgramsWaysOptionsAndExamples) {
     const std::string usage = hosts::usageText(optionsInfo);
     for (std::string_view part : {

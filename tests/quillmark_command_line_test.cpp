@@ -112,9 +112,9 @@ TEST(QuillmarkCommandLine, WindowOptionsGoWithTheWindowOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
-        EXPECT_EQ(quillmark::numbersCommandLineRefusal(
-                      hosts::parseCommandLine(c.args, quillmark::programInfo())),
-                  c.refusal);
+        EXPECT_EQ(
+            quillmark::optionsRefusal(hosts::parseCommandLine(c.args, quillmark::programInfo())),
+            c.refusal);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <utility>
-#include <variant>
 
 #include "console/strings.hpp"
 
@@ -33,19 +32,79 @@ const ProgramOption* findOption(std::span<const ProgramOption> options, std::str
     return found == options.end() ? nullptr : &*found;
 }
 
-// The host options as --help lists them, after the program's own.
-constexpr ProgramOption hostOptions[] = {
-    {"--printer", "FILE", "a file name", "print to FILE, appending, instead of to standard output"},
-    {"--fullscreen", "", "", "start full screen (Alt+Enter switches at any time)"},
-    {"--scale", "N", "a whole number from 1 to 8",
-     "the window, and the pictures saved of it, N times\n640 x 480, N from 1 to 8 (default 2)"},
-    {"--pixels", "MODE", "sharp or crisp",
-     "how the window scales the page: sharp (the\ndefault) gives every pixel one size, blending\n"
-     "where two meet; crisp gives each screen pixel\nthe page pixel under its centre; saved "
-     "pictures\nare always crisp"},
-    {"--help", "", "", "show this help and end"},
-    {"--version", "", "", "show the version and end"},
+std::optional<std::string> takePrinter(HostOptions& options, const GivenOption& given) {
+    if (given.value.empty()) {
+        return given.name + " needs a file name";
+    }
+    options.printerPath = given.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> takeFullscreen(HostOptions& options, const GivenOption&) {
+    options.windowMode = WindowMode::fullscreen;
+    return std::nullopt;
+}
+
+std::optional<std::string> takeScale(HostOptions& options, const GivenOption& given) {
+    const std::optional<int> scale = parseScale(given.value);
+    if (!scale) {
+        return given.name + " " + quoted(given.value) + ": the scale is a whole number from 1 to 8";
+    }
+    options.windowScale = *scale;
+    return std::nullopt;
+}
+
+std::optional<std::string> takePixels(HostOptions& options, const GivenOption& given) {
+    if (given.value != "sharp" && given.value != "crisp") {
+        return given.name + " " + quoted(given.value) + ": the pixels are sharp or crisp";
+    }
+    options.pixels = given.value == "sharp" ? PixelScaling::sharp : PixelScaling::crisp;
+    return std::nullopt;
+}
+
+// A host option: as --help lists it, the runs of the program it goes with, and what it does:
+// its value taken into the host options, or the answer it asks for in place of a run.
+struct HostOptionRow {
+    ProgramOption option;
+    Runs HostOptionRuns::*runs = nullptr;  // none: every run
+    std::optional<std::string> (*take)(HostOptions&, const GivenOption&) = nullptr;
+    CommandLine::Action answer = CommandLine::Action::run;
+    std::string_view shortName{};
 };
+
+// The host options, as --help lists them after the program's own.
+constexpr HostOptionRow hostOptions[] = {
+    {{"--printer", "FILE", "a file name",
+      "print to FILE, appending, instead of to standard output"},
+     &HostOptionRuns::printer,
+     takePrinter},
+    {{"--fullscreen", "", "", "start full screen (Alt+Enter switches at any time)"},
+     &HostOptionRuns::fullscreen,
+     takeFullscreen},
+    {{"--scale", "N", "a whole number from 1 to 8",
+      "the window, and the pictures saved of it, N times\n640 x 480, N from 1 to 8 (default 2)"},
+     &HostOptionRuns::scale,
+     takeScale},
+    {{"--pixels", "MODE", "sharp or crisp",
+      "how the window scales the page: sharp (the\ndefault) gives every pixel one size, blending\n"
+      "where two meet; crisp gives each screen pixel\nthe page pixel under its centre; saved "
+      "pictures\nare always crisp"},
+     &HostOptionRuns::pixels,
+     takePixels},
+    {.option = {"--help", "", "", "show this help and end"},
+     .answer = CommandLine::Action::showHelp,
+     .shortName = "-h"},
+    {.option = {"--version", "", "", "show the version and end"},
+     .answer = CommandLine::Action::showVersion},
+};
+
+const HostOptionRow* hostOptionNamed(std::string_view name) {
+    const auto found = std::find_if(
+        std::begin(hostOptions), std::end(hostOptions), [name](const HostOptionRow& row) {
+            return row.option.name == name || (!row.shortName.empty() && row.shortName == name);
+        });
+    return found == std::end(hostOptions) ? nullptr : &*found;
+}
 
 std::string optionLabel(const ProgramOption& option) {
     std::string label(option.name);
@@ -71,7 +130,9 @@ std::string indented(std::string_view text, std::string_view firstIndent, std::s
 // The options in two columns: name and value, then what the option does.
 std::string optionTable(std::span<const ProgramOption> programOptions) {
     std::vector<ProgramOption> options(programOptions.begin(), programOptions.end());
-    options.insert(options.end(), std::begin(hostOptions), std::end(hostOptions));
+    for (const HostOptionRow& row : hostOptions) {
+        options.push_back(row.option);
+    }
     std::size_t width = 0;
     for (const ProgramOption& option : options) {
         width = std::max(width, optionLabel(option).size());
@@ -145,72 +206,77 @@ NamedArgument namedArgument(std::string_view arg) {
 
 // The option of the program or of the host that an argument names; none for another.
 const ProgramOption* namedOption(const ProgramInfo& info, std::string_view name) {
-    if (name == "-h") {
-        name = "--help";
+    if (const ProgramOption* own = findOption(info.options, name)) {
+        return own;
     }
-    const ProgramOption* own = findOption(info.options, name);
-    return own != nullptr ? own : findOption(hostOptions, name);
+    const HostOptionRow* host = hostOptionNamed(name);
+    return host != nullptr ? &host->option : nullptr;
 }
 
-// Takes a host option into the command line; a refusal when its value is no fit.
-std::optional<std::string> takeHostOption(CommandLine& commandLine, const GivenOption& given) {
-    if (given.name == "--fullscreen") {
-        commandLine.options.windowMode = WindowMode::fullscreen;
-    } else if (given.name == "--printer") {
-        if (given.value.empty()) {
-            return std::string("--printer needs a file name");
-        }
-        commandLine.options.printerPath = given.value;
-    } else if (given.name == "--scale") {
-        const std::optional<int> scale = parseScale(given.value);
-        if (!scale) {
-            return "--scale " + quoted(given.value) + ": the scale is a whole number from 1 to 8";
-        }
-        commandLine.options.windowScale = *scale;
-    } else if (given.name == "--pixels") {
-        if (given.value != "sharp" && given.value != "crisp") {
-            return "--pixels " + quoted(given.value) + ": the pixels are sharp or crisp";
-        }
-        commandLine.options.pixels =
-            given.value == "sharp" ? PixelScaling::sharp : PixelScaling::crisp;
-    }
-    return std::nullopt;
-}
-
-bool isHostOption(std::string_view name) {
-    return findOption(hostOptions, name) != nullptr;
+// Whether an argument names an option where the program takes operands: one that starts with
+// "--", or a short name such as "-h".
+bool isOptionArgument(std::string_view arg) {
+    return arg.starts_with("--") || hostOptionNamed(arg) != nullptr;
 }
 
 }  // namespace
 
 namespace {
 
+// An option as an argument gives it, or why it is refused; a refusal for want of the value
+// names the option, which a program may then say more of.
+struct TakenOption {
+    GivenOption given;
+    std::string refusal;
+    bool valueMissing = false;
+};
+
+TakenOption refusedOption(std::string refusal) {
+    return {{}, std::move(refusal)};
+}
+
 // The option that the argument at `next` gives, with its value after '=' or in the argument
 // after it, which `next` then moves past; or why it is refused.
-std::variant<GivenOption, std::string> givenOption(const ProgramInfo& info,
-                                                   const CommandLine& commandLine,
-                                                   std::span<const std::string_view> args,
-                                                   std::size_t& next) {
+TakenOption givenOption(const ProgramInfo& info, const CommandLine& commandLine,
+                        std::span<const std::string_view> args, std::size_t& next) {
     const NamedArgument named = namedArgument(args[next]);
     const ProgramOption* option = namedOption(info, named.name);
     if (option == nullptr) {
-        return "unknown option " + quoted(named.name) + " (--help lists the options)";
+        return refusedOption("unknown option " + quoted(named.name) +
+                             " (--help lists the options)");
     }
     GivenOption given{std::string(option->name), {}};
     if (option->valueName.empty()) {
         if (named.value) {
-            return given.name + " takes no value";
+            return refusedOption(given.name + " takes no value");
         }
     } else if (commandLine.gave(option->name)) {
-        return given.name + " is given twice";
+        return refusedOption(given.name + " is given twice");
     } else if (named.value) {
         given.value = std::string(*named.value);
     } else if (next + 1 < args.size()) {
         given.value = std::string(args[++next]);
     } else {
-        return given.name + " needs " + std::string(option->needs);
+        std::string refusal = given.name + " needs " + std::string(option->needs);
+        return {std::move(given), std::move(refusal), true};
     }
-    return given;
+    return {std::move(given), {}};
+}
+
+// Takes an option that was given into the command line: a host option's value into the host
+// options, a program's option as it is; the refusal when the host option's value is no fit.
+std::optional<std::string> takeOption(CommandLine& commandLine, GivenOption given) {
+    if (const HostOptionRow* host = hostOptionNamed(given.name)) {
+        if (host->answer != CommandLine::Action::run) {
+            commandLine.action = host->answer;
+        } else if (std::optional<std::string> refusal = host->take(commandLine.options, given)) {
+            return refusal;
+        }
+    } else {
+        commandLine.programOptions.push_back(given);
+    }
+    commandLine.optionsGiven.push_back(std::move(given.name));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -218,36 +284,53 @@ std::variant<GivenOption, std::string> givenOption(const ProgramInfo& info,
 CommandLine parseCommandLine(std::span<const std::string_view> args, const ProgramInfo& info) {
     CommandLine commandLine;
     bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size() && commandLine.action == CommandLine::Action::run;
+         ++i) {
         const std::string_view arg = args[i];
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
-        } else if (optionsEnded || (info.takesOperands && !arg.starts_with("--"))) {
+        } else if (optionsEnded || (info.takesOperands && !isOptionArgument(arg))) {
             if (!info.takesOperands) {
                 return refusedCommandLine("unexpected argument " + quoted(arg) +
                                           " (--help lists the options)");
             }
             commandLine.operands.emplace_back(arg);
         } else {
-            std::variant<GivenOption, std::string> taken = givenOption(info, commandLine, args, i);
-            if (std::string* refusal = std::get_if<std::string>(&taken)) {
-                return refusedCommandLine(std::move(*refusal));
-            }
-            GivenOption& given = std::get<GivenOption>(taken);
-            if (given.name == "--help" || given.name == "--version") {
-                commandLine.action = given.name == "--help" ? CommandLine::Action::showHelp
-                                                            : CommandLine::Action::showVersion;
+            TakenOption taken = givenOption(info, commandLine, args, i);
+            if (taken.valueMissing) {
+                // The options before it stay, for the program to say what the value should be.
+                commandLine.action = CommandLine::Action::refuse;
+                commandLine.error = std::move(taken.refusal);
+                commandLine.valueMissing = taken.given.name;
+                commandLine.optionsGiven.push_back(std::move(taken.given.name));
                 return commandLine;
             }
-            if (!isHostOption(given.name)) {
-                commandLine.programOptions.push_back(given);
-            } else if (std::optional<std::string> refusal = takeHostOption(commandLine, given)) {
+            if (!taken.refusal.empty()) {
+                return refusedCommandLine(std::move(taken.refusal));
+            }
+            if (std::optional<std::string> refusal =
+                    takeOption(commandLine, std::move(taken.given))) {
                 return refusedCommandLine(std::move(*refusal));
             }
-            commandLine.optionsGiven.push_back(std::move(given.name));
         }
     }
     return commandLine;
+}
+
+std::optional<OptionBeside> firstOptionBeside(const CommandLine& commandLine,
+                                              const ProgramInfo& info, Runs run) {
+    for (const std::string& name : commandLine.optionsGiven) {
+        OptionBeside option{name};
+        if (const ProgramOption* own = findOption(info.options, name)) {
+            option = {own->name, own->goesWith};
+        } else if (const HostOptionRow* host = hostOptionNamed(name); host && host->runs) {
+            option = {host->option.name, info.hostRuns.*(host->runs)};
+        }
+        if ((option.goesWith & run) == 0) {
+            return option;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string commandName(const ProgramInfo& info) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,12 +12,26 @@
 
 namespace hosts {
 
+// The kinds of run a program's options go with, one bit for each: each program names its own
+// (the window, a picture, a list, ...).  A program that names none runs with every option.
+using Runs = std::uint32_t;
+inline constexpr Runs everyRun = ~Runs{0};
+
 // One of a program's own command-line options, beside the host options.
 struct ProgramOption {
     std::string_view name;       // e.g. "--date"
     std::string_view valueName;  // e.g. "YYYY-MM-DD"; empty for an option without a value
     std::string_view needs;      // what its value must be, e.g. "a date, as YYYY-MM-DD"
     std::string_view help;       // for --help; each '\n' goes on under the first line
+    Runs goesWith = everyRun;    // the runs it is taken in; refused in the others
+};
+
+// The runs each host option goes with, as a program has them.
+struct HostOptionRuns {
+    Runs printer = everyRun;
+    Runs fullscreen = everyRun;
+    Runs scale = everyRun;
+    Runs pixels = everyRun;
 };
 
 // What a program tells about itself on its command line.
@@ -32,6 +47,7 @@ struct ProgramInfo {
     std::string_view examples{};  // command lines for --help, one a line
     // Whether arguments that are no option are taken (as operands), rather than refused.
     bool takesOperands = false;
+    HostOptionRuns hostRuns{};
 };
 
 enum class WindowMode { windowed, fullscreen };
@@ -64,6 +80,7 @@ struct CommandLine {
     Action action = Action::run;
     HostOptions options;
     std::string error;                        // why the command line was refused
+    std::string valueMissing;                 // the option refused for want of its value
     std::vector<GivenOption> programOptions;  // in the order given
     std::vector<std::string> operands;        // in the order given
     std::vector<std::string> optionsGiven;    // the name of every option given, host or own
@@ -76,6 +93,17 @@ struct CommandLine {
 CommandLine parseCommandLine(std::span<const std::string_view> args, const ProgramInfo& info = {});
 // A command line refused for the reason given.
 CommandLine refusedCommandLine(std::string error);
+
+// An option given on a command line that does not go with the run at hand: its name and the
+// runs it goes with.
+struct OptionBeside {
+    std::string_view name;
+    Runs goesWith = everyRun;
+};
+// The first option given, the host's or the program's own, that does not go with `run`; none
+// when every one does.
+std::optional<OptionBeside> firstOptionBeside(const CommandLine& commandLine,
+                                              const ProgramInfo& info, Runs run);
 
 // The name the program is started by: its name in lower case ("tidewell").
 std::string commandName(const ProgramInfo& info);

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tidewell/shell/command_line.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "astronomy/delta_t.hpp"
 #include "console/number_text.hpp"
@@ -20,96 +24,14 @@ namespace tidewell {
 
 namespace {
 
-constexpr hosts::ProgramOption options[] = {
-    {"--date", "YYYY-MM-DD", "a date, as YYYY-MM-DD",
-     "open on the chart of that date, as if typed at the prompts;\n"
-     "years from -32768 to 9999, a leading minus for the years\n"
-     "before year 0"},
-    {"--png", "FILE", "a file name",
-     "write the chart of --date, with its menu and clock, to FILE\n"
-     "as a PNG picture of 640N x 480N pixels (N from --scale)\n"
-     "and end; no window"},
-    {"--time", "HH:MM:SS", "a time, as HH:MM:SS",
-     "the time on the clock of the --png picture (default: now)"},
-    {"--full-moons", "N", "a whole number from 1 to 1000000",
-     "print the next N full moons from the chart of --date\n"
-     "(default: today) as P prints them, N from 1 to 1000000,\n"
-     "and end; no window"},
-    {"--true-moon", "", "",
-     "the real Moon's new and full moons in place of the mean\n"
-     "month: the chart, F, P, --png, --facts and --full-moons\n"
-     "follow them, and each listed full moon has its local\n"
-     "time; years from -1999 to 3000, the times before about\n"
-     "1600 and after about 2100 uncertain by minutes, far out\n"
-     "by hours"},
-    {"--facts", "", "",
-     "print what the chart of --date (default: today) says, in\n"
-     "its own words, and end; no window"},
-    {"--format", "FORMAT", "text, csv, ics or json",
-     "with --full-moons: text (the lines P prints, the\n"
-     "default), ics (an iCalendar file, an event for each) or\n"
-     "json (an array of dates); with --facts: text (the\n"
-     "default) or json; with --moon-times: text, csv, json or\n"
-     "ics"},
-    {"--place", "LAT,LON", "a place, as LAT,LON",
-     "with --true-moon, where the sky is seen from, degrees\n"
-     "north and east: -33.87,151.21 or 33.87S,151.21E (default:\n"
-     "the principal place of the time zone)"},
-    {"--view", "VIEW", "north or south",
-     "with --true-moon, the Moon and the seasons as the\n"
-     "northern or southern hemisphere sees them (default: the\n"
-     "place's)"},
-    {"--sky", "", "",
-     "with --true-moon and --png, write the sky page of --date\n"
-     "in place of the chart"},
-    {"--moon-times", "N", "a whole number from 1 to 1000000",
-     "with --true-moon, print N days from --date (default:\n"
-     "today) of moonrise, transit, moonset, sunrise, sunset and\n"
-     "the lit part, a day a line, and end; no window"},
-};
+using Mode = Request::Mode;
 
-constexpr hosts::ProgramInfo info{
-    "Tidewell",
-    "1.0.0",
-    "Shows the Moon's age, phase and orbit position, the zodiac sign\n"
-    "and the season for any date.",
-    "At the date prompts: type the year, month and day, each followed by Enter;\n"
-    "Enter alone at the year prompt takes today's date; Q quits at any prompt.\n"
-    "On the chart:\n"
-    "  N  next day            B  previous day\n"
-    "  F  next full moon      P  print a list of coming full moons\n"
-    "  I  information pages   Q  quit\n"
-    "  S  with --true-moon: the sky page of the date at the place\n"
-    "     (any key returns)\n"
-    "  any other key goes back to the title page for a new date.",
-    options,
-    "[--true-moon] [--date YYYY-MM-DD] [--printer FILE]\n"
-    "  [--fullscreen] [--scale N] [--pixels sharp|crisp]\n"
-    "[--true-moon] --date YYYY-MM-DD --png FILE [--scale N]\n"
-    "  [--time HH:MM:SS]\n"
-    "[--true-moon] --full-moons N [--date YYYY-MM-DD]\n"
-    "  [--format text|ics|json] [--printer FILE]\n"
-    "[--true-moon] --facts [--date YYYY-MM-DD] [--format text|json]\n"
-    "--true-moon [--place LAT,LON] [--view north|south] ...\n"
-    "--true-moon --moon-times N [--date YYYY-MM-DD]\n"
-    "  [--place LAT,LON] [--format text|csv|json|ics]\n"
-    "--true-moon --sky --date YYYY-MM-DD --png FILE [--place LAT,LON]\n"
-    "  [--time HH:MM:SS]",
-    "tidewell --date 1992-12-09                 the chart of 9 December 1992\n"
-    "tidewell --full-moons 12                   the next twelve full moons\n"
-    "tidewell --full-moons 3 --date -44-03-15   three from 15 March of year -44\n"
-    "tidewell --true-moon --full-moons 12       twelve real ones, local time\n"
-    "tidewell --full-moons 13 --format ics > moons.ics\n"
-    "                                           a year of them for a calendar\n"
-    "tidewell --full-moons 3 --format json      three as a JSON array\n"
-    "tidewell --facts --date 1992-12-09         what that chart says\n"
-    "tidewell --date 1992-12-09 --png chart.png --time 12:00:00\n"
-    "                                           that chart as a picture\n"
-    "tidewell --true-moon --facts --place 33.87S,151.21E\n"
-    "                                           today's sky over Sydney\n"
-    "tidewell --true-moon --moon-times 7        a week of moon times\n"
-    "SIGINT stops a list after a whole line with *Break* and exit code 1,\n"
-    "SIGTERM with exit code 143."};
+// The names of the options that the messages of others name.
+constexpr std::string_view dateOption = "--date";
+constexpr std::string_view trueMoonOption = "--true-moon";
+
+// The option that starts a mode other than the window's, as the table names it.
+std::string modeOption(Mode mode);
 
 // Digits only, none too many for a long long.
 std::optional<long long> wholeNumber(std::string_view text) {
@@ -120,36 +42,6 @@ std::optional<long long> wholeNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-// The format a --format value names among those of a mode; nullopt for none of them.
-template <typename Format, std::size_t count>
-std::optional<Format> formatNamed(std::string_view name,
-                                  const std::pair<std::string_view, Format> (&formats)[count]) {
-    for (const auto& [formatName, format] : formats) {
-        if (name == formatName) {
-            return format;
-        }
-    }
-    return std::nullopt;
-}
-
-constexpr std::pair<std::string_view, MoonTimesFormat> moonTimesFormats[] = {
-    {"text", MoonTimesFormat::text},
-    {"csv", MoonTimesFormat::csv},
-    {"ics", MoonTimesFormat::ics},
-    {"json", MoonTimesFormat::json}};
-constexpr std::pair<std::string_view, ListFormat> listFormats[] = {
-    {"text", ListFormat::text}, {"ics", ListFormat::ics}, {"json", ListFormat::json}};
-
-// The count of a counting option, 1 to `largest`, or why its value is refused.
-std::variant<int, std::string> countFrom(const hosts::GivenOption& option, int largest) {
-    const std::optional<long long> count = wholeNumber(option.value);
-    if (!count || *count < 1 || *count > largest) {
-        return option.name + " " + console::quoted(option.value) +
-               ": the count is a whole number from 1 to " + std::to_string(largest);
-    }
-    return static_cast<int>(*count);
 }
 
 // The next field of text up to a separator (or the end), taken off the front.
@@ -211,152 +103,447 @@ std::optional<ClockTime> clockTime(std::string_view text) {
     return time;
 }
 
-// The options of the request as given, or why one of them is refused.
-std::variant<Request, std::string> requestFrom(const hosts::CommandLine& commandLine) {
-    Request request;
-    request.moon = commandLine.gave("--true-moon") ? MoonChoice::trueMoon : MoonChoice::meanMonth;
-    request.mode = commandLine.gave("--png")          ? Request::Mode::picture
-                   : commandLine.gave("--full-moons") ? Request::Mode::fullMoons
-                   : commandLine.gave("--facts")      ? Request::Mode::facts
-                   : commandLine.gave("--moon-times") ? Request::Mode::moonTimes
-                                                      : Request::Mode::window;
-    request.sky = commandLine.gave("--sky");
-    for (const hosts::GivenOption& option : commandLine.programOptions) {
-        const std::string& value = option.value;
-        if (option.name == "--date") {
-            std::variant<TypedDate, std::string> date = dateFromOption(value);
-            if (const std::string* refusal = std::get_if<std::string>(&date)) {
-                return "--date " + console::quoted(value) + ": " + *refusal;
-            }
-            request.date = std::get<TypedDate>(std::move(date));
-            if (request.moon == MoonChoice::trueMoon &&
-                !trueMoon().coversYear(console::textToNumber(request.date->year))) {
-                return "--date " + console::quoted(value) +
-                       ": the true Moon covers the years from " +
-                       std::to_string(astronomy::firstCoveredYear) + " to " +
-                       std::to_string(astronomy::lastCoveredYear);
-            }
-        } else if (option.name == "--png") {
-            if (value.empty()) {
-                return std::string("--png needs a file name");
-            }
-            request.picturePath = value;
-        } else if (option.name == "--time") {
-            request.time = clockTime(value);
-            if (!request.time) {
-                return "--time " + console::quoted(value) +
-                       ": the time must be HH:MM:SS, from 00:00:00 to 23:59:59";
-            }
-        } else if (option.name == "--full-moons") {
-            std::variant<int, std::string> count = countFrom(option, largestFullMoonCount);
-            if (std::string* refusal = std::get_if<std::string>(&count)) {
-                return std::move(*refusal);
-            }
-            request.fullMoonCount = std::get<int>(count);
-        } else if (option.name == "--format") {
-            if (request.mode == Request::Mode::moonTimes) {
-                const std::optional<MoonTimesFormat> format = formatNamed(value, moonTimesFormats);
-                if (!format) {
-                    return "--format " + console::quoted(value) +
-                           ": the format is text, csv, ics or json";
-                }
-                request.moonTimesFormat = *format;
-                continue;
-            }
-            const std::optional<ListFormat> format = formatNamed(value, listFormats);
-            if (!format) {
-                return "--format " + console::quoted(value) + ": the format is text, ics or json";
-            }
-            request.format = *format;
-        } else if (option.name == "--place") {
-            std::variant<astronomy::Place, std::string> place = placeFromOption(value);
-            if (const std::string* refusal = std::get_if<std::string>(&place)) {
-                return "--place " + console::quoted(value) + ": " + *refusal;
-            }
-            request.place = std::get<astronomy::Place>(place);
-        } else if (option.name == "--view") {
-            if (value != "north" && value != "south") {
-                return "--view " + console::quoted(value) + ": the view is north or south";
-            }
-            request.view = value == "north" ? View::north : View::south;
-        } else if (option.name == "--moon-times") {
-            std::variant<int, std::string> count = countFrom(option, largestMoonTimesCount);
-            if (std::string* refusal = std::get_if<std::string>(&count)) {
-                return std::move(*refusal);
-            }
-            request.moonTimesCount = std::get<int>(count);
+// Names as a sentence lists them: "a", "a or b", "a, b or c".
+std::string listed(std::span<const std::string_view> names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == names.size() ? " or " : ", ";
         }
+        list += names[i];
     }
-    return request;
+    return list;
 }
 
-// The first of the other options given beside a mode's option that does not go with it.
-std::optional<std::string> refusedBeside(const hosts::CommandLine& commandLine,
-                                         std::string_view mode,
-                                         std::initializer_list<std::string_view> others) {
-    for (const std::string_view other : others) {
-        if (commandLine.gave(other)) {
-            return std::string(other) + " does not go with " + std::string(mode);
-        }
+// The formats of a mode, by the names that --format gives them.
+template <typename Format>
+using NamedFormats = std::span<const std::pair<std::string_view, Format>>;
+
+constexpr std::pair<std::string_view, ListFormat> fullMoonFormats[] = {
+    {"text", ListFormat::text}, {"ics", ListFormat::ics}, {"json", ListFormat::json}};
+constexpr std::pair<std::string_view, ListFormat> factsFormats[] = {{"text", ListFormat::text},
+                                                                    {"json", ListFormat::json}};
+constexpr std::pair<std::string_view, MoonTimesFormat> moonTimesFormats[] = {
+    {"text", MoonTimesFormat::text},
+    {"csv", MoonTimesFormat::csv},
+    {"ics", MoonTimesFormat::ics},
+    {"json", MoonTimesFormat::json}};
+
+template <typename Format>
+std::string formatNames(NamedFormats<Format> formats) {
+    std::vector<std::string_view> names;
+    for (const auto& format : formats) {
+        names.push_back(format.first);
     }
-    return std::nullopt;
+    return listed(names);
 }
 
-// Why options that make no sense together are refused; nullopt when they go together.
-std::optional<std::string> combinationRefusal(const hosts::CommandLine& commandLine,
-                                              const Request& request) {
-    if (request.moon != MoonChoice::trueMoon) {
-        for (const std::string_view skyOption : {"--place", "--view", "--moon-times", "--sky"}) {
-            if (commandLine.gave(skyOption)) {
-                return std::string(skyOption) + " goes with --true-moon only";
-            }
+// The format a --format value names among those of a mode, or why it is refused.
+template <typename Format>
+std::optional<std::string> takeFormatOf(NamedFormats<Format> formats, Format& format,
+                                        const hosts::GivenOption& option) {
+    for (const auto& [name, named] : formats) {
+        if (option.value == name) {
+            format = named;
+            return std::nullopt;
         }
     }
-    if (request.sky && request.mode != Request::Mode::picture) {
-        return std::string("--sky goes with --png only");
-    }
+    return option.name + " " + console::quoted(option.value) + ": the format is " +
+           formatNames(formats);
+}
+
+// What --format may be in the request's mode: every format where it names none.
+std::string formatsOfMode(const Request& request) {
     switch (request.mode) {
-        case Request::Mode::moonTimes:
-            return refusedBeside(
-                commandLine, "--moon-times",
-                {"--fullscreen", "--scale", "--pixels", "--time", "--printer", "--view"});
-        case Request::Mode::picture:
-            if (commandLine.gave("--full-moons") || commandLine.gave("--facts") ||
-                commandLine.gave("--moon-times")) {
-                return std::string(commandLine.gave("--facts")        ? "--facts"
-                                   : commandLine.gave("--moon-times") ? "--moon-times"
-                                                                      : "--full-moons") +
-                       " and --png do not go together";
-            }
-            if (!request.date) {
-                return "--png needs --date, the date of the chart to write";
-            }
-            return refusedBeside(commandLine, "--png",
-                                 {"--fullscreen", "--pixels", "--printer", "--format"});
-        case Request::Mode::fullMoons:
-            return refusedBeside(
-                commandLine, "--full-moons",
-                {"--facts", "--fullscreen", "--scale", "--pixels", "--time", "--moon-times"});
-        case Request::Mode::facts:
-            if (request.format == ListFormat::ics) {
-                return std::string("--facts are written as text or json, not as ics");
-            }
-            if (request.time && request.moon != MoonChoice::trueMoon) {
-                return std::string("--time goes with --facts only with --true-moon");
-            }
-            return refusedBeside(
-                commandLine, "--facts",
-                {"--printer", "--fullscreen", "--scale", "--pixels", "--moon-times"});
-        case Request::Mode::window:
+        case Mode::fullMoons:
+            return formatNames<ListFormat>(fullMoonFormats);
+        case Mode::facts:
+            return formatNames<ListFormat>(factsFormats);
+        case Mode::moonTimes:
+        case Mode::window:
+        case Mode::picture:
             break;
     }
-    if (request.time) {
-        return "--time goes with --png only";
+    return formatNames<MoonTimesFormat>(moonTimesFormats);
+}
+
+std::optional<std::string> takeFormat(Request& request, const hosts::GivenOption& option) {
+    switch (request.mode) {
+        case Mode::fullMoons:
+            return takeFormatOf<ListFormat>(fullMoonFormats, request.format, option);
+        case Mode::facts:
+            if (option.value == "ics") {
+                return modeOption(Mode::facts) + " are written as " + formatsOfMode(request) +
+                       ", not as ics";
+            }
+            return takeFormatOf<ListFormat>(factsFormats, request.format, option);
+        case Mode::moonTimes:
+        case Mode::window:
+        case Mode::picture:
+            break;
     }
-    if (commandLine.gave("--format")) {
-        return std::string("--format goes with --full-moons, --facts or --moon-times only");
+    return takeFormatOf<MoonTimesFormat>(moonTimesFormats, request.moonTimesFormat, option);
+}
+
+// The count of a counting option, 1 to `largest`, or why its value is refused.
+std::optional<std::string> takeCount(int& count, const hosts::GivenOption& option, int largest) {
+    const std::optional<long long> value = wholeNumber(option.value);
+    if (!value || *value < 1 || *value > largest) {
+        return option.name + " " + console::quoted(option.value) +
+               ": the count is a whole number from 1 to " + std::to_string(largest);
+    }
+    count = static_cast<int>(*value);
+    return std::nullopt;
+}
+
+std::optional<std::string> takeFullMoons(Request& request, const hosts::GivenOption& option) {
+    return takeCount(request.fullMoonCount, option, largestFullMoonCount);
+}
+
+std::optional<std::string> takeMoonTimes(Request& request, const hosts::GivenOption& option) {
+    return takeCount(request.moonTimesCount, option, largestMoonTimesCount);
+}
+
+std::optional<std::string> takeDate(Request& request, const hosts::GivenOption& option) {
+    std::variant<TypedDate, std::string> date = dateFromOption(option.value);
+    const std::string given = option.name + " " + console::quoted(option.value) + ": ";
+    if (const std::string* refusal = std::get_if<std::string>(&date)) {
+        return given + *refusal;
+    }
+    request.date = std::get<TypedDate>(std::move(date));
+    if (request.moon == MoonChoice::trueMoon &&
+        !trueMoon().coversYear(console::textToNumber(request.date->year))) {
+        return given + "the true Moon covers the years from " +
+               std::to_string(astronomy::firstCoveredYear) + " to " +
+               std::to_string(astronomy::lastCoveredYear);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> takePicturePath(Request& request, const hosts::GivenOption& option) {
+    if (option.value.empty()) {
+        return option.name + " needs a file name";
+    }
+    request.picturePath = option.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> takeTime(Request& request, const hosts::GivenOption& option) {
+    request.time = clockTime(option.value);
+    if (!request.time) {
+        return option.name + " " + console::quoted(option.value) +
+               ": the time must be HH:MM:SS, from 00:00:00 to 23:59:59";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> takePlace(Request& request, const hosts::GivenOption& option) {
+    std::variant<astronomy::Place, std::string> place = placeFromOption(option.value);
+    if (const std::string* refusal = std::get_if<std::string>(&place)) {
+        return option.name + " " + console::quoted(option.value) + ": " + *refusal;
+    }
+    request.place = std::get<astronomy::Place>(place);
+    return std::nullopt;
+}
+
+std::optional<std::string> takeView(Request& request, const hosts::GivenOption& option) {
+    if (option.value != "north" && option.value != "south") {
+        return option.name + " " + console::quoted(option.value) + ": the view is north or south";
+    }
+    request.view = option.value == "north" ? View::north : View::south;
+    return std::nullopt;
+}
+
+std::optional<std::string> takeSky(Request& request, const hosts::GivenOption&) {
+    request.sky = true;
+    return std::nullopt;
+}
+
+// Each run of Tidewell is a mode with one of the two moons: a bit for each pair.
+constexpr hosts::Runs runOf(Mode mode, MoonChoice moon) {
+    return hosts::Runs{1} << (static_cast<int>(mode) * 2 + static_cast<int>(moon));
+}
+
+constexpr hosts::Runs withMoon(MoonChoice moon, std::initializer_list<Mode> modes) {
+    hosts::Runs runs = 0;
+    for (const Mode mode : modes) {
+        runs |= runOf(mode, moon);
+    }
+    return runs;
+}
+
+constexpr hosts::Runs withTrueMoon(std::initializer_list<Mode> modes) {
+    return withMoon(MoonChoice::trueMoon, modes);
+}
+
+constexpr hosts::Runs withEitherMoon(std::initializer_list<Mode> modes) {
+    return withMoon(MoonChoice::meanMonth, modes) | withTrueMoon(modes);
+}
+
+constexpr hosts::Runs withMeanMonth =
+    withMoon(MoonChoice::meanMonth,
+             {Mode::window, Mode::picture, Mode::fullMoons, Mode::facts, Mode::moonTimes});
+
+// How an option is refused in a run it does not go with, where the run's mode has an option.
+enum class Refusal {
+    doesNotGoWith,  // "--time does not go with --full-moons"
+    namesItsModes,  // "--sky goes with --png only"
+};
+
+// One of Tidewell's options: as --help shows it, with the runs it goes with; how its value is
+// taken into the request; the mode it starts, if any; and how it is refused where it does not
+// go.
+struct OptionRow {
+    hosts::ProgramOption option;
+    // Takes the value into the request, or says why it is refused; none for a flag that only
+    // chooses the moon or the mode.
+    std::optional<std::string> (*take)(Request&, const hosts::GivenOption&) = nullptr;
+    std::optional<Mode> mode{};
+    Refusal refusal = Refusal::doesNotGoWith;
+    // An option of another mode given beside this mode's is said to "not go together" with it.
+    bool clashesWithModes = false;
+    // What the value must be in the request's mode, where that is not always the same.
+    std::string (*needsIn)(const Request&) = nullptr;
+};
+
+constexpr OptionRow rows[] = {
+    {{dateOption, "YYYY-MM-DD", "a date, as YYYY-MM-DD",
+      "open on the chart of that date, as if typed at the prompts;\n"
+      "years from -32768 to 9999, a leading minus for the years\n"
+      "before year 0",
+      hosts::everyRun},
+     takeDate},
+    {{"--png", "FILE", "a file name",
+      "write the chart of --date, with its menu and clock, to FILE\n"
+      "as a PNG picture of 640N x 480N pixels (N from --scale)\n"
+      "and end; no window",
+      withEitherMoon({Mode::picture})},
+     takePicturePath,
+     Mode::picture,
+     Refusal::doesNotGoWith,
+     true},
+    {{"--time", "HH:MM:SS", "a time, as HH:MM:SS",
+      "the time on the clock of the --png picture (default: now)",
+      withEitherMoon({Mode::picture}) | withTrueMoon({Mode::facts})},
+     takeTime},
+    {{"--full-moons", "N", "a whole number from 1 to 1000000",
+      "print the next N full moons from the chart of --date\n"
+      "(default: today) as P prints them, N from 1 to 1000000,\n"
+      "and end; no window",
+      withEitherMoon({Mode::fullMoons})},
+     takeFullMoons,
+     Mode::fullMoons},
+    {{trueMoonOption, "", "",
+      "the real Moon's new and full moons in place of the mean\n"
+      "month: the chart, F, P, --png, --facts and --full-moons\n"
+      "follow them, and each listed full moon has its local\n"
+      "time; years from -1999 to 3000, the times before about\n"
+      "1600 and after about 2100 uncertain by minutes, far out\n"
+      "by hours",
+      hosts::everyRun}},
+    {{"--facts", "", "",
+      "print what the chart of --date (default: today) says, in\n"
+      "its own words, and end; no window",
+      withEitherMoon({Mode::facts})},
+     nullptr,
+     Mode::facts},
+    {.option = {"--format", "FORMAT", "text, csv, ics or json",
+                "with --full-moons: text (the lines P prints, the\n"
+                "default), ics (an iCalendar file, an event for each) or\n"
+                "json (an array of dates); with --facts: text (the\n"
+                "default) or json; with --moon-times: text, csv, json or\n"
+                "ics",
+                withEitherMoon({Mode::fullMoons, Mode::facts}) | withTrueMoon({Mode::moonTimes})},
+     .take = takeFormat,
+     .needsIn = formatsOfMode},
+    {{"--place", "LAT,LON", "a place, as LAT,LON",
+      "with --true-moon, where the sky is seen from, degrees\n"
+      "north and east: -33.87,151.21 or 33.87S,151.21E (default:\n"
+      "the principal place of the time zone)",
+      withTrueMoon({Mode::window, Mode::picture, Mode::facts, Mode::moonTimes})},
+     takePlace},
+    {{"--view", "VIEW", "north or south",
+      "with --true-moon, the Moon and the seasons as the\n"
+      "northern or southern hemisphere sees them (default: the\n"
+      "place's)",
+      withTrueMoon({Mode::window, Mode::picture, Mode::facts})},
+     takeView},
+    {{"--sky", "", "",
+      "with --true-moon and --png, write the sky page of --date\n"
+      "in place of the chart",
+      withTrueMoon({Mode::picture})},
+     takeSky,
+     std::nullopt,
+     Refusal::namesItsModes},
+    {{"--moon-times", "N", "a whole number from 1 to 1000000",
+      "with --true-moon, print N days from --date (default:\n"
+      "today) of moonrise, transit, moonset, sunrise, sunset and\n"
+      "the lit part, a day a line, and end; no window",
+      withTrueMoon({Mode::moonTimes})},
+     takeMoonTimes,
+     Mode::moonTimes},
+};
+
+// The rows as --help and the parsing of the arguments see them.
+constexpr auto options = [] {
+    std::array<hosts::ProgramOption, std::size(rows)> options{};
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        options[i] = rows[i].option;
+    }
+    return options;
+}();
+
+constexpr hosts::ProgramInfo info{
+    "Tidewell",
+    "1.0.0",
+    "Shows the Moon's age, phase and orbit position, the zodiac sign\n"
+    "and the season for any date.",
+    "At the date prompts: type the year, month and day, each followed by Enter;\n"
+    "Enter alone at the year prompt takes today's date; Q quits at any prompt.\n"
+    "On the chart:\n"
+    "  N  next day            B  previous day\n"
+    "  F  next full moon      P  print a list of coming full moons\n"
+    "  I  information pages   Q  quit\n"
+    "  S  with --true-moon: the sky page of the date at the place\n"
+    "     (any key returns)\n"
+    "  any other key goes back to the title page for a new date.",
+    options,
+    "[--true-moon] [--date YYYY-MM-DD] [--printer FILE]\n"
+    "  [--fullscreen] [--scale N] [--pixels sharp|crisp]\n"
+    "[--true-moon] --date YYYY-MM-DD --png FILE [--scale N]\n"
+    "  [--time HH:MM:SS]\n"
+    "[--true-moon] --full-moons N [--date YYYY-MM-DD]\n"
+    "  [--format text|ics|json] [--printer FILE]\n"
+    "[--true-moon] --facts [--date YYYY-MM-DD] [--format text|json]\n"
+    "--true-moon [--place LAT,LON] [--view north|south] ...\n"
+    "--true-moon --moon-times N [--date YYYY-MM-DD]\n"
+    "  [--place LAT,LON] [--format text|csv|json|ics]\n"
+    "--true-moon --sky --date YYYY-MM-DD --png FILE [--place LAT,LON]\n"
+    "  [--time HH:MM:SS]",
+    "tidewell --date 1992-12-09                 the chart of 9 December 1992\n"
+    "tidewell --full-moons 12                   the next twelve full moons\n"
+    "tidewell --full-moons 3 --date -44-03-15   three from 15 March of year -44\n"
+    "tidewell --true-moon --full-moons 12       twelve real ones, local time\n"
+    "tidewell --full-moons 13 --format ics > moons.ics\n"
+    "                                           a year of them for a calendar\n"
+    "tidewell --full-moons 3 --format json      three as a JSON array\n"
+    "tidewell --facts --date 1992-12-09         what that chart says\n"
+    "tidewell --date 1992-12-09 --png chart.png --time 12:00:00\n"
+    "                                           that chart as a picture\n"
+    "tidewell --true-moon --facts --place 33.87S,151.21E\n"
+    "                                           today's sky over Sydney\n"
+    "tidewell --true-moon --moon-times 7        a week of moon times\n"
+    "SIGINT stops a list after a whole line with *Break* and exit code 1,\n"
+    "SIGTERM with exit code 143.",
+    false,
+    {.printer = withEitherMoon({Mode::window, Mode::fullMoons}),
+     .fullscreen = withEitherMoon({Mode::window}),
+     .scale = withEitherMoon({Mode::window, Mode::picture}),
+     .pixels = withEitherMoon({Mode::window})}};
+
+const OptionRow* rowNamed(std::string_view name) {
+    const auto found = std::find_if(std::begin(rows), std::end(rows), [name](const OptionRow& row) {
+        return row.option.name == name;
+    });
+    return found == std::end(rows) ? nullptr : &*found;
+}
+
+const OptionRow& modeRow(Mode mode) {
+    return *std::find_if(std::begin(rows), std::end(rows),
+                         [mode](const OptionRow& row) { return row.mode == mode; });
+}
+
+std::string modeOption(Mode mode) {
+    return std::string(modeRow(mode).option.name);
+}
+
+// The mode that the options given run: that of the first mode option in the table.
+Mode modeGiven(const hosts::CommandLine& commandLine) {
+    for (const OptionRow& row : rows) {
+        if (row.mode && commandLine.gave(row.option.name)) {
+            return *row.mode;
+        }
+    }
+    return Mode::window;
+}
+
+// The options of the modes that take an option of `runs` with the moon chosen, or with either
+// moon for a mode that runs with the other one only.
+std::string modesTaking(hosts::Runs runs, MoonChoice moon) {
+    std::vector<std::string_view> names;
+    for (const OptionRow& row : rows) {
+        if (!row.mode) {
+            continue;
+        }
+        const bool runsWithMoon = (row.option.goesWith & runOf(*row.mode, moon)) != 0;
+        const hosts::Runs taking =
+            runsWithMoon ? runOf(*row.mode, moon) : withEitherMoon({*row.mode});
+        if ((runs & taking) != 0) {
+            names.push_back(row.option.name);
+        }
+    }
+    return listed(names);
+}
+
+// Why an option given does not go with the request's run.
+std::string besideRefusal(const hosts::OptionBeside& beside, const Request& request) {
+    const std::string name(beside.name);
+    const OptionRow* row = rowNamed(beside.name);
+    if ((beside.goesWith & withMeanMonth) == 0 && request.moon == MoonChoice::meanMonth) {
+        return name + " goes with " + std::string(trueMoonOption) + " only";
+    }
+    if ((beside.goesWith & runOf(request.mode, MoonChoice::trueMoon)) != 0) {
+        return name + " goes with " + modeOption(request.mode) + " only with " +
+               std::string(trueMoonOption);
+    }
+    if (request.mode == Mode::window ||
+        (row != nullptr && row->refusal == Refusal::namesItsModes)) {
+        return name + " goes with " + modesTaking(beside.goesWith, request.moon) + " only";
+    }
+    if (row != nullptr && row->mode && modeRow(request.mode).clashesWithModes) {
+        return name + " and " + modeOption(request.mode) + " do not go together";
+    }
+    return name + " does not go with " + modeOption(request.mode);
+}
+
+// Why a mode cannot run with the request as it is; nullopt when it can.
+std::optional<std::string> modeRefusal(const Request& request) {
+    if (request.mode == Mode::picture && !request.date) {
+        return modeOption(Mode::picture) + " needs " + std::string(dateOption) +
+               ", the date of the chart to write";
+    }
+    return std::nullopt;
+}
+
+// The request that the options given make, or why it is refused: an option that does not go
+// with its mode and moon, a value missing or no fit.
+std::variant<Request, std::string> requestFrom(const hosts::CommandLine& commandLine) {
+    Request request;
+    request.moon = commandLine.gave(trueMoonOption) ? MoonChoice::trueMoon : MoonChoice::meanMonth;
+    request.mode = modeGiven(commandLine);
+    if (const std::optional<hosts::OptionBeside> beside =
+            hosts::firstOptionBeside(commandLine, info, runOf(request.mode, request.moon))) {
+        return besideRefusal(*beside, request);
+    }
+    if (!commandLine.valueMissing.empty()) {
+        const OptionRow* row = rowNamed(commandLine.valueMissing);
+        return row != nullptr && row->needsIn != nullptr
+                   ? commandLine.valueMissing + " needs " + row->needsIn(request)
+                   : commandLine.error;
+    }
+    for (const hosts::GivenOption& option : commandLine.programOptions) {
+        const OptionRow* row = rowNamed(option.name);
+        if (row->take == nullptr) {
+            continue;
+        }
+        if (std::optional<std::string> refusal = row->take(request, option)) {
+            return std::move(*refusal);
+        }
+    }
+    if (std::optional<std::string> refusal = modeRefusal(request)) {
+        return std::move(*refusal);
+    }
+    return request;
 }
 
 }  // namespace
@@ -387,7 +574,9 @@ std::variant<TypedDate, std::string> dateFromOption(std::string_view text) {
 
 TidewellCommandLine parseTidewellCommandLine(std::span<const std::string_view> args) {
     TidewellCommandLine parsed{hosts::parseCommandLine(args, info), {}};
-    if (parsed.commandLine.action != hosts::CommandLine::Action::run) {
+    const bool asksForARun = parsed.commandLine.action == hosts::CommandLine::Action::run ||
+                             !parsed.commandLine.valueMissing.empty();
+    if (!asksForARun) {
         return parsed;
     }
     std::variant<Request, std::string> request = requestFrom(parsed.commandLine);
@@ -395,10 +584,6 @@ TidewellCommandLine parseTidewellCommandLine(std::span<const std::string_view> a
         return {hosts::refusedCommandLine(*refusal), {}};
     }
     parsed.request = std::get<Request>(std::move(request));
-    if (std::optional<std::string> refusal =
-            combinationRefusal(parsed.commandLine, parsed.request)) {
-        return {hosts::refusedCommandLine(std::move(*refusal)), {}};
-    }
     return parsed;
 }
 
