@@ -75,6 +75,19 @@ TEST(MonthPage, OpensWithMAndTurnsTheMonthsWithNAndB) {
     EXPECT_EQ(back->state.date.month, 1);
 }
 
+// Where the locale starts the week on Sunday, the grid does too.
+TEST(MonthPage, TheWeekStartsOnTheLocalesDay) {
+    const ZoneForTest zone("Europe/Berlin");
+    auto run = trueMoonRun("Europe/Berlin", View::north);
+    run->state.sky.weekStart = tidewell::Weekday::sunday;
+    runFrom(*run, {2027, 1, 15}, "M");
+    const console::Page& page = run->console.activePage();
+    EXPECT_EQ(testkit::readRowTrimmed(page, 3, 3, 80),
+              "Sun        Mon        Tue        Wed        Thu        Fri        Sat");
+    EXPECT_EQ(cellText(page, 0, 5).number, "1");   // Friday
+    EXPECT_EQ(cellText(page, 5, 0).number, "31");  // Sunday, in a sixth week
+}
+
 TEST(MonthPage, TheMeanMonthHasNone) {
     auto run = std::make_unique<TidewellRun>();
     runFrom(*run, {2027, 1, 15}, "M");
@@ -88,7 +101,7 @@ TEST(MonthPage, MarksThePhasesAtTheirLocalTimesAndFramesToday) {
     auto run = trueMoonRun("Europe/Berlin", View::north);
     runFrom(*run, {2027, 1, 15}, "M");
     const console::Page& page = run->console.activePage();
-    const tidewell::MonthFacts facts = tidewell::monthFactsFor(2027, 1, tidewell::gridFirstWeekday);
+    const tidewell::MonthFacts facts = tidewell::monthFactsFor(2027, 1, tidewell::Weekday::monday);
     int phases = 0;
     for (const tidewell::MonthDay& day : facts.days) {
         if (day.day == 4) {
@@ -132,7 +145,7 @@ TEST(MonthPage, MarksThePerigeeAndTheApogeeOnTheirLocalDates) {
     EXPECT_EQ(testkit::readRowTrimmed(page, 4 + 9, 3 + 33 + 3, 3 + 33 + 5), "Per");
     int marked = 0;
     for (const tidewell::MonthDay& day :
-         tidewell::monthFactsFor(2027, 1, tidewell::gridFirstWeekday).days) {
+         tidewell::monthFactsFor(2027, 1, tidewell::Weekday::monday).days) {
         marked += day.apsis.has_value();
     }
     EXPECT_EQ(marked, 2);
@@ -159,7 +172,7 @@ TEST(MonthPage, EachDaysDrawnLitPartMatchesItsLitFraction) {
         runFrom(*run, {2027, 1, 15}, "M");
         const console::Page& page = run->console.activePage();
         const tidewell::MonthFacts facts =
-            tidewell::monthFactsFor(2027, 1, tidewell::gridFirstWeekday);
+            tidewell::monthFactsFor(2027, 1, tidewell::Weekday::monday);
         for (const tidewell::MonthDay& day : facts.days) {
             const int centreX = 8 * (1 + 11 * day.column) + 75;
             const int centreY = 14 * (3 + 3 * day.week) + 14;

@@ -42,6 +42,9 @@ inline constexpr std::string_view penumbralEclipseLine = "Penumbral eclipse of t
 // The row-16 line of a date whose phase is known: the full-moon and new-moon warnings on the
 // days of the full and the new moon, else the waxing or waning line of the moon day.
 enum class PhaseDay { fullMoon, newMoon, between };
+
+// The days of the week, 0 for Sunday to 6 for Saturday, as the calendar counts them.
+enum class Weekday { sunday, monday, tuesday, wednesday, thursday, friday, saturday };
 std::string_view phaseLineFor(PhaseDay day, double moonDay);
 
 }  // namespace tidewell

@@ -15,6 +15,7 @@
 #include "astronomy/lunar_eclipse.hpp"
 #include "astronomy/moon_apsides.hpp"
 #include "astronomy/moon_phases.hpp"
+#include "tidewell/almanac/almanac.hpp"
 
 namespace tidewell {
 
@@ -35,9 +36,6 @@ struct MonthDay {
     std::optional<astronomy::EclipseKind> eclipse;  // at that day's full moon
     std::optional<astronomy::Apsis> apsis;          // the Moon at its least or greatest distance
 };
-
-// The days of the week, 0 for Sunday to 6 for Saturday, as the calendar counts them.
-enum class Weekday { sunday, monday, tuesday, wednesday, thursday, friday, saturday };
 
 struct MonthFacts {
     int year = 2000;

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "astronomy/coordinates.hpp"
+#include "tidewell/almanac/almanac.hpp"
 
 namespace tidewell {
 
@@ -49,10 +50,12 @@ std::string placeDescription(const ObserverPlace& place);
 enum class View { north, south };
 View viewFrom(const std::optional<ObserverPlace>& place);
 
-// Where a run of the true Moon sees the sky from, and which way up.
+// Where a run of the true Moon sees the sky from, which way up, and the first day of its
+// month page's weeks, as the user's locale has it.
 struct SkySetting {
     std::optional<ObserverPlace> place;
     View view = View::north;
+    Weekday weekStart = Weekday::monday;
 };
 
 }  // namespace tidewell

@@ -145,7 +145,7 @@ Screen monthPage(TidewellState& state, console::Console& console) {
     ChartDate shown = monthsLater(state.date, 0);
     for (;;) {
         const MonthFacts facts = monthFactsFor(static_cast<int>(shown.year),
-                                               static_cast<int>(shown.month), gridFirstWeekday);
+                                               static_cast<int>(shown.month), state.sky.weekStart);
         drawMonthPage(facts, state.sky.view, todayIn(facts, console.localTime()), console);
         const int key = std::toupper(console.waitKey());
         if (key != 'N' && key != 'B') {

@@ -19,11 +19,9 @@ namespace tidewell {
 void drawMonthPage(const MonthFacts& facts, View view, std::optional<int> today,
                    console::Console& console);
 
-// The grid's first day of the week: Monday.
-inline constexpr Weekday gridFirstWeekday = Weekday::monday;
-
-// The screen: the month of the current date, N and B for the next and the previous month (a
-// beep at the edge of the moon model's years), any other key back to the chart.
+// The screen: the month of the current date, its weeks from the run's first weekday, N and B for
+// the next and the previous month (a beep at the edge of the moon model's years), any other key
+// back to the chart.
 Screen monthPage(TidewellState& state, console::Console& console);
 
 }  // namespace tidewell

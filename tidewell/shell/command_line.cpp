@@ -14,6 +14,7 @@
 #include "console/number_text.hpp"
 #include "console/strings.hpp"
 #include "hosts/local_time/local_time.hpp"
+#include "hosts/local_time/week_start.hpp"
 #include "tidewell/almanac/month_table.hpp"
 #include "tidewell/facts/sky_facts.hpp"
 #include "tidewell/moon/moon_age.hpp"
@@ -630,7 +631,8 @@ SkySetting skySettingOf(const Request& request) {
     if (request.moon != MoonChoice::trueMoon) {
         return {};
     }
-    return {observerPlaceOf(request), viewOf(request)};
+    return {observerPlaceOf(request), viewOf(request),
+            static_cast<Weekday>(hosts::firstWeekdayOfLocale())};
 }
 
 std::string windowTitleOf(const Request& request) {
