@@ -444,8 +444,8 @@ TEST_F(TidewellListFormats, FactsAsJsonHaveTheSameKeysOnEveryDateAndNumbersAsNum
     } cases[] = {
         // An eclipse, a Julian Date and no equinox or solstice.
         {{"--date", "1992-12-09"}, "mean month 15.5098 28 344 22 -20.3 2448966 nulls 1"},
-        // Before 1900 no Julian Date, and the true Moon.
-        {{"--true-moon", "--date", "1800-03-20"}, "true Moon 24.4532 20 79 286 -0.3 None nulls 3"},
+        // Before 1900 no Julian Date, and the true Moon, on the day of the real equinox.
+        {{"--true-moon", "--date", "1800-03-20"}, "true Moon 24.4532 20 79 286 -0.3 None nulls 2"},
         // The last day of a year and year 0.
         {{"--date", "0-12-31"}, "mean month 19.892 24 366 0 -20.9 None nulls 3"},
     };

@@ -37,10 +37,10 @@ std::unique_ptr<TidewellRun> sydneyRun(View view) {
 }
 
 TEST(SouthernView, SydneyOn3March2026HasSummerAndLongerDays) {
-    const tidewell::ChartFacts north =
-        tidewell::chartFactsFor({2026, 3, 3}, {}, tidewell::trueMoon(), View::north);
-    const tidewell::ChartFacts south =
-        tidewell::chartFactsFor({2026, 3, 3}, {}, tidewell::trueMoon(), View::south);
+    const tidewell::ChartFacts north = tidewell::chartFactsFor(
+        {2026, 3, 3}, {}, tidewell::trueMoon(), {std::nullopt, View::north});
+    const tidewell::ChartFacts south = tidewell::chartFactsFor(
+        {2026, 3, 3}, {}, tidewell::trueMoon(), {std::nullopt, View::south});
     EXPECT_EQ(north.monthTable.halves[0].seasonBegan, "Winter began");
     EXPECT_EQ(south.monthTable.halves[0].seasonBegan, "Summer began");
     EXPECT_EQ(north.dayLengthNote, "  (Nights are longer than days)");

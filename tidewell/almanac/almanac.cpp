@@ -30,9 +30,9 @@ struct DayLengthRule {
     std::string_view note;
 };
 
-constexpr std::string_view nightsLonger = "  (Nights are longer than days)";
-constexpr std::string_view daysLonger = "  (Days are longer than nights)";
-constexpr std::string_view dayEqualsNight = "  (Day and night are equal)";
+constexpr std::string_view nightsLonger = nightsLongerNote;
+constexpr std::string_view daysLonger = daysLongerNote;
+constexpr std::string_view dayEqualsNight = dayEqualsNightNote;
 
 constexpr std::array<DayLengthRule, 9> dayLengthRules = {{
     {{266, 355}, nightsLonger},
@@ -42,8 +42,8 @@ constexpr std::array<DayLengthRule, 9> dayLengthRules = {{
     {{81, 171}, daysLonger},
     {{80, 80}, dayEqualsNight},
     {{265, 265}, dayEqualsNight},
-    {{356, 356}, "  (Longest night of the year)"},
-    {{172, 172}, "  (Longest day of the year)"},
+    {{356, 356}, longestNightNote},
+    {{172, 172}, longestDayNote},
 }};
 
 struct SeasonPoint {
@@ -52,10 +52,10 @@ struct SeasonPoint {
 };
 
 constexpr std::array<SeasonPoint, 4> seasonPoints = {{
-    {80, "Vernal Equinox"},
-    {265, "Autumnal Equinox"},
-    {356, "Winter Solstice"},
-    {172, "Summer Solstice"},
+    {80, seasonPointLabels[0]},
+    {265, seasonPointLabels[2]},
+    {356, seasonPointLabels[3]},
+    {172, seasonPointLabels[1]},
 }};
 
 // tilt = offsetDeg + (dayOfYear - originDay) * slopeDegPerDay over its days.  The slopes and
@@ -206,9 +206,9 @@ std::string_view moonDayMessageFor(double moonDay) {
 std::string_view southernCounterpartOf(std::string_view northern) {
     constexpr std::array<std::pair<std::string_view, std::string_view>, 6> opposites = {{
         {nightsLonger, daysLonger},
-        {"  (Longest night of the year)", "  (Longest day of the year)"},
-        {"Vernal Equinox", "Autumnal Equinox"},
-        {"Winter Solstice", "Summer Solstice"},
+        {longestNightNote, longestDayNote},
+        {seasonPointLabels[0], seasonPointLabels[2]},
+        {seasonPointLabels[3], seasonPointLabels[1]},
         {"Winter began", "Summer began"},
         {"Spring began", "Autumn began"},
     }};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace tidewell {
@@ -15,6 +16,17 @@ int dayOfYearFor(double year, double month, double day);
 // day 11 gets "st".
 std::string_view ordinalSuffixFor(std::string_view dayOfYearText);
 std::string_view dayLengthNoteFor(int dayOfYear);
+// The day-and-night notes.
+inline constexpr std::string_view nightsLongerNote = "  (Nights are longer than days)";
+inline constexpr std::string_view daysLongerNote = "  (Days are longer than nights)";
+inline constexpr std::string_view dayEqualsNightNote = "  (Day and night are equal)";
+inline constexpr std::string_view longestNightNote = "  (Longest night of the year)";
+inline constexpr std::string_view longestDayNote = "  (Longest day of the year)";
+
+// The equinoxes and solstices as the north names them, in the order of the year from March.
+inline constexpr std::array<std::string_view, 4> seasonPointLabels = {
+    "Vernal Equinox", "Summer Solstice", "Autumnal Equinox", "Winter Solstice"};
+
 // "Vernal Equinox", "Summer Solstice", "Autumnal Equinox" or "Winter Solstice" on days 80, 172,
 // 265 and 356; empty on every other day.
 std::string_view seasonPointLabelFor(int dayOfYear);

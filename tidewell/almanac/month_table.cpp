@@ -11,8 +11,6 @@ namespace {
 
 using Sign = ZodiacSign;
 
-enum class Season { winter, spring, summer, autumn };
-
 // Each sign's text with its planting advice.
 constexpr std::array<std::string_view, 12> signTexts{{
     "Capricorn, The Goat (OK to plant)",
@@ -111,6 +109,10 @@ MonthTableRow lookUpMonthTable(double month, double day) {
 std::string_view monthNameInTable(double month) {
     const MonthEntry* entry = monthEntryOf(month);
     return entry != nullptr ? entry->name : std::string_view();
+}
+
+std::string_view seasonBeganText(Season season) {
+    return seasons[static_cast<std::size_t>(season)].began;
 }
 
 std::string_view monthNameOf(int month) {

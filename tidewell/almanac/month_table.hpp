@@ -24,6 +24,11 @@ enum class ZodiacSign {
     sagittarius,
 };
 
+enum class Season { winter, spring, summer, autumn };
+
+// "Winter began", "Spring began" and so on, 12 characters.
+std::string_view seasonBeganText(Season season);
+
 // One half of a month in the table: the sign that rules it, with its text and planting advice,
 // and the two season lines.
 struct MonthHalf {

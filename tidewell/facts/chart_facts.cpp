@@ -3,12 +3,36 @@
 
 #include "console/number_text.hpp"
 #include "tidewell/almanac/almanac.hpp"
+#include "tidewell/facts/real_seasons.hpp"
 #include "tidewell/moon/moon_age.hpp"
 
 namespace tidewell {
 
+namespace {
+
+// The real seasons in place of the almanac's, for both halves of the month table.
+void takeRealSeasons(ChartFacts& facts, const ChartDate& date, const SkySetting& sky) {
+    const SeasonFacts seasons = realSeasonFactsOn(dayCountOf(date), sky);
+    facts.seasonPoint = seasons.seasonPoint;
+    facts.dayLengthNote = seasons.dayLengthNote;
+    for (MonthHalf& half : facts.monthTable.halves) {
+        half.seasonBegan = seasons.seasonBegan;
+        half.seasonDate = seasons.seasonDate;
+    }
+}
+
+void takeSouthernSeasons(ChartFacts& facts) {
+    facts.dayLengthNote = southernCounterpartOf(facts.dayLengthNote);
+    facts.seasonPoint = southernCounterpartOf(facts.seasonPoint);
+    for (MonthHalf& half : facts.monthTable.halves) {
+        half.seasonBegan = southernCounterpartOf(half.seasonBegan);
+    }
+}
+
+}  // namespace
+
 ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const MoonModel& moon,
-                         View view) {
+                         const SkySetting& sky) {
     ChartFacts facts;
     facts.day = date.day;
     facts.dateTexts = texts;
@@ -35,13 +59,11 @@ ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const Mo
     facts.julianDate = julianDateOf(date.year, date.month, date.day);
     // The serial is the Julian Day Number for every year; the chart shows it from 1900 on only.
     facts.showsJulianDate = date.year > 1899;
-    if (view == View::south) {
-        facts.view = view;
-        facts.dayLengthNote = southernCounterpartOf(facts.dayLengthNote);
-        facts.seasonPoint = southernCounterpartOf(facts.seasonPoint);
-        for (MonthHalf& half : facts.monthTable.halves) {
-            half.seasonBegan = southernCounterpartOf(half.seasonBegan);
-        }
+    facts.view = sky.view;
+    if (moon.hasRealSeasons() && moon.coversYear(date.year)) {
+        takeRealSeasons(facts, date, sky);
+    } else if (sky.view == View::south) {
+        takeSouthernSeasons(facts);
     }
     return facts;
 }

@@ -54,9 +54,9 @@ struct ChartFacts {
     View view = View::north;
 };
 
-// The facts of a date, named by its texts, with the moon of a model.  Draws nothing and reads
-// no clock.
+// The facts of a date, named by its texts, with the moon of a model, seen from the sky's place
+// (for a model of the real seasons) and in its view.  Draws nothing and reads no clock.
 ChartFacts chartFactsFor(const ChartDate& date, const DateTexts& texts, const MoonModel& moon,
-                         View view = View::north);
+                         const SkySetting& sky = {});
 
 }  // namespace tidewell

@@ -126,6 +126,28 @@ DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds) 
     return disk;
 }
 
+DayAndNight dayAndNightOf(const DayEvents& sun, double dayStartUnix, double dayEndUnix) {
+    const double dayLength = dayEndUnix - dayStartUnix;
+    double daylight = 0;
+    if (sun.allDay == astronomy::AllDay::up) {
+        daylight = dayLength;
+    } else if (sun.allDay == astronomy::AllDay::neither) {
+        const double rise = sun.rise ? static_cast<double>(sun.rise->unixSeconds) : dayStartUnix;
+        const double set = sun.set ? static_cast<double>(sun.set->unixSeconds) : dayEndUnix;
+        daylight = set > rise ? set - rise : dayLength - (rise - set);
+    }
+    return {std::llround(daylight / 60), std::llround((dayLength - daylight) / 60)};
+}
+
+DayAndNight dayAndNightOn(const ObserverPlace& place, std::int64_t daySerial) {
+    const double start = localMidnight(daySerial);
+    const double end = localMidnight(daySerial + 1);
+    const double startJd = calendar::julianDateOfUnixSeconds(start);
+    const DayEvents sun = dayEventsOf(astronomy::sunEvents(
+        place.where, startJd, calendar::julianDateOfUnixSeconds(end), deltaTAt(startJd)));
+    return dayAndNightOf(sun, start, end);
+}
+
 double localMidnight(std::int64_t daySerial) {
     // Midnight UT of the date, moved by the zone's offset there; once more with the offset at
     // the moved instant, for the days on which the offset changes.

@@ -103,6 +103,16 @@ DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds);
 SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t daySerial,
                      std::optional<double> diskUnix = std::nullopt);
 
+// The lengths of the day (the Sun above the horizon) and of the night in a local day, in whole
+// minutes as the facts show them.
+struct DayAndNight {
+    long long dayMinutes = 0;
+    long long nightMinutes = 0;
+};
+DayAndNight dayAndNightOf(const DayEvents& sun, double dayStartUnix, double dayEndUnix);
+// The same at a place on a local date, from the Sun's rising and setting alone.
+DayAndNight dayAndNightOn(const ObserverPlace& place, std::int64_t daySerial);
+
 // The Moon's altitude at the place at an instant, as the sky page plots it.
 double moonAltitudeAt(const ObserverPlace& place, double unixSeconds);
 

@@ -25,8 +25,7 @@ std::string formatted(const char* format, Values... values) {
     return text.data();
 }
 
-std::string durationText(double seconds) {
-    const auto minutes = static_cast<long long>(std::llround(seconds / 60));
+std::string durationText(long long minutes) {
     return formatted("%lld h %02lld min", minutes / 60, minutes % 60);
 }
 
@@ -49,19 +48,8 @@ std::string eventText(const std::optional<ShownTime>& time, const DayEvents& eve
     return none;
 }
 
-// The Sun's time above the horizon in the local day.
-double daylightSeconds(const SkyFacts& facts) {
-    const DayEvents& sun = *facts.sun;
-    const double dayLength = facts.dayEndUnix - facts.dayStartUnix;
-    if (sun.allDay == astronomy::AllDay::up) {
-        return dayLength;
-    }
-    if (sun.allDay == astronomy::AllDay::down) {
-        return 0;
-    }
-    const double rise = sun.rise ? static_cast<double>(sun.rise->unixSeconds) : facts.dayStartUnix;
-    const double set = sun.set ? static_cast<double>(sun.set->unixSeconds) : facts.dayEndUnix;
-    return set > rise ? set - rise : dayLength - (rise - set);
+DayAndNight dayAndNightOf(const SkyFacts& facts) {
+    return dayAndNightOf(*facts.sun, facts.dayStartUnix, facts.dayEndUnix);
 }
 
 std::string eclipseText(const NextEclipse& eclipse) {
@@ -135,9 +123,9 @@ std::vector<SkyLine> skyLines(const SkyFacts& facts) {
         const DayEvents& sun = *facts.sun;
         lines.push_back({"Sunrise", eventText(sun.rise, sun, "none today")});
         lines.push_back({"Sunset", eventText(sun.set, sun, "none today")});
-        const double daylight = daylightSeconds(facts);
-        lines.push_back({"Day", durationText(daylight)});
-        lines.push_back({"Night", durationText(facts.dayEndUnix - facts.dayStartUnix - daylight)});
+        const DayAndNight lengths = dayAndNightOf(facts);
+        lines.push_back({"Day", durationText(lengths.dayMinutes)});
+        lines.push_back({"Night", durationText(lengths.nightMinutes)});
     } else {
         for (const char* label : {"Moonrise", "Moon transit", "Moonset", "Sunrise", "Sunset"}) {
             lines.push_back({label, noPlace});
@@ -187,10 +175,9 @@ std::string skyFactsAsJsonValue(const SkyFacts& facts) {
     json["moon"] = facts.moon ? eventsJson(*facts.moon, true) : nlohmann::ordered_json(nullptr);
     json["sun"] = facts.sun ? eventsJson(*facts.sun, false) : nlohmann::ordered_json(nullptr);
     if (facts.sun) {
-        const double daylight = daylightSeconds(facts);
-        json["dayMinutes"] = std::llround(daylight / 60);
-        json["nightMinutes"] =
-            std::llround((facts.dayEndUnix - facts.dayStartUnix - daylight) / 60);
+        const DayAndNight lengths = dayAndNightOf(facts);
+        json["dayMinutes"] = lengths.dayMinutes;
+        json["nightMinutes"] = lengths.nightMinutes;
     }
     json["litPercent"] = roundedTo(100 * facts.litFraction, 1);
     json["waxing"] = facts.waxing;

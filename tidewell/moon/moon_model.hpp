@@ -70,6 +70,9 @@ class MoonModel {
     virtual std::string_view eclipseLineOn(const ChartDate& date) const;
     // What the files it makes and the messages at its edge call it, such as "true Moon".
     virtual std::string_view name() const = 0;
+    // Whether the chart's seasons are the real sky's, in local time, rather than the almanac's
+    // fixed days.
+    virtual bool hasRealSeasons() const { return false; }
     // The years the model's facts hold for; none for a model that holds for every year.
     virtual std::optional<CoveredYears> coveredYears() const { return std::nullopt; }
 

@@ -22,6 +22,7 @@ class TrueMoon final : public MoonModel {
     std::string_view phaseMessageOn(const ChartDate& date, double moonDay) const override;
     std::string_view eclipseLineOn(const ChartDate& date) const override;
     std::string_view name() const override { return "true Moon"; }
+    bool hasRealSeasons() const override { return true; }
     std::optional<CoveredYears> coveredYears() const override;
 };
 

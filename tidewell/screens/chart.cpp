@@ -203,8 +203,8 @@ void drawChartOf(const ChartFacts& facts, const MoonIcon& moonIcon, console::Con
 }
 
 Screen drawChart(TidewellState& state, console::Console& console) {
-    drawChartOf(chartFactsFor(state.date, state.texts(), state.moon, state.sky.view),
-                state.moonIcon, console);
+    drawChartOf(chartFactsFor(state.date, state.texts(), state.moon, state.sky), state.moonIcon,
+                console);
     return state.fullMoonsLeft > 0 ? Screen::printFullMoons : Screen::menu;
 }
 

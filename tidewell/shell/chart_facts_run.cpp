@@ -19,7 +19,7 @@ namespace tidewell {
 int printChartFactsOnCommandLine(const Request& request) {
     const TidewellState state = requestedChart(request, console::systemLocalTime());
     const ChartFacts facts =
-        chartFactsFor(state.date, state.texts(), state.moon, skySettingOf(request).view);
+        chartFactsFor(state.date, state.texts(), state.moon, skySettingOf(request));
     const std::vector<ChartSaying> sayings = chartSayings(facts);
     // The true Moon adds the sky of the place.
     std::optional<SkyFacts> sky;
