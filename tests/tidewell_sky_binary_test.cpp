@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "hosts/files/png_writer.hpp"
 #include "testkit/built_program.hpp"
+#include "tidewell/screens/chart_picture.hpp"
+#include "tidewell_time_zone.hpp"
 
 namespace {
 
@@ -174,6 +177,24 @@ TEST_F(TidewellSky, TheFactsKnowNothingPastTheLastYearThatTheListsRefuse) {
     EXPECT_NE(before.out.find("\nDays to the full moon: 13\n"), std::string::npos) << before.out;
 }
 
+// --png --month writes the month page that M shows, pixel for pixel.
+TEST_F(TidewellSky, TheMonthPageAsAPicture) {
+    // The C locale's week starts on Monday.
+    const testkit::ProgramResult result = runWithEnvironment(
+        {"TZ=Australia/Sydney", "LC_ALL=C"},
+        {"--true-moon", "--month", "--date", "2026-03-03", "--png", "month.png", "--scale", "1"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const tidewell_test::ZoneForTest zone("Australia/Sydney");
+    const auto shown = tidewell::monthPicture(2026, 3, {2027, 1, 4, 12, 0, 0, 0},
+                                              {tidewell::placeOfZone("Australia/Sydney"),
+                                               tidewell::View::south, tidewell::Weekday::monday});
+    const hosts::PngBytes expected = hosts::encodeFramePng(
+        shown->page, 1, shown->palette, hosts::PngText{"Moon model", "true Moon"});
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(testkit::fileText(dir / "month.png"),
+              std::string(expected.value().begin(), expected.value().end()));
+}
+
 // The new moon of 19 March 2026 fell at 01:23 UT, so local noon of the next day in UTC is
 // 34 hours and some minutes after it.
 TEST_F(TidewellSky, TheAgeOfOneDayIsInTheSingular) {
@@ -236,6 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--true-moon", "--moon-times", "2", "--pixels", "crisp"},
                     "--pixels does not go with --moon-times"},
         RefusalCase{{"--true-moon", "--facts", "--sky"}, "--sky goes with --png only"},
+        RefusalCase{{"--true-moon", "--facts", "--month"}, "--month goes with --png only"},
+        RefusalCase{{"--month", "--png", "x.png", "--date", "2026-03-03"},
+                    "--month goes with --true-moon only"},
+        RefusalCase{{"--true-moon", "--sky", "--month", "--png", "x.png", "--date", "2026-03-03"},
+                    "--month does not go with --sky"},
         RefusalCase{{"--sky", "--png", "x.png", "--date", "2026-03-03"},
                     "--sky goes with --true-moon only"}),
     testkit::refusalCaseName);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tidewell/screens/chart_picture.hpp"
 
+#include "tidewell/facts/month_facts.hpp"
+#include "tidewell/screens/month_page.hpp"
 #include "tidewell/screens/sky_page.hpp"
 #include "tidewell/screens/tidewell.hpp"
 
@@ -22,6 +24,19 @@ std::unique_ptr<hosts::ShownPicture> skyPicture(std::int64_t daySerial,
         [&](console::Console& console) {
             console.selectGraphicsMode(0, 0);
             drawSkyPage(skyFactsFor(sky.place, daySerial, diskUnix), sky.view, console);
+            console.waitKey();
+        },
+        clock);
+}
+
+std::unique_ptr<hosts::ShownPicture> monthPicture(int year, int month,
+                                                  const console::LocalTime& clock,
+                                                  const SkySetting& sky) {
+    return hosts::pictureAtFirstKeyWait(
+        [&](console::Console& console) {
+            console.selectGraphicsMode(0, 0);
+            drawMonthPage(monthFactsFor(year, month, sky.weekStart), sky.view, console.localTime(),
+                          console);
             console.waitKey();
         },
         clock);

@@ -27,4 +27,9 @@ std::unique_ptr<hosts::ShownPicture> skyPicture(std::int64_t daySerial,
                                                 const SkySetting& sky,
                                                 std::optional<double> diskUnix);
 
+// The month page of a month, as M shows it, today framed as the clock has it.
+std::unique_ptr<hosts::ShownPicture> monthPicture(int year, int month,
+                                                  const console::LocalTime& clock,
+                                                  const SkySetting& sky);
+
 }  // namespace tidewell

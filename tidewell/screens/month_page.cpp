@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -128,8 +129,9 @@ std::optional<int> todayIn(const MonthFacts& facts, const console::LocalTime& no
 
 }  // namespace
 
-void drawMonthPage(const MonthFacts& facts, View view, std::optional<int> today,
+void drawMonthPage(const MonthFacts& facts, View view, const console::LocalTime& now,
                    console::Console& console) {
+    const std::optional<int> today = todayIn(facts, now);
     console.clearScreen();
     printHeadings(facts, view, console);
     for (const MonthDay& day : facts.days) {
@@ -146,7 +148,7 @@ Screen monthPage(TidewellState& state, console::Console& console) {
     for (;;) {
         const MonthFacts facts = monthFactsFor(static_cast<int>(shown.year),
                                                static_cast<int>(shown.month), state.sky.weekStart);
-        drawMonthPage(facts, state.sky.view, todayIn(facts, console.localTime()), console);
+        drawMonthPage(facts, state.sky.view, console.localTime(), console);
         const int key = std::toupper(console.waitKey());
         if (key != 'N' && key != 'B') {
             if (key == 0) {

@@ -5,8 +5,7 @@
 // the Moon's lit part at local noon, the principal phases with their local times, the lunar
 // eclipses, and today framed.  N and B turn to the next and the previous month.
 
-#include <optional>
-
+#include "console/clock.hpp"
 #include "console/console.hpp"
 #include "tidewell/facts/month_facts.hpp"
 #include "tidewell/moon/place.hpp"
@@ -15,8 +14,8 @@
 
 namespace tidewell {
 
-// `today`: the day of the month that is today, to be framed; none in another month.
-void drawMonthPage(const MonthFacts& facts, View view, std::optional<int> today,
+// Today, as `now` has it, is framed when it is in the month.
+void drawMonthPage(const MonthFacts& facts, View view, const console::LocalTime& now,
                    console::Console& console);
 
 // The screen: the month of the current date, its weeks from the run's first weekday, N and B for

@@ -24,10 +24,13 @@ namespace {
 hosts::WriteResult writeChartPicture(const Request& request, const hosts::HostOptions& options,
                                      hosts::FileReplacement& file) {
     const console::LocalTime clock = pictureClock(request, console::systemLocalTime());
-    const std::int64_t day = dayCountOf(requestedChart(request, clock).date);
+    const ChartDate date = requestedChart(request, clock).date;
+    const std::int64_t day = dayCountOf(date);
     const auto shown =
-        request.sky
-            ? skyPicture(day, clock, skySettingOf(request), diskInstantOf(request, day))
+        request.sky ? skyPicture(day, clock, skySettingOf(request), diskInstantOf(request, day))
+        : request.month
+            ? monthPicture(static_cast<int>(date.year), static_cast<int>(date.month), clock,
+                           skySettingOf(request))
             : chartPicture(*request.date, clock, moonModelOf(request), skySettingOf(request));
     hosts::PngBytes png = hosts::encodeFramePng(shown->page, options.windowScale, shown->palette,
                                                 pictureTextOf(request));

@@ -255,9 +255,22 @@ std::optional<std::string> takeView(Request& request, const hosts::GivenOption& 
     return std::nullopt;
 }
 
-std::optional<std::string> takeSky(Request& request, const hosts::GivenOption&) {
-    request.sky = true;
+// The sky page and the month page are two pictures: one --png writes one of them.
+std::optional<std::string> takePage(bool& page, bool other, const hosts::GivenOption& option,
+                                    std::string_view otherName) {
+    if (other) {
+        return option.name + " does not go with " + std::string(otherName);
+    }
+    page = true;
     return std::nullopt;
+}
+
+std::optional<std::string> takeSky(Request& request, const hosts::GivenOption& option) {
+    return takePage(request.sky, request.month, option, "--month");
+}
+
+std::optional<std::string> takeMonth(Request& request, const hosts::GivenOption& option) {
+    return takePage(request.month, request.sky, option, "--sky");
 }
 
 // Each run of Tidewell is a mode with one of the two moons: a bit for each pair.
@@ -376,6 +389,13 @@ constexpr OptionRow rows[] = {
      takeSky,
      std::nullopt,
      Refusal::namesItsModes},
+    {{"--month", "", "",
+      "with --true-moon and --png, write the month page of\n"
+      "--date's month in place of the chart",
+      withTrueMoon({Mode::picture})},
+     takeMonth,
+     std::nullopt,
+     Refusal::namesItsModes},
     {{"--moon-times", "N", "a whole number from 1 to 1000000",
       "with --true-moon, print N days from --date (default:\n"
       "today) of moonrise, transit, moonset, sunrise, sunset and\n"
@@ -407,6 +427,8 @@ constexpr hosts::ProgramInfo info{
     "  I  information pages   Q  quit\n"
     "  S  with --true-moon: the sky page of the date at the place\n"
     "     (any key returns)\n"
+    "  M  with --true-moon: the month page (N and B turn the months,\n"
+    "     any other key returns)\n"
     "  any other key goes back to the title page for a new date.",
     options,
     "[--true-moon] [--date YYYY-MM-DD] [--printer FILE]\n"
@@ -420,7 +442,8 @@ constexpr hosts::ProgramInfo info{
     "--true-moon --moon-times N [--date YYYY-MM-DD]\n"
     "  [--place LAT,LON] [--format text|csv|json|ics]\n"
     "--true-moon --sky --date YYYY-MM-DD --png FILE [--place LAT,LON]\n"
-    "  [--time HH:MM:SS]",
+    "  [--time HH:MM:SS]\n"
+    "--true-moon --month --date YYYY-MM-DD --png FILE",
     "tidewell --date 1992-12-09                 the chart of 9 December 1992\n"
     "tidewell --full-moons 12                   the next twelve full moons\n"
     "tidewell --full-moons 3 --date -44-03-15   three from 15 March of year -44\n"

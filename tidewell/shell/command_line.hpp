@@ -58,7 +58,8 @@ struct Request {
     std::optional<astronomy::Place> place;                    // --place
     std::optional<View> view;                                 // --view
     int moonTimesCount = 0;
-    bool sky = false;  // --sky: --png writes the sky page
+    bool sky = false;    // --sky: --png writes the sky page
+    bool month = false;  // --month: --png writes the month page
 };
 
 // The place of a request: --place, else the principal place of the time zone in use; none
