@@ -16,6 +16,9 @@ namespace {
 
 constexpr double horizonRefractionDeg = 34.0 / 60;
 constexpr double sunStandardAltitudeDeg = -50.0 / 60;
+// The Sun's equatorial horizontal parallax at one astronomical unit (IAU 1976); its change
+// with the distance, a sixth of an arcsecond, is left out.
+constexpr double sunParallaxDeg = 8.794148 / 3600;
 // The Moon's radius is 0.2725 of the Earth's equatorial radius, so the standard altitude of
 // its centre is the parallax less the semidiameter (0.2725 parallax) less the refraction.
 constexpr double moonParallaxLessSemidiameter = 0.7275;
@@ -92,14 +95,15 @@ double rootBetween(const Function& value, double a, double valueA, double b, dou
     return latest;
 }
 
+// Where the body is seen from the place at an instant: parallax included, no refraction.
 template <typename Body>
-double transitAltitudeDeg(const Body& body, const Place& place, double jdUT) {
+Horizontal seenFrom(const Body& body, const Place& place, double jdUT) {
     const BodyPlace where = body(jdUT);
     const double hourAngle =
         hourAngleDeg(apparentSiderealTimeDeg(jdUT), place, where.equatorial.rightAscensionDeg);
     const TopocentricPlace seen = topocentricOf(hourAngle, where.equatorial.declinationDeg,
                                                 where.parallaxDeg, place.latitudeDeg);
-    return horizontalOf(seen.hourAngleDeg, seen.declinationDeg, place.latitudeDeg).altitudeDeg;
+    return horizontalOf(seen.hourAngleDeg, seen.declinationDeg, place.latitudeDeg);
 }
 
 // A body that turns back within this of the horizon may cross it and return between samples.
@@ -140,9 +144,10 @@ Sample extremumNear(const Body& body, const Observer& observer, Sample a, Sample
     return b;
 }
 
-// The samples over the span, and where the body turns back near the horizon between two of
-// them (grazing it, as it does far north and south), the turning point too, so that a rise and
-// set between two samples shows as two changes of sign.
+// The samples over the span, and where the body turns back near the horizon (grazing it, as it
+// does far north and south), the turning point too, so that a rise and set between two samples
+// shows as two changes of sign.  A sample a step beyond each end finds the turns in the first
+// and the last step.
 template <typename Body>
 std::vector<Sample> samplesOver(const Body& body, const Observer& observer, double startJdUT,
                                 double endJdUT) {
@@ -150,27 +155,22 @@ std::vector<Sample> samplesOver(const Body& body, const Observer& observer, doub
         std::max(1, static_cast<int>(std::ceil((endJdUT - startJdUT) * samplesPerDay)));
     const double stepDays = (endJdUT - startJdUT) / intervals;
     std::vector<Sample> regular;
-    regular.reserve(intervals + 1);
-    for (int i = 0; i <= intervals; ++i) {
+    regular.reserve(intervals + 3);
+    for (int i = -1; i <= intervals + 1; ++i) {
         regular.push_back(sampleAt(body, observer, startJdUT + i * stepDays));
     }
-    std::vector<Sample> samples{regular.front()};
-    for (std::size_t i = 1; i < regular.size(); ++i) {
-        if (i + 1 < regular.size() &&
-            turnsNearTheHorizon(regular[i - 1], regular[i], regular[i + 1])) {
+    std::vector<Sample> samples(regular.begin() + 1, regular.end() - 1);
+    for (std::size_t i = 1; i + 1 < regular.size(); ++i) {
+        if (turnsNearTheHorizon(regular[i - 1], regular[i], regular[i + 1])) {
             const Sample turn =
                 extremumNear(body, observer, regular[i - 1], regular[i], regular[i + 1]);
-            if (turn.jdUT < regular[i].jdUT) {
-                samples.push_back(turn);
-                samples.push_back(regular[i]);
-            } else {
-                samples.push_back(regular[i]);
+            if (turn.jdUT > startJdUT && turn.jdUT < endJdUT) {
                 samples.push_back(turn);
             }
-        } else {
-            samples.push_back(regular[i]);
         }
     }
+    std::sort(samples.begin(), samples.end(),
+              [](const Sample& a, const Sample& b) { return a.jdUT < b.jdUT; });
     return samples;
 }
 
@@ -184,13 +184,11 @@ SkyEvents eventsOfBody(const Body& body, const Place& place, double startJdUT, d
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const Sample& before = samples[i - 1];
         const Sample& after = samples[i];
-        if (!events.riseJdUT && before.aboveDeg < 0 && after.aboveDeg >= 0) {
-            events.riseJdUT =
+        if ((before.aboveDeg < 0) != (after.aboveDeg < 0)) {
+            const double jdUT =
                 rootBetween(above, before.jdUT, before.aboveDeg, after.jdUT, after.aboveDeg);
-        }
-        if (!events.setJdUT && before.aboveDeg >= 0 && after.aboveDeg < 0) {
-            events.setJdUT =
-                rootBetween(above, before.jdUT, before.aboveDeg, after.jdUT, after.aboveDeg);
+            (after.aboveDeg >= 0 ? events.rises : events.sets)
+                .push_back({jdUT, seenFrom(body, place, jdUT).azimuthDeg});
         }
         // The hour angle wraps from +180 to -180 at the lower transit; only the upper one is
         // a change of sign between nearby values.
@@ -198,13 +196,21 @@ SkyEvents eventsOfBody(const Body& body, const Place& place, double startJdUT, d
             after.hourAngleDeg - before.hourAngleDeg < 180) {
             events.transitJdUT = rootBetween(hourAngle, before.jdUT, before.hourAngleDeg,
                                              after.jdUT, after.hourAngleDeg);
-            events.transitAltitudeDeg = transitAltitudeDeg(body, place, *events.transitJdUT);
+            events.transitAltitudeDeg = seenFrom(body, place, *events.transitJdUT).altitudeDeg;
         }
     }
-    if (!events.riseJdUT && !events.setJdUT) {
+    if (events.rises.empty() && events.sets.empty()) {
         events.allDay = samples.front().aboveDeg >= 0 ? AllDay::up : AllDay::down;
     }
     return events;
+}
+
+// The geocentric altitude of the Sun's centre when the place sees it at a depth below the
+// horizon: the place sees it lower by its parallax, nine arcseconds, which decides whether a
+// twilight that only just deepens enough happens at all.  (Sunrise and sunset keep the
+// almanac's geocentric 50'.)
+double twilightStandardAltitudeDeg(double depthDeg) {
+    return -depthDeg + sunParallaxDeg * cosDeg(depthDeg);
 }
 
 }  // namespace
@@ -287,14 +293,15 @@ class FivePointPlace {
 // Spans longer than this are searched with the body's own places throughout.
 constexpr double longestInterpolatedDays = 1.1;
 
-// The events of a span, and the body's place at its end for a span that follows; the place at
-// its start is taken from the span before where that one ended at the same instant.
-template <typename PlaceAt>
-SkyEvents eventsOf(const PlaceAt& placeAt, const Place& place, double startJdUT, double endJdUT,
-                   std::optional<BodyPlaceAt>& shared) {
+// A search over a span, given the body's places there: for a span of a day or so the
+// polynomial through five of them, the one at its start taken from the span before where that
+// one ended at the same instant, and the one at its end kept for a span that follows.
+template <typename PlaceAt, typename Search>
+auto searchedWith(const PlaceAt& placeAt, double startJdUT, double endJdUT,
+                  std::optional<BodyPlaceAt>& shared, const Search& search) {
     if (endJdUT - startJdUT > longestInterpolatedDays || !(endJdUT > startJdUT)) {
         shared.reset();
-        return eventsOfBody(placeAt, place, startJdUT, endJdUT);
+        return search(placeAt);
     }
     const double stepDays = (endJdUT - startJdUT) / 4;
     std::array<BodyPlace, 5> nodes{};
@@ -303,7 +310,32 @@ SkyEvents eventsOf(const PlaceAt& placeAt, const Place& place, double startJdUT,
         nodes[i] = taken ? shared->where : placeAt(startJdUT + static_cast<double>(i) * stepDays);
     }
     shared = BodyPlaceAt{endJdUT, nodes.back()};
-    return eventsOfBody(FivePointPlace(nodes, startJdUT, endJdUT), place, startJdUT, endJdUT);
+    return search(FivePointPlace(nodes, startJdUT, endJdUT));
+}
+
+template <typename PlaceAt>
+SkyEvents eventsOf(const PlaceAt& placeAt, const Place& place, double startJdUT, double endJdUT,
+                   std::optional<BodyPlaceAt>& shared) {
+    return searchedWith(placeAt, startJdUT, endJdUT, shared, [&](const auto& body) {
+        return eventsOfBody(body, place, startJdUT, endJdUT);
+    });
+}
+
+// The twilights are the Sun's risings and settings with its centre on lower horizons; their
+// transits are the Sun's own.
+template <typename Body>
+SunEvents sunEventsOfBody(const Body& sun, const Place& place, double startJdUT, double endJdUT) {
+    SunEvents events{eventsOfBody(sun, place, startJdUT, endJdUT), {}};
+    for (std::size_t i = 0; i < twilightDepthsDeg.size(); ++i) {
+        const auto belowBy =
+            [&sun, standard = twilightStandardAltitudeDeg(twilightDepthsDeg[i])](double jdUT) {
+                BodyPlace where = sun(jdUT);
+                where.standardAltitudeDeg = standard;
+                return where;
+            };
+        events.twilights[i] = eventsOfBody(belowBy, place, startJdUT, endJdUT);
+    }
+    return events;
 }
 
 auto moonPlaceWith(double deltaTSeconds) {
@@ -334,8 +366,15 @@ SkyEvents ConsecutiveEvents::sun(double startJdUT, double endJdUT, double deltaT
     return eventsOf(sunPlaceWith(deltaTSeconds), place_, startJdUT, endJdUT, lastSun_);
 }
 
+SunEvents ConsecutiveEvents::sunWithTwilights(double startJdUT, double endJdUT,
+                                              double deltaTSeconds) {
+    return searchedWith(
+        sunPlaceWith(deltaTSeconds), startJdUT, endJdUT, lastSun_,
+        [&](const auto& sun) { return sunEventsOfBody(sun, place_, startJdUT, endJdUT); });
+}
+
 double moonAltitudeDeg(const Place& place, double jdUT, double deltaTSeconds) {
-    return transitAltitudeDeg(moonPlaceWith(deltaTSeconds), place, jdUT);
+    return seenFrom(moonPlaceWith(deltaTSeconds), place, jdUT).altitudeDeg;
 }
 
 }  // namespace astronomy

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "astronomy/coordinates.hpp"
 
 // Rising, transit and setting of a body within a span of time, such as a local day.  The
 // function h - h0 (the geocentric altitude less the standard altitude of the event) is sampled
-// every two hours and each change of sign is found to a tenth of a second; the transit is where the
-// hour angle passes zero.  The events follow the almanac's definitions: for the Moon the upper
+// every two hours, and where it turns back near zero its turning point is sampled too (also
+// just outside the span's ends), so that a rise and set minutes apart show as two changes of
+// sign; each change of sign is found to a tenth of a second, and the transit is where the hour
+// angle passes zero.  The events follow the almanac's definitions: for the Moon the upper
 // limb on a horizon 34' below the true one (refraction, no air pressure model), parallax
 // included; for the Sun its centre 50' below.
 namespace astronomy {
@@ -26,12 +30,37 @@ using BodyAt = std::function<BodyPlace(double jdUT)>;
 // Whether a body without a rise and without a set in the span stayed above or below.
 enum class AllDay { neither, up, down };
 
+// A rising or a setting: its instant, and where on the horizon, seen from the place.
+struct Crossing {
+    double jdUT = 0;
+    double azimuthDeg = 0;  // from north through east, [0, 360)
+};
+
 struct SkyEvents {
-    std::optional<double> riseJdUT;  // the first in the span, if any
+    std::vector<Crossing> rises;  // every one in the span, in order
     std::optional<double> transitJdUT;
-    std::optional<double> setJdUT;
+    std::vector<Crossing> sets;
     double transitAltitudeDeg = 0;  // seen from the place, no refraction; with the transit only
     AllDay allDay = AllDay::neither;
+
+    std::optional<double> riseJdUT() const { return firstOf(rises); }
+    std::optional<double> setJdUT() const { return firstOf(sets); }
+
+  private:
+    static std::optional<double> firstOf(const std::vector<Crossing>& crossings) {
+        return crossings.empty() ? std::nullopt : std::optional<double>(crossings.front().jdUT);
+    }
+};
+
+// The Sun's centre this many degrees below the horizon begins the morning's and ends the
+// evening's civil, nautical and astronomical twilight.
+constexpr std::array<double, 3> twilightDepthsDeg{6, 12, 18};
+
+// A span's sunrise and sunset, and its dawns (as rises) and dusks (as sets) at each depth of
+// twilightDepthsDeg, in its order.
+struct SunEvents {
+    SkyEvents sun;
+    std::array<SkyEvents, twilightDepthsDeg.size()> twilights;
 };
 
 SkyEvents skyEvents(const BodyAt& body, const Place& place, double startJdUT, double endJdUT);
@@ -57,6 +86,7 @@ class ConsecutiveEvents {
     explicit ConsecutiveEvents(const Place& place) : place_(place) {}
     SkyEvents moon(double startJdUT, double endJdUT, double deltaTSeconds);
     SkyEvents sun(double startJdUT, double endJdUT, double deltaTSeconds);
+    SunEvents sunWithTwilights(double startJdUT, double endJdUT, double deltaTSeconds);
 
   private:
     Place place_;

@@ -131,11 +131,11 @@ TEST(WorkedExamples, VenusRisesTransitsAndSetsAtBoston) {
     };
     const SkyEvents events = skyEvents(venus, {42.3333, -71.0833}, dayJdUT, dayJdUT + 1);
     const auto secondsOfDay = [&](double jdUT) { return (jdUT - dayJdUT) * secondsPerDay; };
-    ASSERT_TRUE(events.riseJdUT && events.transitJdUT && events.setJdUT);
+    ASSERT_TRUE(events.riseJdUT() && events.transitJdUT && events.setJdUT());
     // The published instants are to the second, from iterations to 10^-5 day.
-    EXPECT_NEAR(secondsOfDay(*events.riseJdUT), 12 * 3600 + 25 * 60 + 26, 1.5);
+    EXPECT_NEAR(secondsOfDay(*events.riseJdUT()), 12 * 3600 + 25 * 60 + 26, 1.5);
     EXPECT_NEAR(secondsOfDay(*events.transitJdUT), 19 * 3600 + 40 * 60 + 30, 1.5);
-    EXPECT_NEAR(secondsOfDay(*events.setJdUT), 2 * 3600 + 54 * 60 + 40, 1.5);
+    EXPECT_NEAR(secondsOfDay(*events.setJdUT()), 2 * 3600 + 54 * 60 + 40, 1.5);
 }
 
 TEST(WorkedExamples, LitFractionAndBrightLimbOn12April1992) {

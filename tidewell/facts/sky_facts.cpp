@@ -45,8 +45,8 @@ std::optional<ShownTime> shownTime(const std::optional<double>& jdUT) {
 }
 
 DayEvents dayEventsOf(const astronomy::SkyEvents& events) {
-    return {shownTime(events.riseJdUT), shownTime(events.transitJdUT), events.transitAltitudeDeg,
-            shownTime(events.setJdUT), events.allDay};
+    return {shownTime(events.riseJdUT()), shownTime(events.transitJdUT), events.transitAltitudeDeg,
+            shownTime(events.setJdUT()), events.allDay};
 }
 
 double moonDistanceAtUnix(double unixSeconds) {
