@@ -3,7 +3,13 @@
 // arguments or on standard input, refused entries and command lines, and the documents.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -121,6 +127,53 @@ TEST_F(QuillmarkBinary, StandardInputLinesAreTakenAsTheyComeAndQuotedSafely) {
     EXPECT_EQ(result.err, "quillmark: '\\x1b[31m" + std::string(35, 'x') +
                               "\u2026': not a number: only digits 0 to 9, or a numeral of I, V, "
                               "X, L, C, D and M\n");
+}
+
+// A line whose only end is a carriage return at the end of the input, as some programs write a
+// last line, is the line without it.
+TEST_F(QuillmarkBinary, ACarriageReturnEndsTheLastLine) {
+    const testkit::ProgramResult result = run({"-"}, "12\r");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, printedByP({"12"}));
+}
+
+// -h is the help, as it is for tidewell, though arguments that are no option are entries.
+TEST_F(QuillmarkBinary, DashHShowsTheHelp) {
+    const testkit::ProgramResult help = run({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-h"}, std::vector<std::string>{"1994", "-h"}}) {
+        const testkit::ProgramResult result = run(args);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, help.out);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+// --printer - is standard output, as --png - is, and no file named "-" is made.
+TEST_F(QuillmarkBinary, ThePrinterDashIsStandardOutput) {
+    const testkit::ProgramResult result = run({"--printer", "-", "1994"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, printedByP({"1994"}));
+    EXPECT_TRUE(dir.fileNames().empty());
+}
+
+// A socket cannot be printed to by its name, and the refusal says that it is one.
+TEST_F(QuillmarkBinary, APrinterSocketIsRefusedAsASocket) {
+    // A short folder of its own, as a socket's path has room for about a hundred bytes.
+    std::string folder = "/tmp/quillmark-socket-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string path = folder + "/printer";
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    expectRefused({{"--printer", path, "1994"},
+                   "cannot open the printer file '" + path + "': it is a socket, not a file"});
+    ::close(fd);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(QuillmarkBinary, ThePrinterFileGetsTheLinesAppended) {

@@ -162,6 +162,15 @@ TEST_F(TidewellBinary, FullMoonsFromTodayAppendToThePrinterFile) {
         "an earlier line\n" + joinedLines(tidewell_test::linesPrintedByP(std::nullopt, 12, now)));
 }
 
+// --printer - is standard output, as --png - is, and no file named "-" is made.
+TEST_F(TidewellBinary, ThePrinterDashIsStandardOutput) {
+    const testkit::ProgramResult printed = run({"--full-moons", "3", "--printer", "-"});
+    EXPECT_EQ(printed.exitCode, 0) << printed.err;
+    EXPECT_EQ(printed.out, run({"--full-moons", "3"}).out);
+    EXPECT_NE(printed.out, "");
+    EXPECT_TRUE(dir.fileNames().empty());
+}
+
 TEST_F(TidewellBinary, AGoodDateGoesOnToTheWindow) {
     const testkit::ProgramResult result = run({"--date", "2026-02-28"});
     EXPECT_EQ(result.exitCode, 1);
@@ -352,6 +361,21 @@ TEST_F(TidewellBinary, TheHelpFitsEightyColumns) {
     const testkit::HelpLayout layout = testkit::helpLayout(help.out);
     EXPECT_EQ(layout.tooWide, std::vector<std::string>{});
     EXPECT_EQ(layout.descriptionColumns, (std::set<std::size_t>{45}));
+}
+
+// --time goes with --png and, for the true Moon, with --facts: its help names both.
+TEST_F(TidewellBinary, TheHelpOfTimeNamesEachModeItGoesWith) {
+    const testkit::ProgramResult help = run({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    const std::size_t start = help.out.find("\n  --time HH:MM:SS ");
+    ASSERT_NE(start, std::string::npos) << help.out;
+    const std::string entry = help.out.substr(start, help.out.find("\n  --", start + 1) - start);
+    for (const char* named : {"--png", "--true-moon and --facts", "(default: local noon)"}) {
+        EXPECT_NE(entry.find(named), std::string::npos) << named << " in" << entry;
+    }
+    const testkit::ProgramResult facts =
+        run({"--true-moon", "--facts", "--date", "2026-03-03", "--time", "20:00:00"});
+    EXPECT_EQ(facts.exitCode, 0) << facts.err;
 }
 
 // A name as a manual page writes it, each "-" as "\-".

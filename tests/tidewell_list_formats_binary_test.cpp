@@ -330,6 +330,21 @@ TEST_F(TidewellListFormats, ACalendarFileBeyondYear9999IsRefusedBeforeAnythingIs
         {{"--format", "ics"}, "--format goes with --full-moons, --facts or --moon-times only"});
 }
 
+// A --format that is refused, or missing, is told the formats of the mode at hand alone.
+TEST_F(TidewellListFormats, AFormatRefusedNamesTheFormatsOfItsModeOnly) {
+    const testkit::RefusalCase cases[] = {
+        {{"--facts", "--format", "csv"}, "--format 'csv': the format is text or json"},
+        {{"--facts", "--format"}, "--format needs text or json"},
+        {{"--full-moons", "3", "--format"}, "--format needs text, ics or json"},
+        {{"--true-moon", "--moon-times", "2", "--format", "yaml"},
+         "--format 'yaml': the format is text, csv, ics or json"},
+        {{"--date", "2026-01-01", "--png", "x.png", "--format"}, "--format does not go with --png"},
+    };
+    for (const testkit::RefusalCase& refusal : cases) {
+        expectRefused(refusal);
+    }
+}
+
 // Year 0 still goes into text and JSON, and a calendar file takes a list from there whose full
 // moons all lie in year 1.
 TEST_F(TidewellListFormats, Year0GoesIntoTextAndJsonAndACalendarFileBeginsWithYear1) {

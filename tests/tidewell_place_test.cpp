@@ -29,6 +29,9 @@ TEST(PlaceOption, TakesDegreesWithSignsOrHemispheres) {
         {"+90,180", 90, 180},
         {"-90,-180", -90, -180},
         {"0,0", 0, 0},
+        // As map programs copy a place, a space or more after the comma.
+        {"-33.87, 151.21", -33.87, 151.21},
+        {"33.87S,  151.21E", -33.87, 151.21},
     };
     for (const PlaceCase& c : cases) {
         const auto place = placeFromOption(c.text);
@@ -36,6 +39,29 @@ TEST(PlaceOption, TakesDegreesWithSignsOrHemispheres) {
         EXPECT_DOUBLE_EQ(std::get<astronomy::Place>(place).latitudeDeg, c.latitudeDeg) << c.text;
         EXPECT_DOUBLE_EQ(std::get<astronomy::Place>(place).longitudeDeg, c.longitudeDeg) << c.text;
     }
+}
+
+// A number of thousands of digits is read as the number it is: too large for a degree, or a
+// fraction too small to be told from 0.
+TEST(PlaceOption, NumbersBeyondADoublesRangeAreOutOfRangeOrZero) {
+    const std::string huge(5000, '7');
+    const std::string tiny = "0." + std::string(5000, '0') + "1";
+    const std::pair<std::string, std::string> refused[] = {
+        {huge + ",0", "the latitude must be from -90 to 90"},
+        {"-" + huge + ",0", "the latitude must be from -90 to 90"},
+        {huge + "S,0", "the latitude must be from -90 to 90"},
+        {"0," + huge + ".5", "the longitude must be from -180 to 180"},
+        {"0, " + huge + "W", "the longitude must be from -180 to 180"},
+    };
+    for (const auto& [text, refusal] : refused) {
+        const auto place = placeFromOption(text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(place)) << text.substr(0, 20);
+        EXPECT_EQ(std::get<std::string>(place), refusal) << text.substr(0, 20);
+    }
+    const auto tinyPlace = placeFromOption(tiny + "," + tiny);
+    ASSERT_TRUE(std::holds_alternative<astronomy::Place>(tinyPlace));
+    EXPECT_EQ(std::get<astronomy::Place>(tinyPlace).latitudeDeg, 0);
+    EXPECT_EQ(std::get<astronomy::Place>(tinyPlace).longitudeDeg, 0);
 }
 
 TEST(PlaceOption, RefusesWhatIsNoPlace) {

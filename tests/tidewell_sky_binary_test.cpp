@@ -219,6 +219,32 @@ TEST_F(TidewellSky, TheHelpNamesThePlaceOfTheTimeZone) {
         << utc.out;
 }
 
+// A place as map programs copy it, a space after the comma, is the place without the space.
+TEST_F(TidewellSky, APlaceWithASpaceAfterItsCommaIsTaken) {
+    const std::vector<std::string> facts{"--true-moon", "--facts", "--date", "2026-03-03"};
+    std::vector<std::string> spaced = facts;
+    spaced.insert(spaced.end(), {"--place", "-33.87, 151.21"});
+    std::vector<std::string> joined = facts;
+    joined.insert(joined.end(), {"--place", "-33.87,151.21"});
+    const testkit::ProgramResult withSpace = runInZone("Australia/Sydney", spaced);
+    ASSERT_EQ(withSpace.exitCode, 0) << withSpace.err;
+    EXPECT_NE(withSpace.out.find("Place: 33.87S, 151.21E (--place)\n"), std::string::npos)
+        << withSpace.out;
+    EXPECT_EQ(withSpace.out, runInZone("Australia/Sydney", joined).out);
+}
+
+// A coordinate of thousands of digits is a number far out of range, and said to be so, with
+// the start of it quoted.
+TEST_F(TidewellSky, AThousandsOfDigitsLatitudeIsOutOfRange) {
+    const std::string digits(5000, '7');
+    expectRefused(
+        {{"--true-moon", "--facts", "--place", digits + ",0"},
+         "--place '" + digits.substr(0, 40) + "\u2026': the latitude must be from -90 to 90"});
+    expectRefused({{"--true-moon", "--moon-times", "2", "--place", "0, -" + digits},
+                   "--place '0, -" + digits.substr(0, 36) +
+                       "\u2026': the longitude must be from -180 to 180"});
+}
+
 class TidewellSkyRefusals : public TidewellSky, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(TidewellSkyRefusals, AreOneLineAndExitCode2) {
@@ -263,7 +289,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--true-moon", "--sky", "--month", "--png", "x.png", "--date", "2026-03-03"},
                     "--month does not go with --sky"},
         RefusalCase{{"--sky", "--png", "x.png", "--date", "2026-03-03"},
-                    "--sky goes with --true-moon only"}),
+                    "--sky goes with --true-moon only"},
+        // The full-moon list is of the whole Earth's instants, and the table sees no view.
+        RefusalCase{{"--true-moon", "--full-moons", "3", "--place", "0,0"},
+                    "--place does not go with --full-moons"},
+        RefusalCase{{"--true-moon", "--full-moons", "3", "--view", "south"},
+                    "--view does not go with --full-moons"},
+        RefusalCase{{"--true-moon", "--view", "north", "--moon-times", "2"},
+                    "--view does not go with --moon-times"}),
     testkit::refusalCaseName);
 
 }  // namespace

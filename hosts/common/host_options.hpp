@@ -50,6 +50,9 @@ struct ProgramInfo {
     HostOptionRuns hostRuns{};
 };
 
+// The file name that stands for standard output, as for many a command.
+inline constexpr std::string_view standardOutputName = "-";
+
 enum class WindowMode { windowed, fullscreen };
 
 inline constexpr int minWindowScale = 1;
@@ -57,7 +60,7 @@ inline constexpr int maxWindowScale = 8;
 
 // How the machine around the program is set up: where the printer goes and how the window is.
 struct HostOptions {
-    std::optional<std::string> printerPath;  // appended to; none means standard output
+    std::optional<std::string> printerPath;  // appended to; none, or "-", is standard output
     WindowMode windowMode = WindowMode::windowed;
     int windowScale = 2;  // the window, and pictures of it, are windowScale times 640 x 480
     PixelScaling pixels = PixelScaling::sharp;  // what the window shows; pictures are crisp

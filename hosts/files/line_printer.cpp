@@ -99,6 +99,11 @@ WriteResultOf<LinePrinter> LinePrinter::appendingTo(const std::string& path) {
     if (fd < 0) {
         WriteFailure failure = WriteFailure::ofErrno(errno, WriteFailure::Target::printer, path);
         failure.kind = WriteFailure::Kind::cannotOpen;
+        // A socket is no device that open takes ("No such device or address"): say what it is.
+        struct stat status {};
+        if (::stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+            failure.detail = "it is a socket, not a file";
+        }
         return failure;
     }
     LinePrinter printer(fd, FdOwnership::owned);
@@ -169,7 +174,7 @@ void LinePrinter::removeFileIfUnused() {
 }
 
 WriteResultOf<LinePrinter> openPrinter(const HostOptions& options) {
-    if (!options.printerPath) {
+    if (!options.printerPath || *options.printerPath == standardOutputName) {
         return LinePrinter();
     }
     return LinePrinter::appendingTo(*options.printerPath);

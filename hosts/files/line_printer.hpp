@@ -71,8 +71,8 @@ class LinePrinter {
     std::error_code fault_;
 };
 
-// The printer the options name: standard output, or the --printer file opened for appending;
-// the failure (cannotOpen) when that file cannot be opened.
+// The printer the options name: standard output, also for a --printer of "-", or the --printer
+// file opened for appending; the failure (cannotOpen) when that file cannot be opened.
 WriteResultOf<LinePrinter> openPrinter(const HostOptions& options);
 
 }  // namespace hosts

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "console/decimal_conversion.hpp"
 
@@ -43,8 +44,21 @@ bool isPlainDecimal(std::string_view text) {
     return whole.size() + fraction.size() > 0 && allDigits(whole) && allDigits(fraction);
 }
 
+// The value of a plain decimal number, also of one beyond a double's range: infinite when its
+// whole part is that large, 0 when only a fraction that small.
+double plainDecimalValue(std::string_view text) {
+    if (const std::optional<double> value = console::decimalValue(text)) {
+        return *value;
+    }
+    const double sign = text.starts_with('-') ? -1 : 1;
+    const std::string_view whole = text.substr(0, text.find('.'));
+    const bool large = whole.find_first_of("123456789") != std::string_view::npos;
+    return large ? sign * std::numeric_limits<double>::infinity() : 0;
+}
+
 // One coordinate: a decimal number with an optional sign, or unsigned with one of the two
-// letters of its hemispheres after it, the second of which makes it negative.
+// letters of its hemispheres after it, the second of which makes it negative.  A number too
+// large for a double is infinite, and so out of range.
 std::optional<double> coordinate(std::string_view text, char positive, char negative) {
     double sign = 1;
     if (!text.empty() &&
@@ -63,11 +77,7 @@ std::optional<double> coordinate(std::string_view text, char positive, char nega
     if (!isPlainDecimal(text)) {
         return std::nullopt;
     }
-    const std::optional<double> value = console::decimalValue(text);
-    if (!value || !std::isfinite(*value)) {
-        return std::nullopt;
-    }
-    return sign * *value;
+    return sign * plainDecimalValue(text);
 }
 
 std::string degreesText(double value, char positive, char negative) {
@@ -87,8 +97,12 @@ std::variant<astronomy::Place, std::string> placeFromOption(std::string_view tex
     if (comma == std::string_view::npos) {
         return refusal;
     }
+    // Spaces after the comma, as map programs copy a place: "-33.87, 151.21".
+    std::string_view longitudeText = text.substr(comma + 1);
+    longitudeText.remove_prefix(
+        std::min(longitudeText.find_first_not_of(' '), longitudeText.size()));
     const std::optional<double> latitude = coordinate(text.substr(0, comma), 'N', 'S');
-    const std::optional<double> longitude = coordinate(text.substr(comma + 1), 'E', 'W');
+    const std::optional<double> longitude = coordinate(longitudeText, 'E', 'W');
     if (!latitude || !longitude) {
         return refusal;
     }

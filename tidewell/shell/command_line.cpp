@@ -337,7 +337,9 @@ constexpr OptionRow rows[] = {
      Refusal::doesNotGoWith,
      true},
     {{"--time", "HH:MM:SS", "a time, as HH:MM:SS",
-      "the time on the clock of the --png picture (default: now)",
+      "the time on the clock of the --png picture (default: now);\n"
+      "with --true-moon and --facts, the time of the Moon's lit\n"
+      "part, age, distance and size (default: local noon)",
       withEitherMoon({Mode::picture}) | withTrueMoon({Mode::facts})},
      takeTime},
     {{"--full-moons", "N", "a whole number from 1 to 1000000",
