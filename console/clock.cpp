@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "calendar/clock_text.hpp"
+
 namespace console {
 
 namespace {
@@ -75,7 +77,7 @@ std::string timeString(const LocalTime& time) {
         minute = 59;
         second = 59;
     }
-    return twoDigits(hour) + ":" + twoDigits(minute) + ":" + twoDigits(second);
+    return calendar::clockOf(hour * 3600 + minute * 60 + second, calendar::ClockForm::extended);
 }
 
 }  // namespace console
