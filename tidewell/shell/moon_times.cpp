@@ -27,16 +27,19 @@ std::string isoDateText(std::int64_t daySerial) {
     return isoDate(date.year, date.month, date.day);
 }
 
-std::string percentText(double fraction) {
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%.1f", 100 * fraction);
+// A number to one decimal, as the table, the CSV and the JSON give it alike.
+std::string oneDecimal(double value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.1f", value);
     return text.data();
 }
 
+std::string percentText(double fraction) {
+    return oneDecimal(100 * fraction);
+}
+
 std::string altitudeText(const DayEvents& moon) {
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%.1f", moon.transitAltitudeDeg);
-    return moon.transit ? text.data() : "";
+    return moon.transit ? oneDecimal(moon.transitAltitudeDeg) : std::string();
 }
 
 // What a day has in place of a time in the text table.
