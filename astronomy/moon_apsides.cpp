@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "astronomy/moon_apsides.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astronomy/moon_position.hpp"
@@ -14,11 +15,12 @@ constexpr double monthsPerJulianCentury = 1325.55;
 constexpr double largestMonthSearched = 1.4e7;
 
 // The real apsis strays from the mean one by under two days (the Sun's pull along the line
-// of the apsides); the distance is sampled every few hours over that span, the extreme sample
-// then refined.
+// of the apsides); the distance is sampled twice a day over that span, and the extreme sample
+// refined on parabolas through ever closer samples around it.
 constexpr double searchHalfSpanDays = 2.75;
-constexpr double sampleStepDays = 0.25;
+constexpr double sampleStepDays = 0.5;
 constexpr double instantToleranceDays = 0.5 / 86400;
+constexpr double stepShrink = 16;
 
 // The distance, or its negative, so that the sought apsis is always the least value.
 double signedDistance(double jdTT, Apsis apsis) {
@@ -40,29 +42,18 @@ double extremeSampleJde(double meanJde, Apsis apsis) {
     return best;
 }
 
-// Golden-section search for the least value between two instants that hold one extreme.
-double refinedJde(double low, double high, Apsis apsis) {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    double a = high - ratio * (high - low);
-    double b = low + ratio * (high - low);
-    double valueA = signedDistance(a, apsis);
-    double valueB = signedDistance(b, apsis);
-    while (high - low > instantToleranceDays) {
-        if (valueA < valueB) {
-            high = b;
-            b = a;
-            valueB = valueA;
-            a = high - ratio * (high - low);
-            valueA = signedDistance(a, apsis);
-        } else {
-            low = a;
-            a = b;
-            valueA = valueB;
-            b = low + ratio * (high - low);
-            valueB = signedDistance(b, apsis);
-        }
+// The least of the parabola through the values a step either side of an instant and at it,
+// kept within those steps.
+double parabolaLeastJde(double jde, double step, Apsis apsis) {
+    const double before = signedDistance(jde - step, apsis);
+    const double at = signedDistance(jde, apsis);
+    const double after = signedDistance(jde + step, apsis);
+    const double curvature = before - 2 * at + after;
+    if (!(curvature > 0)) {
+        return jde;
     }
-    return (low + high) / 2;
+    const double offset = step * (before - after) / (2 * curvature);
+    return jde + std::clamp(offset, -step, step);
 }
 
 }  // namespace
@@ -75,9 +66,16 @@ double meanApsisJde(std::int64_t month, Apsis apsis) {
            t2 * (-0.0006691 + t * (-0.000001098 + t * 0.0000000052));
 }
 
+std::int64_t anomalisticMonthAt(double jdTT) {
+    return static_cast<std::int64_t>(
+        std::floor((jdTT - firstPerigeeOf2000Jde) / meanAnomalisticMonthDays));
+}
+
 ApsisEvent apsisOfMonth(std::int64_t month, Apsis apsis) {
-    const double sample = extremeSampleJde(meanApsisJde(month, apsis), apsis);
-    const double jde = refinedJde(sample - sampleStepDays, sample + sampleStepDays, apsis);
+    double jde = extremeSampleJde(meanApsisJde(month, apsis), apsis);
+    for (double step = sampleStepDays; step > instantToleranceDays; step /= stepShrink) {
+        jde = parabolaLeastJde(jde, step, apsis);
+    }
     return {jde, moonGeocentric(jde).distanceKm};
 }
 

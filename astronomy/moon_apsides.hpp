@@ -23,6 +23,9 @@ ApsisEvent apsisOfMonth(std::int64_t month, Apsis apsis);
 // The mean instant of that perigee or apogee (dynamical time), from which the real one may
 // stray by up to about two days.
 double meanApsisJde(std::int64_t month, Apsis apsis);
+// The anomalistic month whose mean perigee is the last at or before an instant (dynamical
+// time), by the mean month alone; for a number of such months no larger than a million years.
+std::int64_t anomalisticMonthAt(double jdTT);
 
 // The first perigee or apogee at or after an instant; none for an instant that is not a
 // number or lies beyond a million years.

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "tidewell/facts/month_facts.hpp"
 #include "tidewell/moon/true_moon_model.hpp"
 #include "tidewell/screens/chart.hpp"
+#include "tidewell/screens/month_page.hpp"
 #include "tidewell_bench_fixture.hpp"
 
 namespace {
@@ -25,5 +27,21 @@ void drawWholeChart(benchmark::State& run) {
     }
 }
 BENCHMARK(drawWholeChart)->ArgName("trueMoon")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The month page of December 1992 in Berlin, as M shows it: its facts (each day's lit Moon at
+// local noon, the phases, eclipses, perigees and apogees) and the drawing, held within twice the
+// true Moon's chart.
+void drawMonthPage(benchmark::State& run) {
+    bench::TidewellOn9December1992 screen;
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    screen.state.moon = tidewell::trueMoon();
+    for (auto _ : run) {
+        tidewell::drawMonthPage(tidewell::monthFactsFor(1992, 12, tidewell::Weekday::monday),
+                                tidewell::View::north, {2026, 12, 22, 12, 0, 0, 0}, screen.console);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(drawMonthPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -43,25 +43,31 @@ void markPhases(MonthFacts& facts, std::int64_t firstDay) {
     }
 }
 
-// Marks the perigees and apogees whose local dates fall in the month.
+// Marks the perigees and apogees whose local dates fall in the month: those whose mean
+// instants lie within three days of it, which is farther than a real one strays from its mean.
 void markApsides(MonthFacts& facts, std::int64_t firstDay) {
     const std::int64_t lastDay = firstDay + static_cast<std::int64_t>(facts.days.size()) - 1;
-    // From a day and a half before the month: Delta T's minute or so makes no difference there.
-    const double startJdTT =
-        calendar::julianDateOfUnixSeconds(true_moon::localNoon(firstDay) - 86400);
-    for (const astronomy::Apsis apsis : {astronomy::Apsis::perigee, astronomy::Apsis::apogee}) {
-        for (std::optional<astronomy::ApsisEvent> event = astronomy::nextApsis(startJdTT, apsis);
-             event; event = astronomy::nextApsis(event->jdTT + 1, apsis)) {
+    constexpr double strayDays = 3;
+    // Delta T's minute or so makes no difference to a margin of days.
+    const double fromJd =
+        calendar::julianDateOfUnixSeconds(true_moon::localNoon(firstDay)) - strayDays;
+    const double toJd =
+        calendar::julianDateOfUnixSeconds(true_moon::localNoon(lastDay)) + strayDays;
+    for (std::int64_t month = astronomy::anomalisticMonthAt(fromJd) - 1;
+         astronomy::meanApsisJde(month, astronomy::Apsis::perigee) <= toJd; ++month) {
+        for (const astronomy::Apsis apsis : {astronomy::Apsis::perigee, astronomy::Apsis::apogee}) {
+            const double meanJd = astronomy::meanApsisJde(month, apsis);
+            if (meanJd < fromJd || meanJd > toJd) {
+                continue;
+            }
+            const astronomy::ApsisEvent event = astronomy::apsisOfMonth(month, apsis);
             const double deltaT =
-                astronomy::deltaTSeconds(astronomy::decimalYearOfJulianDate(event->jdTT));
+                astronomy::deltaTSeconds(astronomy::decimalYearOfJulianDate(event.jdTT));
             const std::int64_t day =
                 true_moon::localMinute(
-                    calendar::unixSecondsOfJulianDate(astronomy::utOfTt(event->jdTT, deltaT)))
+                    calendar::unixSecondsOfJulianDate(astronomy::utOfTt(event.jdTT, deltaT)))
                     .daySerial;
-            if (day > lastDay) {
-                break;
-            }
-            if (day >= firstDay) {
+            if (day >= firstDay && day <= lastDay) {
                 facts.days[static_cast<std::size_t>(day - firstDay)].apsis = apsis;
             }
         }
