@@ -96,6 +96,16 @@ class TidewellListFormats : public testkit::BuiltProgramTest {
         return process.standardOutput();
     }
 
+    // What python3-icalendar prints of values of a calendar file, named `calendar`.
+    std::string calendarValues(const std::string& file, const std::string& values) {
+        return python(
+            "import sys, icalendar\n"
+            "calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+            "print(" +
+                values + ")\n",
+            file);
+    }
+
     // What the program writes on standard output with the time zone of TZ.
     std::string outputInZone(const std::string& zone, std::vector<std::string> args) {
         args.insert(args.begin(), *testkit::builtProgram("tidewell"));
@@ -358,10 +368,7 @@ TEST_F(TidewellListFormats, Year0GoesIntoTextAndJsonAndACalendarFileBeginsWithYe
         run({"--full-moons", "1", "--date", "0-12-31", "--format", "ics"});
     ASSERT_EQ(ics.exitCode, 0) << ics.err;
     write("year1.ics", ics.out);
-    EXPECT_EQ(python("import sys, icalendar\n"
-                     "calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
-                     "print(calendar.walk('VEVENT')[0].decoded('DTSTART'))\n",
-                     "year1.ics"),
+    EXPECT_EQ(calendarValues("year1.ics", "calendar.walk('VEVENT')[0].decoded('DTSTART')"),
               "0001-01-25\n");
 }
 
@@ -389,10 +396,8 @@ for event in calendar.walk('VEVENT'):
         run({"--full-moons", "1", "--date", "2027-02-01", "--format", "ics"});
     ASSERT_EQ(meanMonth.exitCode, 0) << meanMonth.err;
     write("mean.ics", meanMonth.out);
-    EXPECT_EQ(python("import sys, icalendar\n"
-                     "calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
-                     "print(calendar['X-WR-CALNAME'], calendar.walk('VEVENT')[0]['TRANSP'])\n",
-                     "mean.ics"),
+    EXPECT_EQ(calendarValues("mean.ics",
+                             "calendar['X-WR-CALNAME'], calendar.walk('VEVENT')[0]['TRANSP']"),
               "Tidewell: full moons of the mean month TRANSPARENT\n");
 }
 

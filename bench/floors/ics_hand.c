@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "hand_output.h"
+#include "ics_floor.h"
 
 #define PUT(block, text) putText(block, text, sizeof text - 1)
 
@@ -16,34 +17,22 @@ static void putBasicDate(HandBlock* block, int year, int month, int day) {
 int main(int argc, char** argv) {
     static HandBlock block;
     const long count = argc > 1 ? atol(argv[1]) : 100000;
-    int day = 1, month = 1, year = 1000;
-    PUT(&block,
-        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tidewell//Tidewell 1.0.0//EN\r\n"
-        "CALSCALE:GREGORIAN\r\nNAME:Tidewell: full moons of the mean month\r\n"
-        "X-WR-CALNAME:Tidewell: full moons of the mean month\r\n");
+    FloorDate date = {1000, 1, 1};
+    PUT(&block, ICS_FLOOR_HEAD);
     for (long i = 0; i < count; ++i) {
-        day += 29 + (int)(i & 1);
-        while (day > 28) {
-            day -= 28;
-            if (++month == 13) {
-                month = 1;
-                ++year;
-            }
-        }
-        const int endDay = day == 28 ? 1 : day + 1;
-        const int endMonth = day == 28 ? month % 12 + 1 : month;
-        const int endYear = day == 28 && month == 12 ? year + 1 : year;
+        stepFloorDate(&date, i);
+        const FloorDate end = floorDayAfter(date);
         PUT(&block, "BEGIN:VEVENT\r\nUID:full-moon-");
-        putBasicDate(&block, year, month, day);
+        putBasicDate(&block, date.year, date.month, date.day);
         PUT(&block, "@tidewell\r\nDTSTAMP:20261225T120000Z\r\nDTSTART;VALUE=DATE:");
-        putBasicDate(&block, year, month, day);
+        putBasicDate(&block, date.year, date.month, date.day);
         PUT(&block, "\r\nDTEND;VALUE=DATE:");
-        putBasicDate(&block, endYear, endMonth, endDay);
+        putBasicDate(&block, end.year, end.month, end.day);
         PUT(&block, "\r\nTRANSP:TRANSPARENT\r\nSUMMARY:Full Moon\r\nEND:VEVENT\r\n");
         if (!flushWhenFull(&block)) {
             return 1;
         }
     }
-    PUT(&block, "END:VCALENDAR\r\n");
+    PUT(&block, ICS_FLOOR_TAIL);
     return flushBlock(&block) ? 0 : 1;
 }
