@@ -60,6 +60,27 @@ TEST_F(TidewellSky, FactsAsJsonGiveNumbersAndIsoTimes) {
     EXPECT_EQ(sky["nextLunarEclipse"]["moonAboveHorizon"], true);
 }
 
+// The perigee and apogee in Sydney after 3 March 2026: 22 March at 22:43 AEDT (the reference
+// table has 22:39:57 and 366857 km) and 11 March at 00:41 (00:43:03 and 404385 km).
+TEST_F(TidewellSky, FactsNameTheNextPerigeeAndApogeeInTextAndJson) {
+    const std::vector<std::string> args{"--true-moon", "--facts", "--date", "2026-03-03"};
+    const testkit::ProgramResult text = runInZone("Australia/Sydney", args);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("\nNext perigee: 2026-03-22 22:43 AEDT, 366858 km\n"
+                            "Next apogee: 2026-03-11 00:41 AEDT, 404386 km\n"),
+              std::string::npos)
+        << text.out;
+    std::vector<std::string> asJson = args;
+    asJson.insert(asJson.end(), {"--format", "json"});
+    const nlohmann::json sky =
+        nlohmann::json::parse(runInZone("Australia/Sydney", asJson).out)["sky"];
+    EXPECT_EQ(sky["nextPerigee"]["instant"], "2026-03-22T22:43:00+11:00");
+    EXPECT_EQ(sky["nextPerigee"]["distanceKm"], 366858);
+    EXPECT_EQ(sky["nextApogee"]["instant"], "2026-03-11T00:41:00+11:00");
+    EXPECT_EQ(sky["nextApogee"]["distanceKm"], 404386);
+    EXPECT_EQ(sky["fullMoonNearPerigee"], false);
+}
+
 TEST_F(TidewellSky, AZoneWithoutAPlaceAsksForOne) {
     const testkit::ProgramResult result =
         runInZone("UTC", {"--true-moon", "--facts", "--date", "2026-03-03"});

@@ -41,7 +41,12 @@ TEST(SkyPage, OpensWithSAndAnyKeyReturnsToTheChart) {
     runFrom(*run, eclipseDay, "S");
     EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 1, 2, 40),
               "THE SKY > 3 March 2026  (southern view)");
-    EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 3, 2, 40), "Moonrise: 19:21 AEDT");
+    EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 3, 2, 30), "Moonrise: 19:21 AEDT");
+    // The perigee and the apogee at the right ends of the moonrise's and the moonset's rows.
+    EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 3, 34, 80),
+              "Next perigee: 2026-03-22 22:43 AEDT, 366858 km");
+    EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 5, 35, 80),
+              "Next apogee: 2026-03-11 00:41 AEDT, 404386 km");
     auto back = sydneyRun();
     runFrom(*back, eclipseDay, "Sx");
     EXPECT_EQ(back->nextScreen, Screen::menu);

@@ -9,6 +9,7 @@
 #include "astronomy/delta_t.hpp"
 #include "astronomy/illumination.hpp"
 #include "astronomy/julian_day.hpp"
+#include "astronomy/moon_apsides.hpp"
 #include "astronomy/moon_position.hpp"
 #include "astronomy/sun_position.hpp"
 #include "calendar/day_serial.hpp"
@@ -76,6 +77,42 @@ FullMoonRecord fullMoonRecordOn(std::int64_t daySerial, int& year) {
                    : (farthest ? FullMoonRecord::farthest : FullMoonRecord::none);
 }
 
+// Whether an instant's local date is past the last year the true Moon covers.
+bool isPastTheLastYear(const ShownTime& time) {
+    const std::int64_t localDay =
+        calendar::daySerialOfUnixSeconds(time.unixSeconds + time.utcOffsetSeconds);
+    return calendar::dateOfDaySerial(localDay).year > astronomy::lastCoveredYear;
+}
+
+double unixOfTt(double jdTT) {
+    return calendar::unixSecondsOfJulianDate(astronomy::utOfTt(jdTT, deltaTAt(jdTT)));
+}
+
+// A full moon on the date whose instant is within a day of a perigee.
+bool fullMoonNearPerigeeOn(std::int64_t daySerial) {
+    const true_moon::PhaseEvent fullMoon = true_moon::fullMoonOnOrAfter(daySerial);
+    if (fullMoon.local.daySerial != daySerial) {
+        return false;
+    }
+    constexpr double dayTT = 1.0;
+    const double fullMoonTT = ttOfUnix(fullMoon.unixSeconds);
+    const std::optional<astronomy::ApsisEvent> perigee =
+        astronomy::nextApsis(fullMoonTT - dayTT, astronomy::Apsis::perigee);
+    return perigee && perigee->jdTT <= fullMoonTT + dayTT;
+}
+
+// The next perigee or apogee from an instant, but none whose local date is past the last
+// year the true Moon covers.
+std::optional<NextApsis> nextApsisFrom(double unixSeconds, astronomy::Apsis apsis) {
+    const std::optional<astronomy::ApsisEvent> event =
+        astronomy::nextApsis(ttOfUnix(unixSeconds), apsis);
+    if (!event) {
+        return std::nullopt;
+    }
+    const NextApsis next{shownTime(unixOfTt(event->jdTT)), event->distanceKm};
+    return isPastTheLastYear(next.instant) ? std::nullopt : std::optional<NextApsis>(next);
+}
+
 std::optional<NextEclipse> nextEclipseFrom(const std::optional<ObserverPlace>& place,
                                            double unixSeconds) {
     const std::optional<astronomy::LunarEclipse> eclipse =
@@ -87,9 +124,7 @@ std::optional<NextEclipse> nextEclipseFrom(const std::optional<ObserverPlace>& p
     const double greatestUnix = calendar::unixSecondsOfJulianDate(jdUT);
     NextEclipse next{shownTime(greatestUnix), eclipse->kind, eclipse->umbralMagnitude, {}};
     // The lists and F know no full moon after the last year, so no eclipse either.
-    const std::int64_t localDay = calendar::daySerialOfUnixSeconds(next.greatest.unixSeconds +
-                                                                   next.greatest.utcOffsetSeconds);
-    if (calendar::dateOfDaySerial(localDay).year > astronomy::lastCoveredYear) {
+    if (isPastTheLastYear(next.greatest)) {
         return std::nullopt;
     }
     if (place) {
@@ -219,6 +254,9 @@ SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t day
     facts.diameterDeg = astronomy::apparentDiameterDeg(disk.distanceKm);
     facts.ageSeconds = facts.diskUnix - true_moon::newMoonAtOrBefore(facts.diskUnix).unixSeconds;
     facts.record = fullMoonRecordOn(daySerial, facts.recordYear);
+    facts.fullMoonNearPerigee = fullMoonNearPerigeeOn(daySerial);
+    facts.nextPerigee = nextApsisFrom(facts.dayStartUnix, astronomy::Apsis::perigee);
+    facts.nextApogee = nextApsisFrom(facts.dayStartUnix, astronomy::Apsis::apogee);
     facts.eclipse = nextEclipseFrom(place, facts.dayStartUnix);
     return facts;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "astronomy/lunar_eclipse.hpp"
+#include "astronomy/moon_apsides.hpp"
 #include "astronomy/rise_set.hpp"
 #include "tidewell/moon/place.hpp"
 
@@ -41,6 +42,12 @@ struct NextEclipse {
     std::optional<bool> moonAboveHorizon;  // none without a place
 };
 
+// The Moon's next least or greatest distance from the Earth.
+struct NextApsis {
+    ShownTime instant;
+    double distanceKm = 0;
+};
+
 struct SkyFacts {
     std::optional<ObserverPlace> place;
     std::int64_t daySerial = 0;
@@ -62,6 +69,10 @@ struct SkyFacts {
     double diameterDeg = 0;
     FullMoonRecord record = FullMoonRecord::none;  // on the local date of a full moon
     int recordYear = 0;
+    bool fullMoonNearPerigee = false;  // a full moon within a day of a perigee on the date
+    // From the local day's start; none past the true Moon's last year.
+    std::optional<NextApsis> nextPerigee;
+    std::optional<NextApsis> nextApogee;
     std::optional<NextEclipse> eclipse;
 };
 

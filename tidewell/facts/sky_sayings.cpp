@@ -52,11 +52,15 @@ DayAndNight dayAndNightOf(const SkyFacts& facts) {
     return dayAndNightOf(*facts.sun, facts.dayStartUnix, facts.dayEndUnix);
 }
 
+// "2026-03-03": the local date of a time.
+std::string localDateText(const ShownTime& time) {
+    const calendar::CalendarDate date = calendar::dateOfDaySerial(
+        calendar::daySerialOfUnixSeconds(time.unixSeconds + time.utcOffsetSeconds));
+    return textDate(date.year, date.month, date.day);
+}
+
 std::string eclipseText(const NextEclipse& eclipse) {
-    const calendar::CalendarDate date = calendar::dateOfDaySerial(calendar::daySerialOfUnixSeconds(
-        eclipse.greatest.unixSeconds + eclipse.greatest.utcOffsetSeconds));
-    std::string text = textDate(date.year, date.month, date.day) + " " +
-                       clockText(eclipse.greatest) + ", " +
+    std::string text = localDateText(eclipse.greatest) + " " + clockText(eclipse.greatest) + ", " +
                        std::string(eclipseKindName(eclipse.kind)) +
                        formatted(", umbral magnitude %.2f", eclipse.umbralMagnitude);
     if (eclipse.moonAboveHorizon) {
@@ -64,6 +68,37 @@ std::string eclipseText(const NextEclipse& eclipse) {
                                           : ", the Moon below the horizon";
     }
     return text;
+}
+
+// "2026-03-10 22:00 AEDT, 369012 km"
+std::string apsisText(const std::optional<NextApsis>& apsis) {
+    if (!apsis) {
+        return noneBeforeTheEndOf(astronomy::lastCoveredYear);
+    }
+    return localDateText(apsis->instant) + " " + clockText(apsis->instant) +
+           formatted(", %.0f km", apsis->distanceKm);
+}
+
+// What the full moon of the date is: the year's closest or farthest, near a perigee.
+std::string fullMoonTags(const SkyFacts& facts) {
+    std::string tags;
+    if (facts.record != FullMoonRecord::none) {
+        tags = formatted(facts.record == FullMoonRecord::closest ? "the closest full moon of %d"
+                                                                 : "the farthest full moon of %d",
+                         facts.recordYear);
+    }
+    if (facts.fullMoonNearPerigee) {
+        tags += tags.empty() ? "within a day of perigee" : ", within a day of perigee";
+    }
+    return tags;
+}
+
+nlohmann::ordered_json apsisJson(const std::optional<NextApsis>& apsis) {
+    if (!apsis) {
+        return nullptr;
+    }
+    return {{"instant", isoTimeText(apsis->instant)},
+            {"distanceKm", std::llround(apsis->distanceKm)}};
 }
 
 nlohmann::ordered_json isoOrNull(const std::optional<ShownTime>& time) {
@@ -138,11 +173,10 @@ std::vector<SkyLine> skyLines(const SkyFacts& facts) {
                                 " since the new moon"});
     lines.push_back({"Distance", formatted("%.0f km from the Earth's centre", facts.distanceKm)});
     lines.push_back({"Diameter", formatted("%.1f arcminutes", facts.diameterDeg * 60)});
-    if (facts.record != FullMoonRecord::none) {
-        lines.push_back({"Full moon", formatted(facts.record == FullMoonRecord::closest
-                                                    ? "the closest full moon of %d"
-                                                    : "the farthest full moon of %d",
-                                                facts.recordYear)});
+    lines.push_back({"Next perigee", apsisText(facts.nextPerigee)});
+    lines.push_back({"Next apogee", apsisText(facts.nextApogee)});
+    if (const std::string tags = fullMoonTags(facts); !tags.empty()) {
+        lines.push_back({"Full moon", tags});
     }
     lines.push_back({"Next lunar eclipse", facts.eclipse
                                                ? eclipseText(*facts.eclipse)
@@ -184,10 +218,13 @@ std::string skyFactsAsJsonValue(const SkyFacts& facts) {
     json["ageDays"] = roundedTo(facts.ageSeconds / 86400, 2);
     json["distanceKm"] = std::llround(facts.distanceKm);
     json["diameterArcminutes"] = roundedTo(facts.diameterDeg * 60, 1);
+    json["nextPerigee"] = apsisJson(facts.nextPerigee);
+    json["nextApogee"] = apsisJson(facts.nextApogee);
     json["fullMoon"] = facts.record == FullMoonRecord::closest ? nlohmann::ordered_json("closest")
                        : facts.record == FullMoonRecord::farthest
                            ? nlohmann::ordered_json("farthest")
                            : nlohmann::ordered_json(nullptr);
+    json["fullMoonNearPerigee"] = facts.fullMoonNearPerigee;
     if (facts.eclipse) {
         const NextEclipse& eclipse = *facts.eclipse;
         json["nextLunarEclipse"] = {

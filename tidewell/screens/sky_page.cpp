@@ -2,7 +2,9 @@
 #include "tidewell/screens/sky_page.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +43,39 @@ void printAt(int row, int col, std::string_view text, console::Console& console)
     console.print(text);
 }
 
+// The perigee's and the apogee's lines go at the right end of the rows of the short lines of
+// moonrise and moonset, as the page has no rows to spare.
+struct ShortRowFact {
+    std::string_view label;
+    std::string_view besideLabel;
+};
+constexpr std::array<ShortRowFact, 2> shortRowFacts = {{
+    {"Next perigee", "Moonrise"},
+    {"Next apogee", "Moonset"},
+}};
+
+const ShortRowFact* shortRowFactOf(const SkyLine& line) {
+    const auto found = std::ranges::find(shortRowFacts, line.label, &ShortRowFact::label);
+    return found == shortRowFacts.end() ? nullptr : &*found;
+}
+
+struct PrintedRow {
+    int row = 0;
+    std::size_t endCol = 0;
+};
+
 // A fact a line; one too long for the row goes on after its last comma that fits, indented.
 void printFacts(const SkyFacts& facts, console::Console& console) {
     console.setColour(colour::yellow);
     constexpr std::size_t width = lastCol - 2;
     int row = factsFirstRow;
+    std::map<std::string, PrintedRow> printed;
+    std::vector<SkyLine> besides;
     for (const SkyLine& line : skyLines(facts)) {
+        if (shortRowFactOf(line) != nullptr) {
+            besides.push_back(line);
+            continue;
+        }
         std::string text = line.label + ": " + line.text;
         while (text.size() > width) {
             const std::size_t cut = text.rfind(", ", width);
@@ -54,7 +83,16 @@ void printFacts(const SkyFacts& facts, console::Console& console) {
             printAt(row++, 2, text.substr(0, end), console);
             text = "    " + text.substr(end + (cut == std::string::npos ? 0 : 1));
         }
+        printed[line.label] = {row, text.size() + 1};
         printAt(row++, 2, text, console);
+    }
+    for (const SkyLine& line : besides) {
+        const std::string text = line.label + ": " + line.text;
+        const auto beside = printed.find(std::string(shortRowFactOf(line)->besideLabel));
+        // One column apart from the line it goes beside, or not at all.
+        if (beside != printed.end() && beside->second.endCol + 2 + text.size() < lastCol) {
+            printAt(beside->second.row, static_cast<int>(lastCol - text.size()), text, console);
+        }
     }
 }
 

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+// The sky's next perigee and apogee, against a dense search of an independent ephemeris's
+// distance (tests/data/moon_apsides_1900_2100.csv, in dynamical time), and the full moons
+// that come within a day of a perigee.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "astronomy/delta_t.hpp"
+#include "calendar/day_serial.hpp"
+#include "calendar/unix_time.hpp"
+#include "tidewell/facts/sky_facts.hpp"
+#include "tidewell/facts/sky_sayings.hpp"
+#include "tidewell/moon/local_moon.hpp"
+#include "tidewell_time_zone.hpp"
+
+namespace {
+
+using tidewell_test::ZoneForTest;
+
+struct ReferenceApsis {
+    bool perigee = true;
+    double unixSeconds = 0;  // UT, by the program's Delta T
+    double distanceKm = 0;
+};
+
+double utOfTtUnix(double ttUnixSeconds) {
+    const double jd = calendar::julianDateOfUnixSeconds(ttUnixSeconds);
+    return ttUnixSeconds - astronomy::deltaTSeconds(astronomy::decimalYearOfJulianDate(jd));
+}
+
+std::vector<ReferenceApsis> referenceTable() {
+    std::vector<ReferenceApsis> events;
+    std::ifstream file(SOURCE_DIR "/tests/data/moon_apsides_1900_2100.csv");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.starts_with('#')) {
+            continue;
+        }
+        char kind = 0;
+        int year = 0;
+        unsigned month = 0;
+        unsigned day = 0;
+        int hour = 0;
+        int minute = 0;
+        int second = 0;
+        char separator = 0;
+        ReferenceApsis event;
+        std::istringstream fields(line);
+        fields >> kind >> year >> separator >> month >> separator >> day >> hour >> separator >>
+            minute >> separator >> second >> event.distanceKm;
+        const std::chrono::sys_days date{std::chrono::year{year} / month / day};
+        const double ttUnix = static_cast<double>(date.time_since_epoch().count()) * 86400 +
+                              hour * 3600 + minute * 60 + second;
+        event.perigee = kind == 'P';
+        event.unixSeconds = utOfTtUnix(ttUnix);
+        events.push_back(event);
+    }
+    return events;
+}
+
+const ReferenceApsis& firstAfter(const std::vector<ReferenceApsis>& events, double unixSeconds,
+                                 bool perigee) {
+    for (const ReferenceApsis& event : events) {
+        if (event.perigee == perigee && event.unixSeconds >= unixSeconds) {
+            return event;
+        }
+    }
+    return events.back();
+}
+
+TEST(ApsidesFacts, TheNextPerigeeAndApogeeAreTheReferencesFirstOnesFromTheDaysStart) {
+    const std::vector<ReferenceApsis> events = referenceTable();
+    ASSERT_GT(events.size(), 5000u);
+    for (const char* zoneName : {"Europe/Paris", "Australia/Sydney", "America/Los_Angeles"}) {
+        const ZoneForTest zone(zoneName);
+        const std::optional<tidewell::ObserverPlace> place = tidewell::placeOfZone(zoneName);
+        for (std::int64_t serial = calendar::dateToDaySerial(3, 1, 1901);
+             serial < calendar::dateToDaySerial(1, 12, 2100); serial += 733) {
+            const tidewell::SkyFacts facts = tidewell::skyFactsFor(place, serial);
+            for (const bool perigee : {true, false}) {
+                const std::optional<tidewell::NextApsis>& found =
+                    perigee ? facts.nextPerigee : facts.nextApogee;
+                ASSERT_TRUE(found.has_value()) << serial;
+                const ReferenceApsis& reference = firstAfter(events, facts.dayStartUnix, perigee);
+                const double minutes = std::abs(static_cast<double>(found->instant.unixSeconds) -
+                                                reference.unixSeconds) /
+                                       60;
+                // To the minute shown, as the astronomy's own test allows.
+                EXPECT_LE(minutes, perigee ? 12.5 : 10.5) << zoneName << " " << serial;
+                EXPECT_NEAR(found->distanceKm, reference.distanceKm, 30) << serial;
+            }
+        }
+    }
+}
+
+// Every full moon from 1990 to 2030 is near a perigee just when the reference has a perigee
+// within a day of it (but those within minutes of a day either way, which either may call).
+TEST(ApsidesFacts, AFullMoonWithinADayOfAPerigeeIsTagged) {
+    const ZoneForTest zone("UTC");
+    const std::vector<ReferenceApsis> events = referenceTable();
+    int tagged = 0;
+    for (std::int64_t serial = calendar::dateToDaySerial(1, 1, 1990);
+         serial < calendar::dateToDaySerial(1, 1, 2030);) {
+        const tidewell::true_moon::PhaseEvent fullMoon =
+            tidewell::true_moon::fullMoonOnOrAfter(serial);
+        serial = fullMoon.local.daySerial + 1;
+        double nearest = 1e9;
+        for (const ReferenceApsis& event : events) {
+            if (event.perigee) {
+                nearest = std::min(nearest, std::abs(event.unixSeconds - fullMoon.unixSeconds));
+            }
+        }
+        if (std::abs(nearest - 86400) < 15 * 60) {
+            continue;
+        }
+        const tidewell::SkyFacts facts =
+            tidewell::skyFactsFor(std::nullopt, fullMoon.local.daySerial);
+        EXPECT_EQ(facts.fullMoonNearPerigee, nearest < 86400) << fullMoon.local.daySerial;
+        tagged += facts.fullMoonNearPerigee ? 1 : 0;
+    }
+    // About one full moon in seven comes within a day of a perigee.
+    EXPECT_GT(tagged, 40);
+}
+
+TEST(ApsidesFacts, TheFullMoonLineSaysBothTheRecordAndThePerigee) {
+    const ZoneForTest zone("Europe/Berlin");
+    const tidewell::SkyFacts facts = tidewell::skyFactsFor(tidewell::placeOfZone("Europe/Berlin"),
+                                                           calendar::dateToDaySerial(24, 12, 2026));
+    std::string fullMoonLine;
+    for (const tidewell::SkyLine& line : tidewell::skyLines(facts)) {
+        if (line.label == "Full moon") {
+            fullMoonLine = line.text;
+        }
+    }
+    EXPECT_EQ(fullMoonLine, "the closest full moon of 2026, within a day of perigee");
+}
+
+}  // namespace
