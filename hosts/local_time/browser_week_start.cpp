@@ -13,7 +13,7 @@ EM_JS(int, browserFirstWeekday, (), {
     try {
         const locale = new Intl.Locale(navigator.language);
         const info =
-            typeof locale.getWeekInfo == = 'function' ? locale.getWeekInfo() : locale.weekInfo;
+            typeof locale.getWeekInfo == 'function' ? locale.getWeekInfo() : locale.weekInfo;
         if (info && info.firstDay >= 1 && info.firstDay <= 7) {
             return info.firstDay % 7;
         }
