@@ -13,8 +13,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,19 +55,26 @@ class DesktopStart : public testing::Test {
             << "# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n";
     }
 
-    // Starts the program through a shell that leaves its standard output so, and waits until
-    // its window has the keyboard; false when it did not come.
-    bool start(const std::string& program, const std::string& title, Output output) {
+    // Starts the program with the arguments, in UTC, through a shell that leaves its standard
+    // output so, and waits until its window has the keyboard; false when it did not come.
+    bool start(const std::string& program, const std::string& title, Output output,
+               const std::vector<std::string>& args = {}) {
         const std::optional<std::string> path = testkit::builtProgram(program);
         if (!path) {
             return false;
         }
         const std::string redirect = output == Output::closed ? ">&-" : ">/dev/null";
-        window_ = std::make_unique<ProgramWindow>(
-            *display_, xdotool_, "/bin/sh", title,
-            std::vector<std::string>{"-c", "exec \"$0\" " + redirect, *path},
-            std::vector<std::string>{"HOME=" + home_.path().string(), "XDG_CONFIG_HOME="});
+        std::vector<std::string> shell{"-c", "exec \"$0\" \"$@\" " + redirect, *path};
+        shell.insert(shell.end(), args.begin(), args.end());
+        window_ = std::make_unique<ProgramWindow>(*display_, xdotool_, "/bin/sh", title, shell,
+                                                  environment());
         return window_->isReady();
+    }
+
+    // The user's environment: the scratch home, its .config the settings folder, and UTC, where
+    // no time zone gives a place.
+    std::vector<std::string> environment() const {
+        return {"HOME=" + home_.path().string(), "XDG_CONFIG_HOME=", "TZ=UTC"};
     }
 
     // The file's text once it holds the text expected, or what it holds at the time limit.
@@ -151,5 +160,44 @@ INSTANTIATE_TEST_SUITE_P(Ends, DesktopStartClosed,
                          [](const testing::TestParamInfo<ClosedEnd>& info) {
                              return info.param.name;
                          });
+
+// The arguments of a desktop action's Exec line in the program's desktop entry, after the
+// program's name.
+std::vector<std::string> desktopActionArgs(const std::string& action) {
+    const std::string entry = testkit::sourceFile("data/tidewell.desktop");
+    const std::size_t group = entry.find("\n[Desktop Action " + action + "]\n");
+    const std::size_t exec = entry.find("\nExec=tidewell", group);
+    if (group == std::string::npos || exec == std::string::npos) {
+        return {"no such action"};
+    }
+    std::istringstream words(entry.substr(exec + 14, entry.find('\n', exec + 1) - exec - 14));
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+// From the desktop entry's action: the real Moon's chart, its sky page, and the place set there
+// with L in a UTC machine's window, kept for --facts on the next start.
+TEST_F(DesktopStart, TheRealMoonsActionSetsAPlaceThatTheNextStartUses) {
+    const std::vector<std::string> action = desktopActionArgs("true-moon");
+    ASSERT_EQ(action, std::vector<std::string>{"--true-moon"});
+    std::vector<std::string> args = action;
+    args.insert(args.end(), {"--date", "2026-03-03"});
+    ASSERT_TRUE(start("tidewell", "Tidewell - the true Moon - no place: give --place",
+                      Output::devNull, args))
+        << standardError();
+    window_->type("sl");
+    window_->type("Buenos Aires\n");
+    const std::filesystem::path saved = home_.path() / ".config" / "tidewell" / "place";
+    EXPECT_EQ(textOnceItIs(saved, "-34.6000,-58.4500\n"), "-34.6000,-58.4500\n");
+    window_->type("xq");
+    EXPECT_EQ(exitCode(), 0) << standardError();
+
+    testkit::Process facts(testkit::Process::Command{
+        {*testkit::builtProgram("tidewell"), "--true-moon", "--facts", "--date", "2026-03-03"},
+        environment()});
+    ASSERT_TRUE(facts.waitForEnd(20s));
+    EXPECT_NE(facts.standardOutput().find("\nPlace: 34.60S, 58.45W (your saved place)\n"),
+              std::string::npos)
+        << facts.standardOutput() << facts.standardError();
+}
 
 }  // namespace

@@ -104,4 +104,57 @@ TEST(View, IsTheHemisphereOfThePlace) {
     EXPECT_EQ(tidewell::viewFrom(std::nullopt), tidewell::View::north);
 }
 
+// What the sky page's L takes: --place's forms, or a city of the zone table in any case.
+TEST(PlaceAnswer, TakesCoordinatesOrACityOfTheZoneTable) {
+    struct Case {
+        const char* answer;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"33.87S,151.21E", "33.87S, 151.21E (your saved place)"},
+        {" -33.87,151.21 ", "33.87S, 151.21E (your saved place)"},
+        {"Sydney", "Sydney, 33.87S, 151.22E (your saved place)"},
+        {"sYdNeY", "Sydney, 33.87S, 151.22E (your saved place)"},
+        {"buenos aires", "Buenos Aires, 34.60S, 58.45W (your saved place)"},
+        {"Addis Ababa", "Addis Ababa, 9.03N, 38.70E (your saved place)"},
+    };
+    for (const Case& c : cases) {
+        const auto place = tidewell::placeFromAnswer(c.answer);
+        ASSERT_TRUE(std::holds_alternative<tidewell::ObserverPlace>(place)) << c.answer;
+        EXPECT_EQ(tidewell::placeDescription(std::get<tidewell::ObserverPlace>(place)),
+                  c.description);
+    }
+}
+
+TEST(PlaceAnswer, RefusesWhatIsNeitherAndSaysWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Narnia", "no city of the zone table is called \"Narnia\""},
+        {"Buenos_Aires", "no city of the zone table is called \"Buenos_Aires\""},
+        {"Australia/Sydney", "no city of the zone table is called \"Australia/Sydney\""},
+        {"91,0", "the latitude must be from -90 to 90"},
+        {"Area 51",
+         "a place is LAT,LON in degrees, north and east positive, such as "
+         "-33.87,151.21 or 33.87S,151.21E"},
+    };
+    for (const auto& [answer, refusal] : cases) {
+        const auto place = tidewell::placeFromAnswer(answer);
+        ASSERT_TRUE(std::holds_alternative<std::string>(place)) << answer;
+        EXPECT_EQ(std::get<std::string>(place), refusal);
+    }
+}
+
+// The saved line reads back as the place it was made of, to the table's four decimals.
+TEST(PlaceOptionText, IsTakenBackByPlace) {
+    for (const astronomy::Place where :
+         {astronomy::Place{-33.8667, 151.2167}, astronomy::Place{90, -180}, astronomy::Place{0, 0},
+          astronomy::Place{52.52, 13.405}}) {
+        const std::string text = tidewell::placeOptionText(where);
+        const auto place = placeFromOption(text);
+        ASSERT_TRUE(std::holds_alternative<astronomy::Place>(place)) << text;
+        EXPECT_NEAR(std::get<astronomy::Place>(place).latitudeDeg, where.latitudeDeg, 5e-5);
+        EXPECT_NEAR(std::get<astronomy::Place>(place).longitudeDeg, where.longitudeDeg, 5e-5);
+    }
+    EXPECT_EQ(tidewell::placeOptionText({-33.8667, 151.2167}), "-33.8667,151.2167");
+}
+
 }  // namespace

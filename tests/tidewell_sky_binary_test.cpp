@@ -9,7 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hosts/files/png_writer.hpp"
@@ -90,7 +93,10 @@ TEST_F(TidewellSky, AZoneWithoutAPlaceAsksForOne) {
     EXPECT_NE(result.out.find("Lit: "), std::string::npos);
     const testkit::ProgramResult times = runInZone("UTC", {"--true-moon", "--moon-times", "3"});
     EXPECT_EQ(times.exitCode, 2);
-    EXPECT_EQ(times.err, "tidewell: --moon-times: no place: give --place\n");
+    // The refusal says how to give one, on the command line or for good.
+    EXPECT_EQ(times.err,
+              "tidewell: --moon-times: no place: give --place, or save one with L on the sky page "
+              "(S on the true Moon's chart)\n");
 }
 
 TEST_F(TidewellSky, MoonTimesInEachFormat) {
@@ -319,5 +325,81 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--true-moon", "--view", "north", "--moon-times", "2"},
                     "--view does not go with --moon-times"}),
     testkit::refusalCaseName);
+
+// The place saved with L on the sky page, in a settings folder of the test's own.
+class TidewellSavedPlace : public TidewellSky {
+  protected:
+    void save(const std::string& text) {
+        std::filesystem::create_directories(settings_.path() / "tidewell");
+        std::ofstream(settings_.path() / "tidewell" / "place", std::ios::binary) << text;
+    }
+    testkit::ProgramResult runSaved(std::vector<std::string> args) {
+        return runWithEnvironment({"TZ=UTC", "XDG_CONFIG_HOME=" + settings_.path().string()},
+                                  std::move(args));
+    }
+    std::string warningFor(const std::string& reason) const {
+        return "tidewell: the saved place in " +
+               (settings_.path() / "tidewell" / "place").string() + " is passed over: " + reason +
+               "\n";
+    }
+    testkit::ScratchDir settings_{"settings"};
+};
+
+TEST_F(TidewellSavedPlace, IsUsedByEveryModeWithoutPlace) {
+    save("-33.8700,151.2100\n");
+    const testkit::ProgramResult facts =
+        runSaved({"--true-moon", "--facts", "--date", "2026-03-03"});
+    ASSERT_EQ(facts.exitCode, 0) << facts.err;
+    EXPECT_NE(facts.out.find("\nPlace: 33.87S, 151.21E (your saved place)\n"), std::string::npos)
+        << facts.out;
+    EXPECT_NE(facts.out.find("\nMoonrise: 08:21 UTC\n"), std::string::npos) << facts.out;
+    const testkit::ProgramResult times =
+        runSaved({"--true-moon", "--moon-times", "1", "--date", "2026-03-03"});
+    ASSERT_EQ(times.exitCode, 0) << times.err;
+    EXPECT_TRUE(times.out.starts_with("Moon and Sun at 33.87S, 151.21E (your saved place)"))
+        << times.out;
+    const testkit::ProgramResult help = runSaved({"--help"});
+    EXPECT_NE(help.out.find("\nThe true Moon's place here (--place gives another):\n"
+                            "  33.87S, 151.21E\n  your saved place (L on the sky page sets it)\n"),
+              std::string::npos)
+        << help.out;
+    EXPECT_EQ(facts.err + times.err + help.err, "");
+}
+
+TEST_F(TidewellSavedPlace, GivesWayToPlace) {
+    save("-33.8700,151.2100\n");
+    const testkit::ProgramResult facts =
+        runSaved({"--true-moon", "--facts", "--date", "2026-03-03", "--place", "0,0"});
+    ASSERT_EQ(facts.exitCode, 0) << facts.err;
+    EXPECT_NE(facts.out.find("\nPlace: 0.00N, 0.00E (--place)\n"), std::string::npos) << facts.out;
+}
+
+// A bad file is passed over with one warning line, and the run goes on as without it.
+TEST_F(TidewellSavedPlace, ABadFileIsPassedOverWithOneWarning) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Sydney\n",
+         "a place is LAT,LON in degrees, north and east positive, such as "
+         "-33.87,151.21 or 33.87S,151.21E"},
+        {"95,0\n", "the latitude must be from -90 to 90"},
+        {"1,2\n3,4\n", "it holds more than one line"},
+        {std::string(10000, '7'), "it is longer than a setting"},
+        {std::string("1,\0002\n", 5),
+         "a place is LAT,LON in degrees, north and east positive, "
+         "such as -33.87,151.21 or 33.87S,151.21E"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(reason);
+        save(text);
+        const testkit::ProgramResult facts =
+            runSaved({"--true-moon", "--facts", "--date", "2026-03-03"});
+        EXPECT_EQ(facts.exitCode, 0);
+        EXPECT_EQ(facts.err, warningFor(reason));
+        EXPECT_NE(facts.out.find("\nPlace: no place: give --place\n"), std::string::npos);
+    }
+    // The mean month sees from no place and reads none.
+    const testkit::ProgramResult mean = runSaved({"--facts", "--date", "2026-03-03"});
+    EXPECT_EQ(mean.exitCode, 0);
+    EXPECT_EQ(mean.err, "");
+}
 
 }  // namespace

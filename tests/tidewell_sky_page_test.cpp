@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "testkit/golden.hpp"
 #include "testkit/screen_reader.hpp"
@@ -93,6 +95,122 @@ TEST(SkyPage, TheViewLeavesAPlacesPageAsThePlaceSeesIt) {
     const auto north = tidewell::skyPicture(day, {2026, 3, 10, 8, 0, 0, 0},
                                             {sydney, tidewell::View::north}, morning);
     EXPECT_EQ(north->page.pixels, south->page.pixels);
+}
+
+// A run of the true Moon in UTC, which has no place, whose sky page keeps the places set on
+// it as the window's does, noting each here, or failing to with `why` when one is given.
+struct KeptPlaces {
+    std::vector<astronomy::Place> kept;
+    std::optional<std::string> why;
+};
+
+std::unique_ptr<TidewellRun> keepingRun(KeptPlaces& places) {
+    auto run = std::make_unique<TidewellRun>();
+    run->state.moon = tidewell::trueMoon();
+    run->state.sky.keepPlace = [&places](const astronomy::Place& where) {
+        places.kept.push_back(where);
+        return places.why;
+    };
+    return run;
+}
+
+std::string rowOf(TidewellRun& run, int row) {
+    return testkit::readRowTrimmed(run.console.activePage(), row);
+}
+
+TEST(SkyPagePlace, WithoutAPlaceThePageNamesTheKeyThatSetsOne) {
+    const ZoneForTest zone("UTC");
+    KeptPlaces places;
+    auto run = keepingRun(places);
+    runFrom(*run, eclipseDay, "S");
+    EXPECT_EQ(testkit::readRow(run->console.activePage(), 1, 63, 80), "L = Set the place ");
+    EXPECT_EQ(rowOf(*run, 2), " Place: no place: press L to set one");
+    EXPECT_EQ(rowOf(*run, 3), " Moonrise: no place: press L to set one");
+    EXPECT_EQ(rowOf(*run, 25), "Other keys return");
+}
+
+TEST(SkyPagePlace, LAsksUntilAPlaceIsGivenAndKeepsIt) {
+    const ZoneForTest zone("UTC");
+    struct Case {
+        std::string answers;
+        std::string placeRow;
+        tidewell::View view;
+    };
+    const Case cases[] = {
+        {"33.87S,151.21E\n", " Place: 33.87S, 151.21E (your saved place)", tidewell::View::south},
+        {"  buenos aires \n", " Place: Buenos Aires, 34.60S, 58.45W (your saved place)",
+         tidewell::View::south},
+        {"Narnia\n91,0\nSYDNEY\n", " Place: Sydney, 33.87S, 151.22E (your saved place)",
+         tidewell::View::south},
+        {"52.52N,13.40E\n", " Place: 52.52N, 13.40E (your saved place)", tidewell::View::north},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.answers);
+        KeptPlaces places;
+        auto run = keepingRun(places);
+        runFrom(*run, eclipseDay, "SL" + given.answers);
+        EXPECT_EQ(run->nextScreen, Screen::skyPage);
+        ASSERT_EQ(places.kept.size(), 1u);
+        ASSERT_TRUE(run->state.sky.place);
+        EXPECT_EQ(run->state.sky.place->where.latitudeDeg, places.kept[0].latitudeDeg);
+        EXPECT_EQ(run->state.sky.place->where.longitudeDeg, places.kept[0].longitudeDeg);
+        EXPECT_EQ(run->state.sky.view, given.view);
+        EXPECT_EQ(rowOf(*run, 2), given.placeRow);
+        EXPECT_NE(rowOf(*run, 3).find("Moonrise: "), std::string::npos);
+    }
+}
+
+TEST(SkyPagePlace, ARefusedAnswerIsSaidAboveTheQuestionAskedAgain) {
+    const ZoneForTest zone("UTC");
+    KeptPlaces places;
+    auto run = keepingRun(places);
+    runFrom(*run, eclipseDay, "SLNarnia\n");
+    EXPECT_EQ(rowOf(*run, 3), "  YOUR PLACE");
+    EXPECT_EQ(rowOf(*run, 10), "  no city of the zone table is called \"Narnia\"");
+    EXPECT_EQ(rowOf(*run, 13), "  Place?");
+    run = keepingRun(places);
+    runFrom(*run, eclipseDay, "SL1,2,3\n");
+    EXPECT_EQ(rowOf(*run, 10), "  a place is LAT,LON in degrees, north and east positive, such as");
+    EXPECT_EQ(rowOf(*run, 11), "  -33.87,151.21 or 33.87S,151.21E");
+    EXPECT_TRUE(places.kept.empty());
+}
+
+TEST(SkyPagePlace, EnterAloneLeavesThePlaceAsItIs) {
+    const ZoneForTest zone("UTC");
+    KeptPlaces places;
+    auto run = keepingRun(places);
+    runFrom(*run, eclipseDay, "SL   \n");
+    EXPECT_EQ(run->nextScreen, Screen::skyPage);
+    EXPECT_TRUE(places.kept.empty());
+    EXPECT_FALSE(run->state.sky.place);
+    EXPECT_EQ(rowOf(*run, 2), " Place: no place: press L to set one");
+}
+
+TEST(SkyPagePlace, APlaceThatCannotBeKeptIsUsedAndTheScreenSaysWhy) {
+    const ZoneForTest zone("UTC");
+    KeptPlaces places{{}, "No space left on device"};
+    auto run = keepingRun(places);
+    runFrom(*run, eclipseDay, "SL0,0\n");
+    EXPECT_EQ(rowOf(*run, 15), "  Not kept for the next start: No space left on device");
+    EXPECT_EQ(rowOf(*run, 18), "  Any key goes on");
+    run = keepingRun(places);
+    runFrom(*run, eclipseDay, "SL0,0\nx");
+    EXPECT_EQ(rowOf(*run, 2), " Place: 0.00N, 0.00E (your saved place)");
+}
+
+// Where no place can be kept (a web page), the page names no key and L returns as any key does.
+TEST(SkyPagePlace, WithoutKeepingLIsAnyKey) {
+    const ZoneForTest zone("UTC");
+    auto run = std::make_unique<TidewellRun>();
+    run->state.moon = tidewell::trueMoon();
+    runFrom(*run, eclipseDay, "S");
+    EXPECT_EQ(rowOf(*run, 1), " THE SKY > 3 March 2026");
+    EXPECT_EQ(rowOf(*run, 2), " Place: no place: give --place");
+    EXPECT_EQ(rowOf(*run, 25), "Any key returns");
+    run = std::make_unique<TidewellRun>();
+    run->state.moon = tidewell::trueMoon();
+    runFrom(*run, eclipseDay, "SL");
+    EXPECT_EQ(run->nextScreen, Screen::menu);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tidewell/shell/command_line.hpp"
 #include "tidewell/shell/full_moon_run.hpp"
 #include "tidewell/shell/moon_times_run.hpp"
+#include "tidewell/shell/saved_place.hpp"
 
 namespace {
 
@@ -23,12 +24,24 @@ void reportFailure(std::string_view what) {
     std::cerr << hosts::commandName(info) << ": " << what << "\n";
 }
 
+// The place saved on the sky page, with the warning for a file that is passed over said once.
+std::optional<astronomy::Place> savedPlace() {
+    const tidewell::SavedPlace saved = tidewell::readSavedPlace();
+    if (!saved.warning.empty()) {
+        reportFailure(saved.warning);
+    }
+    return saved.place;
+}
+
 int openWindow(const tidewell::Request& request, hosts::HostOptions options) {
     options.windowTitle = tidewell::windowTitleOf(request);
     options.documentsFileName = "Tidewell full moons.txt";
-    return hosts::runInWindow(info, options, [&request](console::Console& console) {
-        tidewell::runTidewell(console, request.date, tidewell::moonModelOf(request),
-                              tidewell::skySettingOf(request));
+    tidewell::SkySetting sky = tidewell::skySettingOf(request);
+    if (request.moon == tidewell::MoonChoice::trueMoon) {
+        sky.keepPlace = tidewell::keepPlace;
+    }
+    return hosts::runInWindow(info, options, [&request, &sky](console::Console& console) {
+        tidewell::runTidewell(console, request.date, tidewell::moonModelOf(request), sky);
     });
 }
 
@@ -37,13 +50,17 @@ int openWindow(const tidewell::Request& request, hosts::HostOptions options) {
 int main(int argc, char** argv) {
     hosts::openClosedStandardDescriptors();
     hosts::setProcessSignalDispositions();
-    const tidewell::TidewellCommandLine parsed =
+    tidewell::TidewellCommandLine parsed =
         tidewell::parseTidewellCommandLine(hosts::commandArguments(argc, argv));
     if (const std::optional<int> answered = hosts::answerCommandLine(parsed.commandLine, info)) {
         if (parsed.commandLine.action == hosts::CommandLine::Action::showHelp) {
-            std::cout << tidewell::helpPlaceLines();
+            std::cout << tidewell::helpPlaceLines(savedPlace());
         }
         return *answered;
+    }
+    // Only the true Moon is seen from a place.
+    if (parsed.request.moon == tidewell::MoonChoice::trueMoon && !parsed.request.place) {
+        parsed.request.savedPlace = savedPlace();
     }
     // The true Moon's times are local: a zone that is not found is said once, before them.
     if (parsed.request.moon == tidewell::MoonChoice::trueMoon) {

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "console/decimal_conversion.hpp"
+#include "console/strings.hpp"
 
 namespace tidewell {
 namespace {
@@ -87,6 +88,14 @@ std::string degreesText(double value, char positive, char negative) {
     return text.data();
 }
 
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
 std::variant<astronomy::Place, std::string> placeFromOption(std::string_view text) {
@@ -113,6 +122,42 @@ std::variant<astronomy::Place, std::string> placeFromOption(std::string_view tex
         return std::string("the longitude must be from -180 to 180");
     }
     return astronomy::Place{*latitude, *longitude};
+}
+
+std::string placeOptionText(const astronomy::Place& where) {
+    std::array<char, 48> text{};
+    std::snprintf(text.data(), text.size(), "%.4f,%.4f", where.latitudeDeg, where.longitudeDeg);
+    return text.data();
+}
+
+std::optional<ObserverPlace> placeOfCity(std::string_view name) {
+    const std::string wanted = console::lowerCase(name);
+    const auto sameName = [&wanted](const ZonePlace& place) {
+        return console::lowerCase(place.name) == wanted;
+    };
+    const auto found = std::find_if(std::begin(zonePlaces), std::end(zonePlaces), sameName);
+    if (found == std::end(zonePlaces)) {
+        return std::nullopt;
+    }
+    return ObserverPlace{{found->latitudeDeg, found->longitudeDeg},
+                         std::string(found->name),
+                         PlaceSource::saved,
+                         std::string(found->zone)};
+}
+
+std::variant<ObserverPlace, std::string> placeFromAnswer(std::string_view answer) {
+    answer = trimmed(answer);
+    if (answer.find_first_of("0123456789") != std::string_view::npos) {
+        std::variant<astronomy::Place, std::string> place = placeFromOption(answer);
+        if (const astronomy::Place* where = std::get_if<astronomy::Place>(&place)) {
+            return ObserverPlace{*where, "", PlaceSource::saved, ""};
+        }
+        return std::get<std::string>(std::move(place));
+    }
+    if (std::optional<ObserverPlace> city = placeOfCity(answer)) {
+        return *std::move(city);
+    }
+    return "no city of the zone table is called \"" + std::string(answer) + "\"";
 }
 
 std::optional<ObserverPlace> placeOfZone(std::string_view zone) {
@@ -144,6 +189,8 @@ std::string placeDescription(const ObserverPlace& place) {
             return where + " (the address's ?place=)";
         case PlaceSource::browserLocation:
             return where + " (your location)";
+        case PlaceSource::saved:
+            return (place.name.empty() ? "" : place.name + ", ") + where + " (your saved place)";
     }
     return where;
 }

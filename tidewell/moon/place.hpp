@@ -4,6 +4,7 @@
 // The place the sky is seen from: given on the command line, or the principal place of the
 // user's time zone from the zone database's own table of zone coordinates.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ enum class PlaceSource {
     timeZone,         // the zone's principal place
     pageAddress,      // the web page's ?place=LAT,LON
     browserLocation,  // the web page's ?place= from the browser's location
+    saved,            // the place the user saved on the sky page
 };
 
 struct ObserverPlace {
@@ -32,6 +34,16 @@ struct ObserverPlace {
 // with the hemispheres' letters ("33.87S,151.21E"); or why it is refused.
 std::variant<astronomy::Place, std::string> placeFromOption(std::string_view text);
 
+// A --place value as --place takes it again: "-33.8700,151.2100".
+std::string placeOptionText(const astronomy::Place& where);
+
+// The place of a city of the zone table, by its name in any case ("sydney", "Buenos Aires");
+// none for a name that the table does not have.
+std::optional<ObserverPlace> placeOfCity(std::string_view name);
+// A place as the user types it: a latitude and longitude as --place takes them, or the name of
+// a city of the zone table; or why it is refused.
+std::variant<ObserverPlace, std::string> placeFromAnswer(std::string_view answer);
+
 // The principal place of a zone of the database ("Australia/Sydney"); none for a zone without
 // one (UTC, a bare offset).
 std::optional<ObserverPlace> placeOfZone(std::string_view zone);
@@ -42,7 +54,8 @@ inline constexpr std::string_view noPlaceText = "no place: give --place";
 // The place's latitude and longitude as "33.87S, 151.21E".
 std::string coordinatesText(const astronomy::Place& where);
 // The place and where it came from: "Sydney, 33.87S, 151.22E (the time zone Australia/Sydney)",
-// "33.87S, 151.21E (--place)", "(the address's ?place=)" or "(your location)".
+// "33.87S, 151.21E (--place)", "(the address's ?place=)", "(your location)" or
+// "(your saved place)", after the city's name where one was typed.
 std::string placeDescription(const ObserverPlace& place);
 
 // Which way up the Moon is drawn: as the northern hemisphere sees it, or mirrored, as the
@@ -56,6 +69,10 @@ struct SkySetting {
     std::optional<ObserverPlace> place;
     View view = View::north;
     Weekday weekStart = Weekday::monday;
+    // Keeps a place set on the sky page for the next start: nullopt when it is kept, else why
+    // not.  None where no place is kept (a web page, a picture): the sky page then has no key
+    // to set one.
+    std::function<std::optional<std::string>(const astronomy::Place&)> keepPlace{};
 };
 
 }  // namespace tidewell

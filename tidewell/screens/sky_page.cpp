@@ -16,6 +16,7 @@
 #include "tidewell/facts/sky_sayings.hpp"
 #include "tidewell/moon/moon_age.hpp"
 #include "tidewell/screens/lit_disk.hpp"
+#include "tidewell/screens/place_entry.hpp"
 
 namespace tidewell {
 namespace {
@@ -64,8 +65,12 @@ struct PrintedRow {
     std::size_t endCol = 0;
 };
 
+constexpr std::string_view placeKeyText = "L = Set the place";
+// What the facts that need a place say where none is known, when L sets one.
+constexpr std::string_view noPlaceWithKeyText = "no place: press L to set one";
+
 // A fact a line; one too long for the row goes on after its last comma that fits, indented.
-void printFacts(const SkyFacts& facts, console::Console& console) {
+void printFacts(const SkyFacts& facts, PlaceKey placeKey, console::Console& console) {
     console.setColour(colour::yellow);
     constexpr std::size_t width = lastCol - 2;
     int row = factsFirstRow;
@@ -76,7 +81,9 @@ void printFacts(const SkyFacts& facts, console::Console& console) {
             besides.push_back(line);
             continue;
         }
-        std::string text = line.label + ": " + line.text;
+        const bool keyForThePlace = placeKey == PlaceKey::shown && line.text == noPlaceText;
+        std::string text =
+            line.label + ": " + (keyForThePlace ? std::string(noPlaceWithKeyText) : line.text);
         while (text.size() > width) {
             const std::size_t cut = text.rfind(", ", width);
             const std::size_t end = cut == std::string::npos ? width : cut + 1;
@@ -194,7 +201,7 @@ void drawPlot(const SkyFacts& facts, console::Console& console) {
 
 }  // namespace
 
-void drawSkyPage(const SkyFacts& facts, View view, console::Console& console) {
+void drawSkyPage(const SkyFacts& facts, View view, console::Console& console, PlaceKey placeKey) {
     console.clearScreen();
     console.setColour(colour::lightCyan);
     const calendar::CalendarDate date = calendar::dateOfDaySerial(facts.daySerial);
@@ -203,18 +210,27 @@ void drawSkyPage(const SkyFacts& facts, View view, console::Console& console) {
                 " " + std::to_string(date.year) +
                 (showsSouthernDisk(facts, view) ? "  (southern view)" : ""),
             console);
-    printFacts(facts, console);
+    if (placeKey == PlaceKey::shown) {
+        printAt(1, lastCol - static_cast<int>(placeKeyText.size()), placeKeyText, console);
+    }
+    printFacts(facts, placeKey, console);
     drawDisk(facts, view, console);
     if (facts.place) {
         drawPlot(facts, console);
     }
     console.setColour(colour::lightGrey);
-    printAt(25, 1, "Any key returns", console);
+    printAt(25, 1, placeKey == PlaceKey::shown ? "Other keys return" : "Any key returns", console);
 }
 
 Screen skyPage(TidewellState& state, console::Console& console) {
-    drawSkyPage(skyFactsFor(state.sky.place, dayCountOf(state.date)), state.sky.view, console);
-    console.waitKey();
+    const PlaceKey placeKey = state.sky.keepPlace ? PlaceKey::shown : PlaceKey::none;
+    drawSkyPage(skyFactsFor(state.sky.place, dayCountOf(state.date)), state.sky.view, console,
+                placeKey);
+    const std::uint8_t key = console.waitKey();
+    if (placeKey == PlaceKey::shown && (key == 'L' || key == 'l')) {
+        askForPlace(state, console);
+        return Screen::skyPage;
+    }
     return Screen::chart;
 }
 

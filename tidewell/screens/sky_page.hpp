@@ -13,10 +13,14 @@
 
 namespace tidewell {
 
-void drawSkyPage(const SkyFacts& facts, View view, console::Console& console);
+// Whether the page offers L to set the place, where a place set there can be kept.
+enum class PlaceKey { none, shown };
 
-// The screen: draws the page of the current date, waits for any key and goes back to the
-// chart.
+void drawSkyPage(const SkyFacts& facts, View view, console::Console& console,
+                 PlaceKey placeKey = PlaceKey::none);
+
+// The screen: draws the page of the current date and waits for a key: L, where it is offered,
+// asks for the place and shows the page again; any other key goes back to the chart.
 Screen skyPage(TidewellState& state, console::Console& console);
 
 }  // namespace tidewell

@@ -625,16 +625,26 @@ std::optional<ObserverPlace> observerPlaceOf(const Request& request) {
     if (request.place) {
         return ObserverPlace{*request.place, "", PlaceSource::option, ""};
     }
+    if (request.savedPlace) {
+        return ObserverPlace{*request.savedPlace, "", PlaceSource::saved, ""};
+    }
     if (const std::optional<std::string> zone = hosts::zoneName()) {
         return placeOfZone(*zone);
     }
     return std::nullopt;
 }
 
-std::string helpPlaceLines() {
-    const std::optional<ObserverPlace> place = observerPlaceOf(Request{});
+std::string helpPlaceLines(const std::optional<astronomy::Place>& savedPlace) {
+    Request request;
+    request.savedPlace = savedPlace;
+    const std::optional<ObserverPlace> place = observerPlaceOf(request);
     if (!place) {
-        return "\nThe true Moon's place here: none, as the time zone has none; give --place.\n";
+        return "\nThe true Moon's place here: none, as the time zone has none; give --place.\n"
+               "L on the sky page (S on the true Moon's chart) saves one for every start.\n";
+    }
+    if (place->source == PlaceSource::saved) {
+        return "\nThe true Moon's place here (--place gives another):\n  " +
+               coordinatesText(place->where) + "\n  your saved place (L on the sky page sets it)\n";
     }
     return "\nThe true Moon's place here (--place gives another):\n  " + place->name + ", " +
            coordinatesText(place->where) + "\n  from the time zone " + place->zone + "\n";

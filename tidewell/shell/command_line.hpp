@@ -56,18 +56,19 @@ struct Request {
     ListFormat format = ListFormat::text;                     // --format, for the full-moon list
     MoonTimesFormat moonTimesFormat = MoonTimesFormat::text;  // --format, for --moon-times
     std::optional<astronomy::Place> place;                    // --place
-    std::optional<View> view;                                 // --view
+    std::optional<astronomy::Place> savedPlace;  // set on the sky page, for want of --place
+    std::optional<View> view;                    // --view
     int moonTimesCount = 0;
     bool sky = false;    // --sky: --png writes the sky page
     bool month = false;  // --month: --png writes the month page
 };
 
-// The place of a request: --place, else the principal place of the time zone in use; none
-// where the zone has none.
+// The place of a request: --place, else the saved place, else the principal place of the time
+// zone in use; none where the zone has none.
 std::optional<ObserverPlace> observerPlaceOf(const Request& request);
 // What --help adds after the usage: the place the true Moon would be seen from here, and
 // where it comes from.
-std::string helpPlaceLines();
+std::string helpPlaceLines(const std::optional<astronomy::Place>& savedPlace);
 // The view: --view, else the place's hemisphere.
 View viewOf(const Request& request);
 // The instant of the sky's disk on a date: its --time where one is given, else none (local

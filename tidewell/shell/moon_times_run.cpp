@@ -42,7 +42,9 @@ int printMoonTimesOnCommandLine(const Request& request) {
     const hosts::ProgramInfo& info = programInfo();
     const std::optional<ObserverPlace> place = observerPlaceOf(request);
     if (!place) {
-        return hosts::refuseCommandLine(info, "--moon-times: " + std::string(noPlaceText));
+        return hosts::refuseCommandLine(info, "--moon-times: " + std::string(noPlaceText) +
+                                                  ", or save one with L on the sky page (S on "
+                                                  "the true Moon's chart)");
     }
     const TidewellState state = requestedChart(request, console::systemLocalTime());
     const std::int64_t firstDay = dayCountOf(state.date);
