@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -185,6 +186,60 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusalCase>& info) {
         return testkit::wordsName(info.param.args);
     });
+
+// Which runs take each option that does not choose the mode: W the window, P --png, L
+// --full-moons, F --facts, M --moon-times, with the mean month and with the true Moon.  An option
+// is taken in exactly those runs and refused in every other.
+TEST(TidewellCommandLine, EachOptionIsTakenInItsRunsAndRefusedInTheOthers) {
+    const std::pair<char, std::vector<std::string_view>> modes[] = {
+        {'W', {}},
+        {'P', {"--png", "x.png", "--date", "2026-03-03"}},
+        {'L', {"--full-moons", "3"}},
+        {'F', {"--facts"}},
+        {'M', {"--moon-times", "2"}},
+    };
+    const struct {
+        std::vector<std::string_view> option;
+        std::string_view withMeanMonth;
+        std::string_view withTrueMoon;
+    } cases[] = {
+        {{"--time", "12:00:00"}, "P", "PF"},
+        {{"--format", "text"}, "LF", "LFM"},
+        {{"--place", "0,0"}, "", "WPFM"},
+        {{"--view", "north"}, "", "WPF"},
+        {{"--sky"}, "", "P"},
+        {{"--month"}, "", "P"},
+        {{"--printer", "p.txt"}, "WL", "WL"},
+        {{"--fullscreen"}, "W", "W"},
+        {{"--scale", "2"}, "WP", "WP"},
+        {{"--pixels", "crisp"}, "W", "W"},
+    };
+    for (const auto& c : cases) {
+        for (const bool trueMoon : {false, true}) {
+            const std::string_view taken = trueMoon ? c.withTrueMoon : c.withMeanMonth;
+            for (const auto& [mode, modeArgs] : modes) {
+                std::vector<std::string_view> args = modeArgs;
+                if (trueMoon) {
+                    args.push_back("--true-moon");
+                } else if (mode == 'M') {
+                    continue;  // the moon times are the true Moon's only
+                }
+                args.insert(args.end(), c.option.begin(), c.option.end());
+                const tidewell::TidewellCommandLine parsed = parse(args);
+                SCOPED_TRACE(testkit::wordsName(args));
+                const bool isTaken = taken.find(mode) != std::string_view::npos;
+                EXPECT_EQ(parsed.commandLine.action,
+                          isTaken ? CommandLine::Action::run : CommandLine::Action::refuse)
+                    << parsed.commandLine.error;
+                if (!isTaken) {
+                    EXPECT_TRUE(
+                        parsed.commandLine.error.starts_with(std::string(c.option[0]) + " "))
+                        << parsed.commandLine.error;
+                }
+            }
+        }
+    }
+}
 
 TEST(TidewellCommandLine, PictureClockIsNowAtTheTimeGiven) {
     const console::LocalTime now{2026, 12, 22, 8, 30, 15, 75};

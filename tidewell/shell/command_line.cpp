@@ -474,6 +474,7 @@ const OptionRow* rowNamed(std::string_view name) {
     return found == std::end(rows) ? nullptr : &*found;
 }
 
+// The row of the option that starts a mode; the window, which none starts, has none.
 const OptionRow& modeRow(Mode mode) {
     return *std::find_if(std::begin(rows), std::end(rows),
                          [mode](const OptionRow& row) { return row.mode == mode; });
@@ -518,13 +519,14 @@ std::string besideRefusal(const hosts::OptionBeside& beside, const Request& requ
     if ((beside.goesWith & withMeanMonth) == 0 && request.moon == MoonChoice::meanMonth) {
         return name + " goes with " + std::string(trueMoonOption) + " only";
     }
-    if ((beside.goesWith & runOf(request.mode, MoonChoice::trueMoon)) != 0) {
-        return name + " goes with " + modeOption(request.mode) + " only with " +
-               std::string(trueMoonOption);
-    }
+    // The window has no option of its own to name.
     if (request.mode == Mode::window ||
         (row != nullptr && row->refusal == Refusal::namesItsModes)) {
         return name + " goes with " + modesTaking(beside.goesWith, request.moon) + " only";
+    }
+    if ((beside.goesWith & runOf(request.mode, MoonChoice::trueMoon)) != 0) {
+        return name + " goes with " + modeOption(request.mode) + " only with " +
+               std::string(trueMoonOption);
     }
     if (row != nullptr && row->mode && modeRow(request.mode).clashesWithModes) {
         return name + " and " + modeOption(request.mode) + " do not go together";
