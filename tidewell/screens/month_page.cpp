@@ -10,6 +10,7 @@
 #include "console/palette.hpp"
 #include "tidewell/almanac/month_table.hpp"
 #include "tidewell/screens/lit_disk.hpp"
+#include "tidewell/screens/page_text.hpp"
 
 namespace tidewell {
 namespace {
@@ -26,13 +27,6 @@ constexpr int gridFirstRow = 4;
 constexpr int cellWidthPx = cellCols * 8;
 constexpr int cellHeightPx = cellRows * 14;
 constexpr DiskSpot diskInCell{75, 14, 11};
-
-// Text at a place without moving the cursor to the next line, which on the last row would
-// scroll the page.
-void printAt(int row, int col, std::string_view text, console::Console& console) {
-    console.locate(row, col);
-    console.print(text);
-}
 
 struct Cell {
     int row = 0;  // the text row and column of its gutter

@@ -16,6 +16,7 @@
 #include "tidewell/facts/sky_sayings.hpp"
 #include "tidewell/moon/moon_age.hpp"
 #include "tidewell/screens/lit_disk.hpp"
+#include "tidewell/screens/page_text.hpp"
 #include "tidewell/screens/place_entry.hpp"
 
 namespace tidewell {
@@ -36,13 +37,6 @@ constexpr int plotLeftPx = 160;
 constexpr int plotRightPx = 632;
 constexpr int plotTopPx = 240;
 constexpr int plotBottomPx = 332;
-
-// Text at a place without moving the cursor to the next line, which on the last row would
-// scroll the page.
-void printAt(int row, int col, std::string_view text, console::Console& console) {
-    console.locate(row, col);
-    console.print(text);
-}
 
 // The perigee's and the apogee's lines go at the right end of the rows of the short lines of
 // moonrise and moonset, as the page has no rows to spare.
