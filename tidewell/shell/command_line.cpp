@@ -294,9 +294,10 @@ constexpr hosts::Runs withEitherMoon(std::initializer_list<Mode> modes) {
     return withMoon(MoonChoice::meanMonth, modes) | withTrueMoon(modes);
 }
 
-constexpr hosts::Runs withMeanMonth =
-    withMoon(MoonChoice::meanMonth,
-             {Mode::window, Mode::picture, Mode::fullMoons, Mode::facts, Mode::moonTimes});
+// Every mode with the mean month, whatever modes there are: the even bits of runOf.
+constexpr hosts::Runs withMeanMonth = hosts::Runs{0x5555'5555};
+static_assert((runOf(Mode::moonTimes, MoonChoice::meanMonth) & ~withMeanMonth) == 0 &&
+              (runOf(Mode::moonTimes, MoonChoice::trueMoon) & withMeanMonth) == 0);
 
 // How an option is refused in a run it does not go with, where the run's mode has an option.
 enum class Refusal {
