@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "astronomy/angles.hpp"
@@ -95,25 +96,46 @@ double rootBetween(const Function& value, double a, double valueA, double b, dou
     return latest;
 }
 
-// Where the body is seen from the place at an instant: parallax included, no refraction.
-template <typename Body>
-Horizontal seenFrom(const Body& body, const Place& place, double jdUT) {
-    const BodyPlace where = body(jdUT);
-    const double hourAngle =
-        hourAngleDeg(apparentSiderealTimeDeg(jdUT), place, where.equatorial.rightAscensionDeg);
+// Where the body is seen from the place, at its hour angle there: parallax included, no
+// refraction.
+Horizontal seenFrom(const BodyPlace& where, double hourAngle, const Place& place) {
     const TopocentricPlace seen = topocentricOf(hourAngle, where.equatorial.declinationDeg,
                                                 where.parallaxDeg, place.latitudeDeg);
     return horizontalOf(seen.hourAngleDeg, seen.declinationDeg, place.latitudeDeg);
 }
 
+template <typename Body>
+Horizontal seenFrom(const Body& body, const Place& place, double jdUT) {
+    const BodyPlace where = body(jdUT);
+    return seenFrom(
+        where,
+        hourAngleDeg(apparentSiderealTimeDeg(jdUT), place, where.equatorial.rightAscensionDeg),
+        place);
+}
+
+// The azimuth at a rising or setting, with the sidereal time's nutation of the span.
+template <typename Body>
+double azimuthAt(const Body& body, const Observer& observer, double jdUT) {
+    const BodyPlace where = body(jdUT);
+    return seenFrom(where, hourAngleOf(where, observer, jdUT), observer.place).azimuthDeg;
+}
+
 // A body that turns back within this of the horizon may cross it and return between samples.
 constexpr double grazingDeg = 8;
 
-bool turnsNearTheHorizon(const Sample& a, const Sample& b, const Sample& c) {
+// The horizons of one search, each this far below the one of the body's standard altitude
+// (the twilights' below the Sun's): the samples are shared, the changes of sign are each
+// horizon's own.
+using Lowerings = std::span<const double>;
+
+bool turnsNearAHorizon(const Sample& a, const Sample& b, const Sample& c, Lowerings lowerings) {
     const bool top = b.aboveDeg >= a.aboveDeg && b.aboveDeg >= c.aboveDeg;
     const bool bottom = b.aboveDeg <= a.aboveDeg && b.aboveDeg <= c.aboveDeg;
-    return (top && b.aboveDeg < 0 && b.aboveDeg > -grazingDeg) ||
-           (bottom && b.aboveDeg >= 0 && b.aboveDeg < grazingDeg);
+    return std::any_of(lowerings.begin(), lowerings.end(), [&](double lowering) {
+        const double above = b.aboveDeg + lowering;
+        return (top && above < 0 && above > -grazingDeg) ||
+               (bottom && above >= 0 && above < grazingDeg);
+    });
 }
 
 // The top (or bottom) of the curve between a and c, b the highest (lowest) of the three, by
@@ -144,13 +166,13 @@ Sample extremumNear(const Body& body, const Observer& observer, Sample a, Sample
     return b;
 }
 
-// The samples over the span, and where the body turns back near the horizon (grazing it, as it
+// The samples over the span, and where the body turns back near a horizon (grazing it, as it
 // does far north and south), the turning point too, so that a rise and set between two samples
 // shows as two changes of sign.  A sample a step beyond each end finds the turns in the first
 // and the last step.
 template <typename Body>
 std::vector<Sample> samplesOver(const Body& body, const Observer& observer, double startJdUT,
-                                double endJdUT) {
+                                double endJdUT, Lowerings lowerings) {
     const int intervals =
         std::max(1, static_cast<int>(std::ceil((endJdUT - startJdUT) * samplesPerDay)));
     const double stepDays = (endJdUT - startJdUT) / intervals;
@@ -161,7 +183,7 @@ std::vector<Sample> samplesOver(const Body& body, const Observer& observer, doub
     }
     std::vector<Sample> samples(regular.begin() + 1, regular.end() - 1);
     for (std::size_t i = 1; i + 1 < regular.size(); ++i) {
-        if (turnsNearTheHorizon(regular[i - 1], regular[i], regular[i + 1])) {
+        if (turnsNearAHorizon(regular[i - 1], regular[i], regular[i + 1], lowerings)) {
             const Sample turn =
                 extremumNear(body, observer, regular[i - 1], regular[i], regular[i + 1]);
             if (turn.jdUT > startJdUT && turn.jdUT < endJdUT) {
@@ -174,35 +196,69 @@ std::vector<Sample> samplesOver(const Body& body, const Observer& observer, doub
     return samples;
 }
 
+// The risings and settings over one horizon, from the samples of the span.
 template <typename Body>
-SkyEvents eventsOfBody(const Body& body, const Place& place, double startJdUT, double endJdUT) {
-    const Observer observer = observerAt(place, startJdUT);
-    const std::vector<Sample> samples = samplesOver(body, observer, startJdUT, endJdUT);
-    const auto above = [&](double jdUT) { return sampleAt(body, observer, jdUT).aboveDeg; };
-    const auto hourAngle = [&](double jdUT) { return hourAngleOf(body(jdUT), observer, jdUT); };
-    SkyEvents events;
+void crossingsOver(const Body& body, const Observer& observer, const std::vector<Sample>& samples,
+                   double lowering, SkyEvents& events) {
+    const auto above = [&](double jdUT) {
+        return sampleAt(body, observer, jdUT).aboveDeg + lowering;
+    };
     for (std::size_t i = 1; i < samples.size(); ++i) {
-        const Sample& before = samples[i - 1];
-        const Sample& after = samples[i];
-        if ((before.aboveDeg < 0) != (after.aboveDeg < 0)) {
+        const double before = samples[i - 1].aboveDeg + lowering;
+        const double after = samples[i].aboveDeg + lowering;
+        if ((before < 0) != (after < 0)) {
             const double jdUT =
-                rootBetween(above, before.jdUT, before.aboveDeg, after.jdUT, after.aboveDeg);
-            (after.aboveDeg >= 0 ? events.rises : events.sets)
-                .push_back({jdUT, seenFrom(body, place, jdUT).azimuthDeg});
-        }
-        // The hour angle wraps from +180 to -180 at the lower transit; only the upper one is
-        // a change of sign between nearby values.
-        if (!events.transitJdUT && before.hourAngleDeg < 0 && after.hourAngleDeg >= 0 &&
-            after.hourAngleDeg - before.hourAngleDeg < 180) {
-            events.transitJdUT = rootBetween(hourAngle, before.jdUT, before.hourAngleDeg,
-                                             after.jdUT, after.hourAngleDeg);
-            events.transitAltitudeDeg = seenFrom(body, place, *events.transitJdUT).altitudeDeg;
+                rootBetween(above, samples[i - 1].jdUT, before, samples[i].jdUT, after);
+            (after >= 0 ? events.rises : events.sets)
+                .push_back({jdUT, azimuthAt(body, observer, jdUT)});
         }
     }
     if (events.rises.empty() && events.sets.empty()) {
-        events.allDay = samples.front().aboveDeg >= 0 ? AllDay::up : AllDay::down;
+        events.allDay = samples.front().aboveDeg + lowering >= 0 ? AllDay::up : AllDay::down;
+    }
+}
+
+// The hour angle wraps from +180 to -180 at the lower transit; only the upper one is a change
+// of sign between nearby values.
+template <typename Body>
+void transitOf(const Body& body, const Observer& observer, const std::vector<Sample>& samples,
+               SkyEvents& events) {
+    const auto hourAngle = [&](double jdUT) { return hourAngleOf(body(jdUT), observer, jdUT); };
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const Sample& before = samples[i - 1];
+        const Sample& after = samples[i];
+        if (before.hourAngleDeg < 0 && after.hourAngleDeg >= 0 &&
+            after.hourAngleDeg - before.hourAngleDeg < 180) {
+            events.transitJdUT = rootBetween(hourAngle, before.jdUT, before.hourAngleDeg,
+                                             after.jdUT, after.hourAngleDeg);
+            events.transitAltitudeDeg =
+                seenFrom(body, observer.place, *events.transitJdUT).altitudeDeg;
+            return;
+        }
+    }
+}
+
+// The events over each horizon, all with the one transit.
+template <typename Body, std::size_t count>
+std::array<SkyEvents, count> eventsOfBody(const Body& body, const Place& place, double startJdUT,
+                                          double endJdUT,
+                                          const std::array<double, count>& lowerings) {
+    const Observer observer = observerAt(place, startJdUT);
+    const std::vector<Sample> samples =
+        samplesOver(body, observer, startJdUT, endJdUT, Lowerings(lowerings));
+    SkyEvents transit;
+    transitOf(body, observer, samples, transit);
+    std::array<SkyEvents, count> events;
+    for (std::size_t i = 0; i < count; ++i) {
+        events[i] = transit;
+        crossingsOver(body, observer, samples, lowerings[i], events[i]);
     }
     return events;
+}
+
+template <typename Body>
+SkyEvents eventsOfBody(const Body& body, const Place& place, double startJdUT, double endJdUT) {
+    return eventsOfBody(body, place, startJdUT, endJdUT, std::array<double, 1>{0})[0];
 }
 
 // The geocentric altitude of the Sun's centre when the place sees it at a depth below the
@@ -325,17 +381,15 @@ SkyEvents eventsOf(const PlaceAt& placeAt, const Place& place, double startJdUT,
 // transits are the Sun's own.
 template <typename Body>
 SunEvents sunEventsOfBody(const Body& sun, const Place& place, double startJdUT, double endJdUT) {
-    SunEvents events{eventsOfBody(sun, place, startJdUT, endJdUT), {}};
+    std::array<double, twilightDepthsDeg.size() + 1> lowerings{0};
     for (std::size_t i = 0; i < twilightDepthsDeg.size(); ++i) {
-        const auto belowBy =
-            [&sun, standard = twilightStandardAltitudeDeg(twilightDepthsDeg[i])](double jdUT) {
-                BodyPlace where = sun(jdUT);
-                where.standardAltitudeDeg = standard;
-                return where;
-            };
-        events.twilights[i] = eventsOfBody(belowBy, place, startJdUT, endJdUT);
+        lowerings[i + 1] =
+            sunStandardAltitudeDeg - twilightStandardAltitudeDeg(twilightDepthsDeg[i]);
     }
-    return events;
+    const auto events = eventsOfBody(sun, place, startJdUT, endJdUT, lowerings);
+    SunEvents sunEvents{events[0], {}};
+    std::copy(events.begin() + 1, events.end(), sunEvents.twilights.begin());
+    return sunEvents;
 }
 
 auto moonPlaceWith(double deltaTSeconds) {

@@ -25,7 +25,7 @@ void aCenturyOfMoonTimes(benchmark::State& run) {
     const tidewell::ObserverPlace sydney = *tidewell::placeOfZone("Australia/Sydney");
     const std::int64_t first = calendar::dateToDaySerial(1, 3, 2026);
     for (auto _ : run) {
-        tidewell::SkyDays days(sydney);
+        tidewell::SkyDays days(sydney, tidewell::TwilightSearch::none);
         for (std::int64_t day = first; day < first + 36500; ++day) {
             benchmark::DoNotOptimize(days.dayOf(day));
         }

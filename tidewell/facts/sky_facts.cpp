@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tidewell/facts/sky_facts.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -45,9 +46,47 @@ std::optional<ShownTime> shownTime(const std::optional<double>& jdUT) {
     return shownTime(calendar::unixSecondsOfJulianDate(*jdUT));
 }
 
+std::vector<ShownTime> shownAfterTheFirst(const std::vector<astronomy::Crossing>& crossings) {
+    std::vector<ShownTime> later;
+    for (std::size_t i = 1; i < crossings.size(); ++i) {
+        later.push_back(shownTime(calendar::unixSecondsOfJulianDate(crossings[i].jdUT)));
+    }
+    return later;
+}
+
+double firstAzimuthOf(const std::vector<astronomy::Crossing>& crossings) {
+    return crossings.empty() ? 0 : crossings.front().azimuthDeg;
+}
+
 DayEvents dayEventsOf(const astronomy::SkyEvents& events) {
-    return {shownTime(events.riseJdUT()), shownTime(events.transitJdUT), events.transitAltitudeDeg,
-            shownTime(events.setJdUT()), events.allDay};
+    return {shownTime(events.riseJdUT()),
+            shownTime(events.transitJdUT),
+            events.transitAltitudeDeg,
+            shownTime(events.setJdUT()),
+            events.allDay,
+            firstAzimuthOf(events.rises),
+            firstAzimuthOf(events.sets),
+            shownAfterTheFirst(events.rises),
+            shownAfterTheFirst(events.sets)};
+}
+
+Twilights twilightsOf(const astronomy::SunEvents& events) {
+    Twilights twilights;
+    for (std::size_t i = 0; i < twilights.size(); ++i) {
+        twilights[i] = {shownTime(events.twilights[i].riseJdUT()),
+                        shownTime(events.twilights[i].setJdUT())};
+    }
+    return twilights;
+}
+
+std::vector<ShownTime> firstAndLater(const std::optional<ShownTime>& first,
+                                     const std::vector<ShownTime>& later) {
+    std::vector<ShownTime> every;
+    if (first) {
+        every.push_back(*first);
+    }
+    every.insert(every.end(), later.begin(), later.end());
+    return every;
 }
 
 double moonDistanceAtUnix(double unixSeconds) {
@@ -161,16 +200,38 @@ DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds) 
     return disk;
 }
 
+std::vector<ShownTime> everyRise(const DayEvents& events) {
+    return firstAndLater(events.rise, events.laterRises);
+}
+
+std::vector<ShownTime> everySet(const DayEvents& events) {
+    return firstAndLater(events.set, events.laterSets);
+}
+
+// The daylight adds up from each rise (or the day's start, where the Sun is up then) to the
+// set after it (or the day's end).
 DayAndNight dayAndNightOf(const DayEvents& sun, double dayStartUnix, double dayEndUnix) {
     const double dayLength = dayEndUnix - dayStartUnix;
-    double daylight = 0;
-    if (sun.allDay == astronomy::AllDay::up) {
-        daylight = dayLength;
-    } else if (sun.allDay == astronomy::AllDay::neither) {
-        const double rise = sun.rise ? static_cast<double>(sun.rise->unixSeconds) : dayStartUnix;
-        const double set = sun.set ? static_cast<double>(sun.set->unixSeconds) : dayEndUnix;
-        daylight = set > rise ? set - rise : dayLength - (rise - set);
+    std::vector<std::pair<double, bool>> crossings;  // instant, and whether the Sun rises
+    for (const ShownTime& rise : everyRise(sun)) {
+        crossings.emplace_back(static_cast<double>(rise.unixSeconds), true);
     }
+    for (const ShownTime& set : everySet(sun)) {
+        crossings.emplace_back(static_cast<double>(set.unixSeconds), false);
+    }
+    std::sort(crossings.begin(), crossings.end());
+    bool up = crossings.empty() ? sun.allDay == astronomy::AllDay::up : !crossings.front().second;
+    double upSince = dayStartUnix;
+    double daylight = 0;
+    for (const auto& [instant, rises] : crossings) {
+        if (rises) {
+            upSince = instant;
+        } else if (up) {
+            daylight += instant - upSince;
+        }
+        up = rises;
+    }
+    daylight += up ? dayEndUnix - upSince : 0;
     return {std::llround(daylight / 60), std::llround((dayLength - daylight) / 60)};
 }
 
@@ -202,21 +263,30 @@ namespace {
 struct DayEventPair {
     DayEvents moon;
     DayEvents sun;
+    Twilights twilights;
 };
 
-DayEventPair dayEventsAt(astronomy::ConsecutiveEvents& events, double startUnix, double endUnix) {
+DayEventPair dayEventsAt(astronomy::ConsecutiveEvents& events, double startUnix, double endUnix,
+                         TwilightSearch twilights) {
     const double startJd = calendar::julianDateOfUnixSeconds(startUnix);
     const double endJd = calendar::julianDateOfUnixSeconds(endUnix);
     const double deltaT = deltaTAt(startJd);
     DayEventPair pair;
     pair.moon = dayEventsOf(events.moon(startJd, endJd, deltaT));
-    pair.sun = dayEventsOf(events.sun(startJd, endJd, deltaT));
+    if (twilights == TwilightSearch::none) {
+        pair.sun = dayEventsOf(events.sun(startJd, endJd, deltaT));
+        return pair;
+    }
+    const astronomy::SunEvents sun = events.sunWithTwilights(startJd, endJd, deltaT);
+    pair.sun = dayEventsOf(sun.sun);
+    pair.twilights = twilightsOf(sun);
     return pair;
 }
 
 }  // namespace
 
-SkyDays::SkyDays(const ObserverPlace& place) : events_(place.where) {}
+SkyDays::SkyDays(const ObserverPlace& place, TwilightSearch twilights)
+    : twilights_(twilights), events_(place.where) {}
 
 SkyDay SkyDays::dayOf(std::int64_t daySerial) {
     SkyDay day;
@@ -224,9 +294,10 @@ SkyDay SkyDays::dayOf(std::int64_t daySerial) {
                                                                     : localMidnight(daySerial);
     day.dayEndUnix = localMidnight(daySerial + 1);
     lastEnd_ = Midnight{daySerial + 1, day.dayEndUnix};
-    DayEventPair events = dayEventsAt(events_, day.dayStartUnix, day.dayEndUnix);
+    DayEventPair events = dayEventsAt(events_, day.dayStartUnix, day.dayEndUnix, twilights_);
     day.moon = std::move(events.moon);
     day.sun = std::move(events.sun);
+    day.twilights = std::move(events.twilights);
     day.litFraction = diskAt(std::nullopt, true_moon::localNoon(daySerial)).litFraction;
     return day;
 }
@@ -240,9 +311,11 @@ SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t day
     facts.dayEndUnix = localMidnight(daySerial + 1);
     if (place) {
         astronomy::ConsecutiveEvents single(place->where);
-        DayEventPair events = dayEventsAt(single, facts.dayStartUnix, facts.dayEndUnix);
+        DayEventPair events =
+            dayEventsAt(single, facts.dayStartUnix, facts.dayEndUnix, TwilightSearch::searched);
         facts.moon = std::move(events.moon);
         facts.sun = std::move(events.sun);
+        facts.twilights = std::move(events.twilights);
     }
     facts.diskUnix = diskUnix.value_or(true_moon::localNoon(daySerial));
     const DiskFacts disk = diskAt(place, facts.diskUnix);

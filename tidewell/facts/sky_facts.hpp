@@ -5,9 +5,11 @@
 // setting, the lit disk, the Moon's age and distance, and the next lunar eclipse, in the local
 // time that the host gives, each rounded to the minute once from the exact instant.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "astronomy/lunar_eclipse.hpp"
 #include "astronomy/moon_apsides.hpp"
@@ -26,12 +28,32 @@ struct ShownTime {
 
 // A day's rising, transit and setting of a body at the place.
 struct DayEvents {
-    std::optional<ShownTime> rise;
+    std::optional<ShownTime> rise;  // the day's first
     std::optional<ShownTime> transit;
     double transitAltitudeDeg = 0;
-    std::optional<ShownTime> set;
+    std::optional<ShownTime> set;  // the day's first
     astronomy::AllDay allDay = astronomy::AllDay::neither;
+    // Where on the horizon the first rise and the first set are, degrees east of north.
+    double riseAzimuthDeg = 0;
+    double setAzimuthDeg = 0;
+    // A second rise or set in the day, as far north and south, or near midnight about once a
+    // year anywhere; in order.
+    std::vector<ShownTime> laterRises;
+    std::vector<ShownTime> laterSets;
 };
+
+// Every rise, or every set, of the day in order.
+std::vector<ShownTime> everyRise(const DayEvents& events);
+std::vector<ShownTime> everySet(const DayEvents& events);
+
+// The day's first dawn and dusk of a twilight: the Sun's centre coming up through and going
+// down through its depth below the horizon; none where the Sun does not cross it that day.
+struct Twilight {
+    std::optional<ShownTime> dawn;
+    std::optional<ShownTime> dusk;
+};
+// Civil, nautical and astronomical, as astronomy::twilightDepthsDeg.
+using Twilights = std::array<Twilight, astronomy::twilightDepthsDeg.size()>;
 
 enum class FullMoonRecord { none, closest, farthest };
 
@@ -56,6 +78,7 @@ struct SkyFacts {
     double dayEndUnix = 0;
     std::optional<DayEvents> moon;  // none without a place
     std::optional<DayEvents> sun;
+    Twilights twilights;  // all none without a place
     // The instant of the disk: local noon of the date, or the --time given.
     double diskUnix = 0;
     double litFraction = 0;
@@ -82,17 +105,22 @@ struct SkyDay {
     double dayEndUnix = 0;
     DayEvents moon;
     DayEvents sun;
+    Twilights twilights;
     double litFraction = 0;  // at local noon
 };
+
+// Whether the days' twilights are searched too, or left none, as a table without them needs.
+enum class TwilightSearch { none, searched };
 
 // The days of a table, asked for one after another: a day that follows the one before shares
 // the instant of its midnight with it, and the Moon's and the Sun's places there.
 class SkyDays {
   public:
-    explicit SkyDays(const ObserverPlace& place);
+    SkyDays(const ObserverPlace& place, TwilightSearch twilights);
     SkyDay dayOf(std::int64_t daySerial);
 
   private:
+    TwilightSearch twilights_;
     struct Midnight {
         std::int64_t daySerial = 0;
         double unixSeconds = 0;

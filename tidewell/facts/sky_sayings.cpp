@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "astronomy/angles.hpp"
 #include "astronomy/delta_t.hpp"
 #include "calendar/clock_text.hpp"
 #include "calendar/day_serial.hpp"
@@ -34,10 +35,15 @@ std::string countOf(long long count, const char* unit) {
     return formatted(count == 1 ? "%lld %s" : "%lld %ss", count, unit);
 }
 
-std::string eventText(const std::optional<ShownTime>& time, const DayEvents& events,
+// The day's rises (or sets), or what the day has instead.
+std::string eventText(const std::vector<ShownTime>& times, const DayEvents& events,
                       const char* none) {
-    if (time) {
-        return clockText(*time);
+    if (!times.empty()) {
+        std::string text;
+        for (const ShownTime& time : times) {
+            text += (text.empty() ? "" : ", ") + clockText(time);
+        }
+        return text;
     }
     if (events.allDay == astronomy::AllDay::up) {
         return "none: up all day";
@@ -101,10 +107,6 @@ nlohmann::ordered_json apsisJson(const std::optional<NextApsis>& apsis) {
             {"distanceKm", std::llround(apsis->distanceKm)}};
 }
 
-nlohmann::ordered_json isoOrNull(const std::optional<ShownTime>& time) {
-    return time ? nlohmann::ordered_json(isoTimeText(*time)) : nlohmann::ordered_json(nullptr);
-}
-
 std::string allDayName(astronomy::AllDay allDay) {
     return allDay == astronomy::AllDay::up ? "up"
                                            : (allDay == astronomy::AllDay::down ? "down" : "");
@@ -117,17 +119,20 @@ double roundedTo(double value, int decimals) {
 }
 
 nlohmann::ordered_json eventsJson(const DayEvents& events, bool withTransit) {
-    nlohmann::ordered_json json{{"rise", isoOrNull(events.rise)}};
+    nlohmann::ordered_json json{{"rise", jsonTime(events.rise)}};
     if (withTransit) {
-        json["transit"] = isoOrNull(events.transit);
+        json["transit"] = jsonTime(events.transit);
         json["transitAltitude"] =
             events.transit ? nlohmann::ordered_json(roundedTo(events.transitAltitudeDeg, 1))
                            : nlohmann::ordered_json(nullptr);
     }
-    json["set"] = isoOrNull(events.set);
+    json["set"] = jsonTime(events.set);
     const std::string allDay = allDayName(events.allDay);
     json["allDay"] =
         allDay.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(allDay);
+    json["rises"] = jsonTimes(everyRise(events));
+    json["sets"] = jsonTimes(everySet(events));
+    addJsonAzimuths(json, "rise", "set", events);
     return json;
 }
 
@@ -143,21 +148,62 @@ std::string isoTimeText(const ShownTime& time) {
     return isoInstant(FullMoonInstant{time.unixSeconds, time.utcOffsetSeconds, time.unixSeconds});
 }
 
+const char* compassPoint(double azimuthDeg) {
+    static constexpr std::array<const char*, 16> points{"N",  "NNE", "NE", "ENE", "E",  "ESE",
+                                                        "SE", "SSE", "S",  "SSW", "SW", "WSW",
+                                                        "W",  "WNW", "NW", "NNW"};
+    const double sixteenths = std::floor(astronomy::reduceDegrees(azimuthDeg) / 22.5 + 0.5);
+    return points[static_cast<std::size_t>(sixteenths) % points.size()];
+}
+
+nlohmann::ordered_json jsonTime(const std::optional<ShownTime>& time) {
+    return time ? nlohmann::ordered_json(isoTimeText(*time)) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json jsonTimes(const std::vector<ShownTime>& times) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const ShownTime& time : times) {
+        list.push_back(isoTimeText(time));
+    }
+    return list;
+}
+
+void addJsonAzimuths(nlohmann::ordered_json& json, const std::string& rise, const std::string& set,
+                     const DayEvents& events) {
+    const auto add = [&json](const std::string& event, bool happens, double azimuthDeg) {
+        json[event + "Azimuth"] = happens ? nlohmann::ordered_json(roundedTo(azimuthDeg, 1))
+                                          : nlohmann::ordered_json(nullptr);
+        json[event + "Direction"] = happens ? nlohmann::ordered_json(compassPoint(azimuthDeg))
+                                            : nlohmann::ordered_json(nullptr);
+    };
+    add(rise, events.rise.has_value(), events.riseAzimuthDeg);
+    add(set, events.set.has_value(), events.setAzimuthDeg);
+}
+
+void addJsonTwilights(nlohmann::ordered_json& json, const Twilights& twilights) {
+    static constexpr std::array<const char*, std::tuple_size_v<Twilights>> names{
+        "civil", "nautical", "astronomical"};
+    for (std::size_t i = 0; i < twilights.size(); ++i) {
+        json[std::string(names[i]) + "Dawn"] = jsonTime(twilights[i].dawn);
+        json[std::string(names[i]) + "Dusk"] = jsonTime(twilights[i].dusk);
+    }
+}
+
 std::vector<SkyLine> skyLines(const SkyFacts& facts) {
     const std::string noPlace(noPlaceText);
     std::vector<SkyLine> lines;
     lines.push_back({"Place", facts.place ? placeDescription(*facts.place) : noPlace});
     if (facts.moon && facts.sun) {
         const DayEvents& moon = *facts.moon;
-        lines.push_back({"Moonrise", eventText(moon.rise, moon, "none today")});
+        lines.push_back({"Moonrise", eventText(everyRise(moon), moon, "none today")});
         lines.push_back({"Moon transit", moon.transit ? clockText(*moon.transit) +
                                                             formatted(", %.1f degrees high",
                                                                       moon.transitAltitudeDeg)
                                                       : std::string("none today")});
-        lines.push_back({"Moonset", eventText(moon.set, moon, "none today")});
+        lines.push_back({"Moonset", eventText(everySet(moon), moon, "none today")});
         const DayEvents& sun = *facts.sun;
-        lines.push_back({"Sunrise", eventText(sun.rise, sun, "none today")});
-        lines.push_back({"Sunset", eventText(sun.set, sun, "none today")});
+        lines.push_back({"Sunrise", eventText(everyRise(sun), sun, "none today")});
+        lines.push_back({"Sunset", eventText(everySet(sun), sun, "none today")});
         const DayAndNight lengths = dayAndNightOf(facts);
         lines.push_back({"Day", durationText(lengths.dayMinutes)});
         lines.push_back({"Night", durationText(lengths.nightMinutes)});
@@ -208,6 +254,9 @@ std::string skyFactsAsJsonValue(const SkyFacts& facts) {
     }
     json["moon"] = facts.moon ? eventsJson(*facts.moon, true) : nlohmann::ordered_json(nullptr);
     json["sun"] = facts.sun ? eventsJson(*facts.sun, false) : nlohmann::ordered_json(nullptr);
+    if (facts.sun) {
+        addJsonTwilights(json["sun"], facts.twilights);
+    }
     if (facts.sun) {
         const DayAndNight lengths = dayAndNightOf(facts);
         json["dayMinutes"] = lengths.dayMinutes;

@@ -4,8 +4,11 @@
 // The sky's facts for a place and a date in words, for --facts, the sky page and the list of
 // --moon-times.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "tidewell/facts/sky_facts.hpp"
 
@@ -30,5 +33,18 @@ std::string skyFactsAsJsonValue(const SkyFacts& facts);
 std::string clockText(const ShownTime& time);
 // "2026-03-03T19:58:00+11:00"
 std::string isoTimeText(const ShownTime& time);
+
+// "ESE": the nearest of the sixteen points of the compass to an azimuth east of north.
+const char* compassPoint(double azimuthDeg);
+
+// The pieces of JSON that --facts and --moon-times share: a time or null, a list of times,
+// the azimuths and compass points of the first rise and set under `rise` and `set` followed by
+// "Azimuth" and "Direction" (null without the event), and the dawns and dusks of the twilights
+// ("civilDawn", "civilDusk", ...).
+nlohmann::ordered_json jsonTime(const std::optional<ShownTime>& time);
+nlohmann::ordered_json jsonTimes(const std::vector<ShownTime>& times);
+void addJsonAzimuths(nlohmann::ordered_json& json, const std::string& rise, const std::string& set,
+                     const DayEvents& events);
+void addJsonTwilights(nlohmann::ordered_json& json, const Twilights& twilights);
 
 }  // namespace tidewell

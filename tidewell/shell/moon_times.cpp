@@ -55,18 +55,26 @@ void padFrom(std::string& out, std::size_t start, std::size_t width) {
     out.append(width - std::min(width, out.size() - start), ' ');
 }
 
-// A column of the text table, the local HH:MM or the day's word, padded to its width.
+void appendLocalClock(std::string& out, const ShownTime& time) {
+    calendar::appendClock(out, calendar::secondOfDay(time.unixSeconds + time.utcOffsetSeconds),
+                          calendar::ClockForm::hoursMinutes);
+}
+
+// A column of the text table, the local HH:MM (and a day's later ones after it) or the day's
+// word, padded to its width; a cell of two times keeps a space before the next column.
 void appendTableCell(std::string& out, const std::optional<ShownTime>& time,
-                     const DayEvents& events) {
+                     const DayEvents& events, const std::vector<ShownTime>& later = {}) {
     const std::size_t start = out.size();
     if (time) {
-        calendar::appendClock(out,
-                              calendar::secondOfDay(time->unixSeconds + time->utcOffsetSeconds),
-                              calendar::ClockForm::hoursMinutes);
+        appendLocalClock(out, *time);
     } else {
         out += allDayWord(events);
     }
-    padFrom(out, start, 10);
+    for (const ShownTime& next : later) {
+        out += ' ';
+        appendLocalClock(out, next);
+    }
+    padFrom(out, start, later.empty() ? 10 : out.size() - start + 1);
 }
 
 // A longer date than the column's still keeps a space before the times.
@@ -76,11 +84,11 @@ void appendTextRow(std::string& out, std::int64_t daySerial, const SkyDay& day) 
     out += textDate(date.year, date.month, date.day);
     padFrom(out, start, 12);
     out += ' ';
-    appendTableCell(out, day.moon.rise, day.moon);
+    appendTableCell(out, day.moon.rise, day.moon, day.moon.laterRises);
     appendTableCell(out, day.moon.transit, day.moon);
-    appendTableCell(out, day.moon.set, day.moon);
-    appendTableCell(out, day.sun.rise, day.sun);
-    appendTableCell(out, day.sun.set, day.sun);
+    appendTableCell(out, day.moon.set, day.moon, day.moon.laterSets);
+    appendTableCell(out, day.sun.rise, day.sun, day.sun.laterRises);
+    appendTableCell(out, day.sun.set, day.sun, day.sun.laterSets);
     out += percentText(day.litFraction);
     out += '\n';
 }
@@ -89,16 +97,45 @@ std::string isoCell(const std::optional<ShownTime>& time) {
     return time ? isoTimeText(*time) : std::string();
 }
 
+// Every time of a list in one cell, a space between them.
+void appendIsoList(std::string& out, const std::vector<ShownTime>& times) {
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        out.append(i == 0 ? "" : " ").append(isoTimeText(times[i]));
+    }
+}
+
+// The azimuth and its compass point, two cells, empty without the event.
+void appendAzimuthCells(std::string& out, const std::optional<ShownTime>& event,
+                        double azimuthDeg) {
+    if (event) {
+        out.append(oneDecimal(azimuthDeg)).append(",").append(compassPoint(azimuthDeg));
+    } else {
+        out += ',';
+    }
+}
+
 void appendCsvRow(std::string& out, std::int64_t daySerial, const SkyDay& day) {
     const DayEvents& moon = day.moon;
     const DayEvents& sun = day.sun;
     out += isoDateText(daySerial) + "," + isoCell(moon.rise) + "," + isoCell(moon.transit) + "," +
            altitudeText(moon) + "," + isoCell(moon.set) + "," + isoCell(sun.rise) + "," +
-           isoCell(sun.set) + "," + percentText(day.litFraction) + "\n";
-}
-
-nlohmann::ordered_json jsonTime(const std::optional<ShownTime>& time) {
-    return time ? nlohmann::ordered_json(isoTimeText(*time)) : nlohmann::ordered_json(nullptr);
+           isoCell(sun.set) + "," + percentText(day.litFraction);
+    for (const DayEvents* events : {&moon, &sun}) {
+        out += ',';
+        appendIsoList(out, everyRise(*events));
+        out += ',';
+        appendIsoList(out, everySet(*events));
+    }
+    for (const DayEvents* events : {&moon, &sun}) {
+        out += ',';
+        appendAzimuthCells(out, events->rise, events->riseAzimuthDeg);
+        out += ',';
+        appendAzimuthCells(out, events->set, events->setAzimuthDeg);
+    }
+    for (const Twilight& twilight : day.twilights) {
+        out.append(",").append(isoCell(twilight.dawn)).append(",").append(isoCell(twilight.dusk));
+    }
+    out += '\n';
 }
 
 // A number of the text table as JSON gives it, the same digits.
@@ -111,14 +148,21 @@ nlohmann::ordered_json jsonNumber(const std::string& text) {
 void appendJsonElement(std::string& out, std::int64_t daySerial, const SkyDay& day, bool last) {
     const DayEvents& moon = day.moon;
     const DayEvents& sun = day.sun;
-    const nlohmann::ordered_json element{{"date", isoDateText(daySerial)},
-                                         {"moonrise", jsonTime(moon.rise)},
-                                         {"transit", jsonTime(moon.transit)},
-                                         {"transitAltitude", jsonNumber(altitudeText(moon))},
-                                         {"moonset", jsonTime(moon.set)},
-                                         {"sunrise", jsonTime(sun.rise)},
-                                         {"sunset", jsonTime(sun.set)},
-                                         {"litPercent", jsonNumber(percentText(day.litFraction))}};
+    nlohmann::ordered_json element{{"date", isoDateText(daySerial)},
+                                   {"moonrise", jsonTime(moon.rise)},
+                                   {"transit", jsonTime(moon.transit)},
+                                   {"transitAltitude", jsonNumber(altitudeText(moon))},
+                                   {"moonset", jsonTime(moon.set)},
+                                   {"sunrise", jsonTime(sun.rise)},
+                                   {"sunset", jsonTime(sun.set)},
+                                   {"litPercent", jsonNumber(percentText(day.litFraction))}};
+    element["moonrises"] = jsonTimes(everyRise(moon));
+    element["moonsets"] = jsonTimes(everySet(moon));
+    element["sunrises"] = jsonTimes(everyRise(sun));
+    element["sunsets"] = jsonTimes(everySet(sun));
+    addJsonAzimuths(element, "moonrise", "moonset", moon);
+    addJsonAzimuths(element, "sunrise", "sunset", sun);
+    addJsonTwilights(element, day.twilights);
     out.append("  ").append(element.dump()).append(last ? "\n" : ",\n");
 }
 
@@ -139,7 +183,11 @@ void MoonTimesWriter::appendHead(std::string& out) const {
             break;
         case MoonTimesFormat::csv:
             out +=
-                "date,moonrise,transit,transit_altitude_deg,moonset,sunrise,sunset,lit_percent\n";
+                "date,moonrise,transit,transit_altitude_deg,moonset,sunrise,sunset,lit_percent,"
+                "moonrises,moonsets,sunrises,sunsets,moonrise_azimuth_deg,moonrise_direction,"
+                "moonset_azimuth_deg,moonset_direction,sunrise_azimuth_deg,sunrise_direction,"
+                "sunset_azimuth_deg,sunset_direction,civil_dawn,civil_dusk,nautical_dawn,"
+                "nautical_dusk,astronomical_dawn,astronomical_dusk\n";
             break;
         case MoonTimesFormat::json:
             out += "[\n";
@@ -163,15 +211,18 @@ void MoonTimesWriter::appendDay(std::string& out, std::int64_t daySerial, const 
             appendJsonElement(out, daySerial, day, last);
             break;
         case MoonTimesFormat::ics:
-            if (day.moon.rise) {
-                calendarFile_.appendTimedEvent(out, {"moonrise", "Moonrise", {}},
-                                               day.moon.rise->unixSeconds);
-            }
-            if (day.moon.set) {
-                calendarFile_.appendTimedEvent(out, {"moonset", "Moonset", {}},
-                                               day.moon.set->unixSeconds);
-            }
+            appendCalendarEvents(out, day.moon);
             break;
+    }
+}
+
+// Every moonrise of the day, then every moonset.
+void MoonTimesWriter::appendCalendarEvents(std::string& out, const DayEvents& moon) const {
+    for (const ShownTime& rise : everyRise(moon)) {
+        calendarFile_.appendTimedEvent(out, {"moonrise", "Moonrise", {}}, rise.unixSeconds);
+    }
+    for (const ShownTime& set : everySet(moon)) {
+        calendarFile_.appendTimedEvent(out, {"moonset", "Moonset", {}}, set.unixSeconds);
     }
 }
 

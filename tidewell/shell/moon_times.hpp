@@ -25,6 +25,8 @@ class MoonTimesWriter {
     void appendTail(std::string& out) const;
 
   private:
+    void appendCalendarEvents(std::string& out, const DayEvents& moon) const;
+
     MoonTimesFormat format_ = MoonTimesFormat::text;
     ObserverPlace place_;
     CalendarFileWriter calendarFile_;

@@ -55,7 +55,10 @@ int printMoonTimesOnCommandLine(const Request& request) {
     const hosts::CaughtStopSignals stops;
     hosts::LineBlocks blocks(standardOutput);
     const MoonTimesWriter writer(request.moonTimesFormat, *place, std::time(nullptr));
-    SkyDays days(*place);
+    SkyDays days(*place, request.moonTimesFormat == MoonTimesFormat::text ||
+                                 request.moonTimesFormat == MoonTimesFormat::ics
+                             ? TwilightSearch::none
+                             : TwilightSearch::searched);
     bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); }).ok();
     for (int i = 0; printing && i < request.moonTimesCount; ++i) {
         const SkyDay day = days.dayOf(firstDay + i);
