@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The command line's two answers without a window: the full-moon list and the chart picture.
+// The command line's answers without a window: the full-moon list, the phases and the chart
+// picture.
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "calendar/day_serial.hpp"
 #include "console/clock.hpp"
 #include "hosts/common/window_picture.hpp"
 #include "hosts/files/png_writer.hpp"
 #include "hosts/headless/first_key_picture.hpp"
 #include "tidewell/almanac/month_table.hpp"
+#include "tidewell/formats/phase_formats.hpp"
+#include "tidewell/moon/phase_walk.hpp"
 #include "tidewell/moon/true_moon_model.hpp"
 #include "tidewell/screens/chart_picture.hpp"
 #include "tidewell/screens/date_entry.hpp"
@@ -54,7 +58,29 @@ BENCHMARK(fullMoonList)
     ->ArgNames({"count", "trueMoon"})
     ->Args({100'000, 0})
     ->Args({100'000, 1})
+    ->Args({10'000, 1})
     ->Unit(benchmark::kMillisecond);
+
+// --true-moon --phases N from 1 March 2026 in Berlin, the text lines made but sent nowhere,
+// beside the full moons above: a phase costs what a full moon of the list does.
+void phaseList(benchmark::State& run) {
+    const int count = static_cast<int>(run.range(0));
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    const tidewell::PhaseListWriter writer(tidewell::PhaseListFormat::text, 0, "true Moon");
+    std::size_t characters = 0;
+    for (auto _ : run) {
+        tidewell::true_moon::PhaseWalk walk(calendar::dateToDaySerial(1, 3, 2026));
+        std::string out;
+        for (int i = 0; i < count; ++i) {
+            writer.appendPhase(out, tidewell::listedPhaseOf(walk.next()), i + 1 == count);
+        }
+        characters += out.size();
+    }
+    benchmark::DoNotOptimize(characters);
+    run.SetItemsProcessed(run.iterations() * count);
+}
+BENCHMARK(phaseList)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 // --png: the chain of screens up to the key loop's first wait, the 4:3 frame and the PNG bytes.
 void chartPng(benchmark::State& run) {

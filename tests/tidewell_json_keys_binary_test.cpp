@@ -194,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"UTC", {"--true-moon", "--facts", "--date", "2026-03-03"}}}},
         KeysCase{
             "--true-moon --moon-times",
-            {{"Australia/Sydney", {"--true-moon", "--moon-times", "3", "--date", "2026-03-02"}}}}),
+            {{"Australia/Sydney", {"--true-moon", "--moon-times", "3", "--date", "2026-03-02"}}}},
+        // The phases around the total eclipse of 3 March 2026.
+        KeysCase{"--true-moon --phases",
+                 {{"Europe/Berlin", {"--true-moon", "--phases", "4", "--date", "2026-02-20"}}}}),
     [](const testing::TestParamInfo<KeysCase>& info) {
         std::string name;
         for (const char c : info.param.output) {

@@ -336,8 +336,8 @@ TEST_F(TidewellListFormats, ACalendarFileBeyondYear9999IsRefusedBeforeAnythingIs
                    "years 1 to 9999 only"});
     expectRefused({{"--full-moons", "3", "--format", "csv"},
                    "--format 'csv': the format is text, ics or json"});
-    expectRefused(
-        {{"--format", "ics"}, "--format goes with --full-moons, --facts or --moon-times only"});
+    expectRefused({{"--format", "ics"},
+                   "--format goes with --full-moons, --facts, --moon-times or --phases only"});
 }
 
 // A --format that is refused, or missing, is told the formats of the mode at hand alone.

@@ -14,6 +14,7 @@
 #include "tidewell/shell/command_line.hpp"
 #include "tidewell/shell/full_moon_run.hpp"
 #include "tidewell/shell/moon_times_run.hpp"
+#include "tidewell/shell/phase_run.hpp"
 #include "tidewell/shell/saved_place.hpp"
 
 namespace {
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
                                                          parsed.commandLine.options);
         case tidewell::Request::Mode::moonTimes:
             return tidewell::printMoonTimesOnCommandLine(parsed.request);
+        case tidewell::Request::Mode::phases:
+            return tidewell::printPhasesOnCommandLine(parsed.request);
         case tidewell::Request::Mode::window:
             break;
     }

@@ -23,26 +23,20 @@ MoonFacts TrueMoon::factsOn(const ChartDate& date) const {
     return {true_moon::moonDayOn(day), counted ? std::optional<int>(daysToFullMoon) : std::nullopt};
 }
 
-namespace {
-
-// The full moon's minute in UTC, the offset of the local time that the list line shows, and
-// the instant to the second.
-FullMoonInstant instantOf(const true_moon::PhaseEvent& fullMoon) {
-    const std::int64_t utcMinute = std::llround(fullMoon.unixSeconds / 60) * 60;
-    const std::int64_t localMinute = calendar::unixSecondsOfDaySerial(fullMoon.local.daySerial) +
-                                     fullMoon.local.hour * 3600 + fullMoon.local.minute * 60;
-    return {
-        utcMinute, static_cast<std::int32_t>(localMinute - utcMinute),
-        std::llround(astronomy::phaseUnixSeconds(fullMoon.lunation, astronomy::Phase::fullMoon))};
+FullMoonInstant instantOf(const true_moon::PhaseEvent& event, astronomy::Phase phase) {
+    const std::int64_t utcMinute = std::llround(event.unixSeconds / 60) * 60;
+    const std::int64_t localMinute = calendar::unixSecondsOfDaySerial(event.local.daySerial) +
+                                     event.local.hour * 3600 + event.local.minute * 60;
+    return {utcMinute, static_cast<std::int32_t>(localMinute - utcMinute),
+            std::llround(astronomy::phaseUnixSeconds(event.lunation, phase))};
 }
-
-}  // namespace
 
 FullMoonStop TrueMoon::nextFullMoonAfter(const ChartDate& date) const {
     const std::int64_t day = dayCountOf(date);
     const true_moon::PhaseEvent fullMoon = true_moon::fullMoonOnOrAfter(day + 1);
     FullMoonStop stop{static_cast<int>(fullMoon.local.daySerial - day),
-                      true_moon::timeText(fullMoon.local), instantOf(fullMoon)};
+                      true_moon::timeText(fullMoon.local),
+                      instantOf(fullMoon, astronomy::Phase::fullMoon)};
     // A list line of a full moon with an eclipse ends with its kind.
     if (const std::optional<astronomy::LunarEclipse> eclipse =
             astronomy::lunarEclipseOfLunation(fullMoon.lunation)) {

@@ -5,6 +5,7 @@
 
 #include "astronomy/lunar_eclipse.hpp"
 #include "tidewell/almanac/chart_date.hpp"
+#include "tidewell/moon/local_moon.hpp"
 #include "tidewell/moon/moon_model.hpp"
 
 namespace tidewell {
@@ -25,6 +26,10 @@ class TrueMoon final : public MoonModel {
     bool hasRealSeasons() const override { return true; }
     std::optional<CoveredYears> coveredYears() const override;
 };
+
+// A phase's minute in UTC, the offset of the local time that a list shows, and the instant to
+// the second; no eclipse.
+FullMoonInstant instantOf(const true_moon::PhaseEvent& event, astronomy::Phase phase);
 
 // "total", "partial" or "penumbral".
 std::string_view eclipseKindName(astronomy::EclipseKind kind);

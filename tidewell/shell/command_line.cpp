@@ -130,6 +130,12 @@ constexpr std::pair<std::string_view, MoonTimesFormat> moonTimesFormats[] = {
     {"ics", MoonTimesFormat::ics},
     {"json", MoonTimesFormat::json}};
 
+constexpr std::pair<std::string_view, PhaseListFormat> phaseFormats[] = {
+    {"text", PhaseListFormat::text},
+    {"csv", PhaseListFormat::csv},
+    {"ics", PhaseListFormat::ics},
+    {"json", PhaseListFormat::json}};
+
 template <typename Format>
 std::string formatNames(NamedFormats<Format> formats) {
     std::vector<std::string_view> names;
@@ -160,6 +166,8 @@ std::string formatsOfMode(const Request& request) {
             return formatNames<ListFormat>(fullMoonFormats);
         case Mode::facts:
             return formatNames<ListFormat>(factsFormats);
+        case Mode::phases:
+            return formatNames<PhaseListFormat>(phaseFormats);
         case Mode::moonTimes:
         case Mode::window:
         case Mode::picture:
@@ -178,6 +186,8 @@ std::optional<std::string> takeFormat(Request& request, const hosts::GivenOption
                        ", not as ics";
             }
             return takeFormatOf<ListFormat>(factsFormats, request.format, option);
+        case Mode::phases:
+            return takeFormatOf<PhaseListFormat>(phaseFormats, request.phaseFormat, option);
         case Mode::moonTimes:
         case Mode::window:
         case Mode::picture:
@@ -203,6 +213,10 @@ std::optional<std::string> takeFullMoons(Request& request, const hosts::GivenOpt
 
 std::optional<std::string> takeMoonTimes(Request& request, const hosts::GivenOption& option) {
     return takeCount(request.moonTimesCount, option, largestMoonTimesCount);
+}
+
+std::optional<std::string> takePhases(Request& request, const hosts::GivenOption& option) {
+    return takeCount(request.phaseCount, option, largestPhaseCount);
 }
 
 std::optional<std::string> takeDate(Request& request, const hosts::GivenOption& option) {
@@ -368,9 +382,10 @@ constexpr OptionRow rows[] = {
                 "with --full-moons: text (the lines P prints, the\n"
                 "default), ics (an iCalendar file, an event for each) or\n"
                 "json (an array of dates); with --facts: text (the\n"
-                "default) or json; with --moon-times: text, csv, json or\n"
-                "ics",
-                withEitherMoon({Mode::fullMoons, Mode::facts}) | withTrueMoon({Mode::moonTimes})},
+                "default) or json; with --moon-times and --phases: text,\n"
+                "csv, json or ics",
+                withEitherMoon({Mode::fullMoons, Mode::facts}) |
+                    withTrueMoon({Mode::moonTimes, Mode::phases})},
      .take = takeFormat,
      .needsIn = formatsOfMode},
     {{"--place", "LAT,LON", "a place, as LAT,LON",
@@ -406,6 +421,13 @@ constexpr OptionRow rows[] = {
       withTrueMoon({Mode::moonTimes})},
      takeMoonTimes,
      Mode::moonTimes},
+    {{"--phases", "N", "a whole number from 1 to 1000000",
+      "with --true-moon, print the next N new moons, first\n"
+      "quarters, full moons and last quarters from --date\n"
+      "(default: today) at their local times, and end; no window",
+      withTrueMoon({Mode::phases})},
+     takePhases,
+     Mode::phases},
 };
 
 // The rows as --help and the parsing of the arguments see them.
@@ -446,7 +468,9 @@ constexpr hosts::ProgramInfo info{
     "  [--place LAT,LON] [--format text|csv|json|ics]\n"
     "--true-moon --sky --date YYYY-MM-DD --png FILE [--place LAT,LON]\n"
     "  [--time HH:MM:SS]\n"
-    "--true-moon --month --date YYYY-MM-DD --png FILE",
+    "--true-moon --month --date YYYY-MM-DD --png FILE\n"
+    "--true-moon --phases N [--date YYYY-MM-DD]\n"
+    "  [--format text|csv|json|ics]",
     "tidewell --date 1992-12-09                 the chart of 9 December 1992\n"
     "tidewell --full-moons 12                   the next twelve full moons\n"
     "tidewell --full-moons 3 --date -44-03-15   three from 15 March of year -44\n"
@@ -460,6 +484,7 @@ constexpr hosts::ProgramInfo info{
     "tidewell --true-moon --facts --place 33.87S,151.21E\n"
     "                                           today's sky over Sydney\n"
     "tidewell --true-moon --moon-times 7        a week of moon times\n"
+    "tidewell --true-moon --phases 8            two months of phases\n"
     "SIGINT stops a list after a whole line with *Break* and exit code 1,\n"
     "SIGTERM with exit code 143.",
     false,

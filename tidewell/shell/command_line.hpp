@@ -11,6 +11,7 @@
 #include "hosts/common/host_options.hpp"
 #include "hosts/common/picture_text.hpp"
 #include "tidewell/formats/full_moon_formats.hpp"
+#include "tidewell/formats/phase_formats.hpp"
 #include "tidewell/moon/moon_model.hpp"
 #include "tidewell/moon/place.hpp"
 #include "tidewell/screens/state.hpp"
@@ -23,6 +24,7 @@ const hosts::ProgramInfo& programInfo();
 
 inline constexpr int largestFullMoonCount = 1'000'000;
 inline constexpr int largestMoonTimesCount = 1'000'000;
+inline constexpr int largestPhaseCount = 1'000'000;
 
 // The time of day that --time gives.
 struct ClockTime {
@@ -46,6 +48,7 @@ struct Request {
         fullMoons,  // --full-moons: the full-moon list printed; no window
         facts,      // --facts: what the chart of --date says, as text; no window
         moonTimes,  // --moon-times: N days of the Moon's and the Sun's times; no window
+        phases,     // --phases: the next N principal phases of the true Moon; no window
     };
     Mode mode = Mode::window;
     MoonChoice moon = MoonChoice::meanMonth;
@@ -59,8 +62,10 @@ struct Request {
     std::optional<astronomy::Place> savedPlace;  // set on the sky page, for want of --place
     std::optional<View> view;                    // --view
     int moonTimesCount = 0;
-    bool sky = false;    // --sky: --png writes the sky page
-    bool month = false;  // --month: --png writes the month page
+    int phaseCount = 0;
+    PhaseListFormat phaseFormat = PhaseListFormat::text;  // --format, for --phases
+    bool sky = false;                                     // --sky: --png writes the sky page
+    bool month = false;                                   // --month: --png writes the month page
 };
 
 // The place of a request: --place, else the saved place, else the principal place of the time
