@@ -128,6 +128,12 @@ constexpr double grazingDeg = 8;
 // horizon's own.
 using Lowerings = std::span<const double>;
 
+bool nearAHorizon(const Sample& sample, Lowerings lowerings) {
+    return std::any_of(lowerings.begin(), lowerings.end(), [&](double lowering) {
+        return std::abs(sample.aboveDeg + lowering) < grazingDeg;
+    });
+}
+
 bool turnsNearAHorizon(const Sample& a, const Sample& b, const Sample& c, Lowerings lowerings) {
     const bool top = b.aboveDeg >= a.aboveDeg && b.aboveDeg >= c.aboveDeg;
     const bool bottom = b.aboveDeg <= a.aboveDeg && b.aboveDeg <= c.aboveDeg;
@@ -168,20 +174,29 @@ Sample extremumNear(const Body& body, const Observer& observer, Sample a, Sample
 
 // The samples over the span, and where the body turns back near a horizon (grazing it, as it
 // does far north and south), the turning point too, so that a rise and set between two samples
-// shows as two changes of sign.  A sample a step beyond each end finds the turns in the first
-// and the last step.
+// shows as two changes of sign.  Where the span starts or ends near a horizon, a sample a step
+// beyond it finds a turn in the first or the last step.
 template <typename Body>
 std::vector<Sample> samplesOver(const Body& body, const Observer& observer, double startJdUT,
                                 double endJdUT, Lowerings lowerings) {
     const int intervals =
         std::max(1, static_cast<int>(std::ceil((endJdUT - startJdUT) * samplesPerDay)));
     const double stepDays = (endJdUT - startJdUT) / intervals;
+    const auto sampleOfStep = [&](int i) {
+        return sampleAt(body, observer, startJdUT + i * stepDays);
+    };
     std::vector<Sample> regular;
     regular.reserve(intervals + 3);
-    for (int i = -1; i <= intervals + 1; ++i) {
-        regular.push_back(sampleAt(body, observer, startJdUT + i * stepDays));
+    for (int i = 0; i <= intervals; ++i) {
+        regular.push_back(sampleOfStep(i));
     }
-    std::vector<Sample> samples(regular.begin() + 1, regular.end() - 1);
+    std::vector<Sample> samples = regular;
+    if (nearAHorizon(regular.front(), lowerings)) {
+        regular.insert(regular.begin(), sampleOfStep(-1));
+    }
+    if (nearAHorizon(regular.back(), lowerings)) {
+        regular.push_back(sampleOfStep(intervals + 1));
+    }
     for (std::size_t i = 1; i + 1 < regular.size(); ++i) {
         if (turnsNearAHorizon(regular[i - 1], regular[i], regular[i + 1], lowerings)) {
             const Sample turn =
