@@ -181,7 +181,7 @@ TEST_F(DesktopStart, TheRealMoonsActionSetsAPlaceThatTheNextStartUses) {
     ASSERT_EQ(action, std::vector<std::string>{"--true-moon"});
     std::vector<std::string> args = action;
     args.insert(args.end(), {"--date", "2026-03-03"});
-    ASSERT_TRUE(start("tidewell", "Tidewell - the true Moon - no place: give --place",
+    ASSERT_TRUE(start("tidewell", "Tidewell - the true Moon - no place: L on the sky page sets one",
                       Output::devNull, args))
         << standardError();
     window_->type("sl");

@@ -118,7 +118,7 @@ TEST_F(TidewellWindow, PAtTheTrueMoonsEdgeSaysWhereTheModelEnds) {
     const tidewell_test::ZoneForTest zone("UTC");
     ProgramWindow& window =
         start({"--true-moon", "--date", "3000-10-01", "--printer", printerFile.string()},
-              "Tidewell - the true Moon - no place: give --place");
+              "Tidewell - the true Moon - no place: L on the sky page sets one");
     ASSERT_TRUE(window.isReady()) << standardError();
     window.type("p5\nfp1\n");
     const std::string expected =

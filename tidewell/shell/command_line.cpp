@@ -703,8 +703,9 @@ std::string windowTitleOf(const Request& request) {
         return "";
     }
     const std::optional<ObserverPlace> place = observerPlaceOf(request);
+    // The window's user sets a place on the sky page, where no --place can be given.
     return "Tidewell - the true Moon - " +
-           (place ? placeDescription(*place) : std::string(noPlaceText));
+           (place ? placeDescription(*place) : std::string("no place: L on the sky page sets one"));
 }
 
 std::optional<hosts::PngText> pictureTextOf(const Request& request) {

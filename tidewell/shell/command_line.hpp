@@ -101,7 +101,8 @@ std::variant<TypedDate, std::string> dateFromOption(std::string_view text);
 const MoonModel& moonModelOf(const Request& request);
 std::string_view moonModelNameOf(const Request& request);
 // The window's title, and the text chunk of a --png picture, for the model chosen; the mean
-// month, as the program has always shown it, has neither.
+// month, as the program has always shown it, has neither.  A true Moon without a place says
+// where one is set.
 std::string windowTitleOf(const Request& request);
 std::optional<hosts::PngText> pictureTextOf(const Request& request);
 // The state on the chart of --date, or of today's date on the clock `now`: where --full-moons
