@@ -208,10 +208,9 @@ std::vector<ShownTime> everySet(const DayEvents& events) {
     return firstAndLater(events.set, events.laterSets);
 }
 
-// The daylight adds up from each rise (or the day's start, where the Sun is up then) to the
-// set after it (or the day's end).
-DayAndNight dayAndNightOf(const DayEvents& sun, double dayStartUnix, double dayEndUnix) {
-    const double dayLength = dayEndUnix - dayStartUnix;
+// From each rise (or the day's start, where the Sun is up then) to the set after it (or the
+// day's end).
+std::vector<Stretch> daylightOf(const DayEvents& sun, double dayStartUnix, double dayEndUnix) {
     std::vector<std::pair<double, bool>> crossings;  // instant, and whether the Sun rises
     for (const ShownTime& rise : everyRise(sun)) {
         crossings.emplace_back(static_cast<double>(rise.unixSeconds), true);
@@ -222,16 +221,27 @@ DayAndNight dayAndNightOf(const DayEvents& sun, double dayStartUnix, double dayE
     std::sort(crossings.begin(), crossings.end());
     bool up = crossings.empty() ? sun.allDay == astronomy::AllDay::up : !crossings.front().second;
     double upSince = dayStartUnix;
-    double daylight = 0;
+    std::vector<Stretch> daylight;
     for (const auto& [instant, rises] : crossings) {
         if (rises) {
             upSince = instant;
         } else if (up) {
-            daylight += instant - upSince;
+            daylight.push_back({upSince, instant});
         }
         up = rises;
     }
-    daylight += up ? dayEndUnix - upSince : 0;
+    if (up) {
+        daylight.push_back({upSince, dayEndUnix});
+    }
+    return daylight;
+}
+
+DayAndNight dayAndNightOf(const DayEvents& sun, double dayStartUnix, double dayEndUnix) {
+    double daylight = 0;
+    for (const Stretch& stretch : daylightOf(sun, dayStartUnix, dayEndUnix)) {
+        daylight += stretch.toUnix - stretch.fromUnix;
+    }
+    const double dayLength = dayEndUnix - dayStartUnix;
     return {std::llround(daylight / 60), std::llround((dayLength - daylight) / 60)};
 }
 

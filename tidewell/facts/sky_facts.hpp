@@ -149,6 +149,12 @@ struct DayAndNight {
     long long nightMinutes = 0;
 };
 DayAndNight dayAndNightOf(const DayEvents& sun, double dayStartUnix, double dayEndUnix);
+// The stretches of a local day with the Sun above the horizon, in order, in UT.
+struct Stretch {
+    double fromUnix = 0;
+    double toUnix = 0;
+};
+std::vector<Stretch> daylightOf(const DayEvents& sun, double dayStartUnix, double dayEndUnix);
 // The same at a place on a local date, from the Sun's rising and setting alone.
 DayAndNight dayAndNightOn(const ObserverPlace& place, std::int64_t daySerial);
 

@@ -124,27 +124,20 @@ double plotYOf(double altitudeDeg) {
     return plotTopPx + (90 - altitudeDeg) / 180 * (plotBottomPx - plotTopPx);
 }
 
+// Between the stretches of daylight.
 void shadeNight(const SkyFacts& facts, console::Console& console) {
-    const DayEvents& sun = *facts.sun;
     const auto shade = [&](double fromUnix, double toUnix) {
-        console.fillBox(plotXOf(facts, fromUnix), plotTopPx, plotXOf(facts, toUnix), plotBottomPx,
-                        colour::blue);
+        if (toUnix > fromUnix) {
+            console.fillBox(plotXOf(facts, fromUnix), plotTopPx, plotXOf(facts, toUnix),
+                            plotBottomPx, colour::blue);
+        }
     };
-    if (sun.allDay == astronomy::AllDay::down) {
-        shade(facts.dayStartUnix, facts.dayEndUnix);
-        return;
+    double nightFrom = facts.dayStartUnix;
+    for (const Stretch& daylight : daylightOf(*facts.sun, facts.dayStartUnix, facts.dayEndUnix)) {
+        shade(nightFrom, daylight.fromUnix);
+        nightFrom = daylight.toUnix;
     }
-    if (sun.allDay == astronomy::AllDay::up) {
-        return;
-    }
-    const double rise = sun.rise ? static_cast<double>(sun.rise->unixSeconds) : facts.dayStartUnix;
-    const double set = sun.set ? static_cast<double>(sun.set->unixSeconds) : facts.dayEndUnix;
-    if (rise < set) {
-        shade(facts.dayStartUnix, rise);
-        shade(set, facts.dayEndUnix);
-    } else {
-        shade(set, rise);
-    }
+    shade(nightFrom, facts.dayEndUnix);
 }
 
 void markEvent(const SkyFacts& facts, const std::optional<ShownTime>& time, double altitudeDeg,
@@ -188,9 +181,13 @@ void drawPlot(const SkyFacts& facts, console::Console& console) {
         previousY = yPx;
     }
     const DayEvents& moon = *facts.moon;
-    markEvent(facts, moon.rise, 0, 'R', console);
+    for (const ShownTime& rise : everyRise(moon)) {
+        markEvent(facts, rise, 0, 'R', console);
+    }
     markEvent(facts, moon.transit, moon.transitAltitudeDeg, 'T', console);
-    markEvent(facts, moon.set, 0, 'S', console);
+    for (const ShownTime& set : everySet(moon)) {
+        markEvent(facts, set, 0, 'S', console);
+    }
 }
 
 }  // namespace
