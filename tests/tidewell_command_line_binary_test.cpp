@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -361,6 +362,32 @@ TEST_F(TidewellBinary, TheHelpFitsEightyColumns) {
     const testkit::HelpLayout layout = testkit::helpLayout(help.out);
     EXPECT_EQ(layout.tooWide, std::vector<std::string>{});
     EXPECT_EQ(layout.descriptionColumns, (std::set<std::size_t>{45}));
+}
+
+// Every example of --help runs on a machine in UTC, whose zone has no place, with no place
+// saved: a mode ends well, and a window would open where there is a display.
+TEST_F(TidewellBinary, TheHelpsExamplesRunInUtcWithoutASavedPlace) {
+    const testkit::ProgramResult help = runInZone("UTC", {"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    std::istringstream lines(help.out.substr(help.out.find("\nExamples:\n") + 1));
+    int examples = 0;
+    for (std::string line; std::getline(lines, line) && line != "";) {
+        if (!line.starts_with("  tidewell ")) {
+            continue;
+        }
+        // The command ends at its description, two blanks or more away, or at a redirection.
+        std::string command = line.substr(11, line.find("  ", 11) - 11);
+        command = command.substr(0, command.find(" >"));
+        std::istringstream words(command);
+        const std::vector<std::string> args{std::istream_iterator<std::string>(words),
+                                            std::istream_iterator<std::string>()};
+        const testkit::ProgramResult result = runInZone("UTC", args);
+        const bool wouldOpenAWindow = result.err.starts_with("tidewell: cannot open a window: ");
+        EXPECT_TRUE(result.exitCode == 0 || (result.exitCode == 1 && wouldOpenAWindow))
+            << command << ": " << result.exitCode << " " << result.err;
+        ++examples;
+    }
+    EXPECT_GT(examples, 0) << help.out;
 }
 
 // --time goes with --png and, for the true Moon, with --facts: its help names both.

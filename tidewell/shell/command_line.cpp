@@ -483,7 +483,8 @@ constexpr hosts::ProgramInfo info{
     "                                           that chart as a picture\n"
     "tidewell --true-moon --facts --place 33.87S,151.21E\n"
     "                                           today's sky over Sydney\n"
-    "tidewell --true-moon --moon-times 7        a week of moon times\n"
+    "tidewell --true-moon --moon-times 7 --place 51.48,0\n"
+    "                                           a week of moon times at Greenwich\n"
     "tidewell --true-moon --phases 8            two months of phases\n"
     "SIGINT stops a list after a whole line with *Break* and exit code 1,\n"
     "SIGTERM with exit code 143.",
