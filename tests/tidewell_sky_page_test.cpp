@@ -97,6 +97,28 @@ TEST(SkyPage, TheViewLeavesAPlacesPageAsThePlaceSeesIt) {
     EXPECT_EQ(north->page.pixels, south->page.pixels);
 }
 
+// Scoresbysund on 30 July 2027 has two nights, 00:12 to 00:58 and from 23:51: the plot shades
+// both and leaves the day between them unshaded.
+TEST(SkyPage, ShadesEveryNightOfTheDay) {
+    const ZoneForTest zone("America/Scoresbysund");
+    const std::int64_t day = tidewell::dayCountOf(2027, 7, 30);
+    const tidewell::ObserverPlace place = *tidewell::placeOfZone("America/Scoresbysund");
+    const auto shown = tidewell::skyPicture(day, {2027, 7, 30, 12, 0, 0, 0},
+                                            {place, tidewell::View::north}, std::nullopt);
+    // The plot's columns 160 to 632 are the day's 24 hours; a row near its bottom, far below
+    // the Moon's curve.
+    const auto shadedAt = [&](double hours) {
+        const int xPx = static_cast<int>(160 + hours / 24 * (632 - 160));
+        return shown->page.at(xPx, 320) == console::colour::blue;
+    };
+    EXPECT_FALSE(shadedAt(0.1));
+    EXPECT_TRUE(shadedAt(0.5));
+    EXPECT_FALSE(shadedAt(1.2));
+    EXPECT_FALSE(shadedAt(12));
+    EXPECT_FALSE(shadedAt(23.7));
+    EXPECT_TRUE(shadedAt(23.95));
+}
+
 // A run of the true Moon in UTC, which has no place, whose sky page keeps the places set on
 // it as the window's does, noting each here, or failing to with `why` when one is given.
 struct KeptPlaces {
