@@ -4,15 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "astronomy_reference_tables.hpp"
 #include "calendar/unix_time.hpp"
 
 namespace {
@@ -61,32 +59,9 @@ struct ReferenceEvent {
 
 std::vector<ReferenceEvent> referenceTable() {
     std::vector<ReferenceEvent> events;
-    std::ifstream file(SOURCE_DIR "/tests/data/moon_apsides_1900_2100.csv");
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.starts_with('#')) {
-            continue;
-        }
-        char kind = 0;
-        int year = 0;
-        unsigned month = 0;
-        unsigned day = 0;
-        int hour = 0;
-        int minute = 0;
-        int second = 0;
-        char separator = 0;
-        ReferenceEvent event;
-        std::istringstream fields(line);
-        fields >> kind >> year >> separator >> month >> separator >> day >> hour >> separator >>
-            minute >> separator >> second >> event.distanceKm;
-        const std::chrono::sys_days date{std::chrono::year{year} / month / day};
-        // Seconds of dynamical time, counted as Unix seconds are.
-        const double unixSeconds =
-            static_cast<double>(date.time_since_epoch().count()) * secondsPerDay + hour * 3600 +
-            minute * 60 + second;
-        event.apsis = kind == 'A' ? Apsis::apogee : Apsis::perigee;
-        event.jdTT = calendar::julianDateOfUnixSeconds(unixSeconds);
-        events.push_back(event);
+    for (const astronomy_test::ApsisRow& row : astronomy_test::apsisTable()) {
+        events.push_back({row.perigee ? Apsis::perigee : Apsis::apogee,
+                          calendar::julianDateOfUnixSeconds(row.ttSeconds), row.distanceKm});
     }
     return events;
 }

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "astronomy/angles.hpp"
 #include "astronomy/sun_position.hpp"
+#include "astronomy_reference_tables.hpp"
 
 namespace {
 
@@ -50,26 +49,13 @@ struct ReferenceEvent {
 };
 
 std::vector<ReferenceEvent> referenceTable() {
-    std::ifstream file(SOURCE_DIR "/tests/data/seasons_1900_2100.csv");
     std::vector<ReferenceEvent> events;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.starts_with('#')) {
-            continue;
-        }
+    for (const std::string& line : astronomy_test::tableLines("seasons_1900_2100.csv")) {
         ReferenceEvent event;
-        unsigned month = 0;
-        unsigned day = 0;
-        int hour = 0;
-        int minute = 0;
-        int second = 0;
-        char separator = 0;
         std::istringstream fields(line);
-        fields >> event.month >> event.year >> separator >> month >> separator >> day >> hour >>
-            separator >> minute >> separator >> second;
-        const std::chrono::sys_days date{std::chrono::year{event.year} / month / day};
-        event.unixSeconds = static_cast<double>(date.time_since_epoch().count()) * 86400 +
-                            hour * 3600 + minute * 60 + second;
+        fields >> event.month;
+        event.unixSeconds = astronomy_test::tableSeconds(fields);
+        event.year = std::stoi(line.substr(line.find(' ') + 1));
         events.push_back(event);
     }
     return events;

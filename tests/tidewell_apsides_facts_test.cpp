@@ -5,15 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "astronomy/delta_t.hpp"
+#include "astronomy_reference_tables.hpp"
 #include "calendar/day_serial.hpp"
 #include "calendar/unix_time.hpp"
 #include "tidewell/facts/sky_facts.hpp"
@@ -38,30 +36,8 @@ double utOfTtUnix(double ttUnixSeconds) {
 
 std::vector<ReferenceApsis> referenceTable() {
     std::vector<ReferenceApsis> events;
-    std::ifstream file(SOURCE_DIR "/tests/data/moon_apsides_1900_2100.csv");
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.starts_with('#')) {
-            continue;
-        }
-        char kind = 0;
-        int year = 0;
-        unsigned month = 0;
-        unsigned day = 0;
-        int hour = 0;
-        int minute = 0;
-        int second = 0;
-        char separator = 0;
-        ReferenceApsis event;
-        std::istringstream fields(line);
-        fields >> kind >> year >> separator >> month >> separator >> day >> hour >> separator >>
-            minute >> separator >> second >> event.distanceKm;
-        const std::chrono::sys_days date{std::chrono::year{year} / month / day};
-        const double ttUnix = static_cast<double>(date.time_since_epoch().count()) * 86400 +
-                              hour * 3600 + minute * 60 + second;
-        event.perigee = kind == 'P';
-        event.unixSeconds = utOfTtUnix(ttUnix);
-        events.push_back(event);
+    for (const astronomy_test::ApsisRow& row : astronomy_test::apsisTable()) {
+        events.push_back({row.perigee, utOfTtUnix(row.ttSeconds), row.distanceKm});
     }
     return events;
 }

@@ -8,16 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "astronomy_reference_tables.hpp"
 #include "testkit/built_program.hpp"
 #include "tidewell_time_zone.hpp"
 
@@ -41,29 +41,15 @@ std::vector<ReferencePhase> referencePhases() {
         {"N", "new moon"}, {"Q1", "first quarter"}, {"F", "full moon"}, {"Q3", "last quarter"}};
     std::vector<ReferencePhase> phases;
     for (const char* table : {"moon_phases_1700_2200.csv", "moon_quarters_1900_2100.csv"}) {
-        std::ifstream file(std::string(SOURCE_DIR "/tests/data/") + table);
-        std::string line;
-        while (std::getline(file, line)) {
-            if (line.starts_with('#')) {
-                continue;
-            }
+        for (const std::string& line : astronomy_test::tableLines(table)) {
             std::string kind;
-            int year = 0;
-            unsigned month = 0;
-            unsigned day = 0;
-            int hour = 0;
-            int minute = 0;
-            int second = 0;
-            char separator = 0;
             std::istringstream fields(line);
-            fields >> kind >> year >> separator >> month >> separator >> day >> hour >> separator >>
-                minute >> separator >> second;
-            if (year < 1900 || year > 2100) {
-                continue;
+            fields >> kind;
+            const double unixSeconds = astronomy_test::tableSeconds(fields);
+            const int year = std::stoi(line.substr(line.find(' ') + 1));
+            if (year >= 1900 && year <= 2100) {
+                phases.push_back({names.at(kind), static_cast<std::int64_t>(unixSeconds)});
             }
-            const std::chrono::sys_days date{std::chrono::year{year} / month / day};
-            phases.push_back({names.at(kind), date.time_since_epoch().count() * 86400 +
-                                                  hour * 3600 + minute * 60 + second});
         }
     }
     std::sort(phases.begin(), phases.end(), [](const ReferencePhase& a, const ReferencePhase& b) {
@@ -83,16 +69,10 @@ std::string localDate(std::int64_t unixSeconds) {
 }
 
 // "1900-01-08T05:40:03Z" as Unix seconds.
-std::int64_t unixOfUtc(const std::string& text) {
-    int year = 0;
-    unsigned month = 0;
-    unsigned day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    std::sscanf(text.c_str(), "%d-%u-%uT%d:%d:%dZ", &year, &month, &day, &hour, &minute, &second);
-    const std::chrono::sys_days date{std::chrono::year{year} / month / day};
-    return date.time_since_epoch().count() * 86400 + hour * 3600 + minute * 60 + second;
+std::int64_t unixOfUtc(std::string text) {
+    std::replace(text.begin(), text.end(), 'T', ' ');
+    std::istringstream fields(text);
+    return static_cast<std::int64_t>(astronomy_test::tableSeconds(fields));
 }
 
 // Every phase from 1900 to 2100, east and west of Greenwich: the same phase, within a minute,

@@ -5,28 +5,16 @@
 the month of the event (3, 6, 9 or 12) and the UTC instant to the second.  Run it from this
 folder: ./make_seasons.py > seasons_1900_2100.csv"""
 
-import datetime
-
 import ephem
 
-# PyEphem counts days from noon UT of 31 December 1899.
-EPHEM_EPOCH = datetime.datetime(1899, 12, 31, 12)
+from ephem_events import events, utc
 
 
 def main():
     print("# equinoxes and solstices 1900-2100, UTC, PyEphem " + ephem.__version__)
-    events = []
-    for finder in (ephem.next_equinox, ephem.next_solstice):
-        moment = ephem.Date("1900/1/1")
-        end = ephem.Date("2101/1/1")
-        while True:
-            moment = finder(moment)
-            if moment >= end:
-                break
-            events.append(float(moment))
-            moment = ephem.Date(moment + 1)
-    for moment in sorted(events):
-        instant = EPHEM_EPOCH + datetime.timedelta(seconds=round(moment * 86400))
+    finders = ((None, ephem.next_equinox), (None, ephem.next_solstice))
+    for moment, _ in events(finders, "1900/1/1", "2101/1/1"):
+        instant = utc(moment)
         print(instant.month, instant.strftime("%Y-%m-%d %H:%M:%S"))
 
 

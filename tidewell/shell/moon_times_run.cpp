@@ -11,6 +11,7 @@
 #include "hosts/files/line_blocks.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "tidewell/formats/full_moon_formats.hpp"
+#include "tidewell/shell/list_blocks.hpp"
 #include "tidewell/shell/moon_times.hpp"
 
 namespace tidewell {
@@ -59,20 +60,9 @@ int printMoonTimesOnCommandLine(const Request& request) {
                                  request.moonTimesFormat == MoonTimesFormat::ics
                              ? TwilightSearch::none
                              : TwilightSearch::searched);
-    bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); }).ok();
-    for (int i = 0; printing && i < request.moonTimesCount; ++i) {
-        const SkyDay day = days.dayOf(firstDay + i);
-        printing =
-            blocks
-                .addWith([&](std::string& block) {
-                    writer.appendDay(block, firstDay + i, day, i + 1 == request.moonTimesCount);
-                })
-                .ok() &&
-            hosts::stopSignal() == hosts::StopSignal::none;
-    }
-    if (printing) {
-        static_cast<void>(blocks.addWith([&](std::string& block) { writer.appendTail(block); }));
-    }
+    addList(blocks, writer, request.moonTimesCount, [&](std::string& out, int i, bool last) {
+        writer.appendDay(out, firstDay + i, days.dayOf(firstDay + i), last);
+    });
     return hosts::exitAfterPrinting(blocks, hosts::commandName(info)).value_or(0);
 }
 

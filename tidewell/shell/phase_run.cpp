@@ -14,6 +14,7 @@
 #include "tidewell/formats/phase_formats.hpp"
 #include "tidewell/moon/phase_walk.hpp"
 #include "tidewell/moon/true_moon_model.hpp"
+#include "tidewell/shell/list_blocks.hpp"
 
 namespace tidewell {
 namespace {
@@ -86,19 +87,9 @@ int printPhasesOnCommandLine(const Request& request) {
     hosts::LineBlocks blocks(standardOutput);
     const PhaseListWriter writer(request.phaseFormat, std::time(nullptr), trueMoon().name());
     true_moon::PhaseWalk walk(firstDay);
-    bool printing = blocks.addWith([&](std::string& block) { writer.appendHead(block); }).ok();
-    for (int i = 0; printing && i < request.phaseCount; ++i) {
-        const ListedPhase phase = listedPhaseOf(walk.next());
-        printing = blocks
-                       .addWith([&](std::string& block) {
-                           writer.appendPhase(block, phase, i + 1 == request.phaseCount);
-                       })
-                       .ok() &&
-                   hosts::stopSignal() == hosts::StopSignal::none;
-    }
-    if (printing) {
-        static_cast<void>(blocks.addWith([&](std::string& block) { writer.appendTail(block); }));
-    }
+    addList(blocks, writer, request.phaseCount, [&](std::string& out, int, bool last) {
+        writer.appendPhase(out, listedPhaseOf(walk.next()), last);
+    });
     return hosts::exitAfterPrinting(blocks, hosts::commandName(info)).value_or(0);
 }
 
