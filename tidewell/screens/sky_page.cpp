@@ -50,7 +50,10 @@ constexpr std::array<ShortRowFact, 2> shortRowFacts = {{
 }};
 
 const ShortRowFact* shortRowFactOf(const SkyLine& line) {
-    const auto found = std::ranges::find(shortRowFacts, line.label, &ShortRowFact::label);
+    // Not std::ranges::find, which the web build's standard library lacks.
+    const auto found =
+        std::find_if(shortRowFacts.begin(), shortRowFacts.end(),
+                     [&line](const ShortRowFact& fact) { return fact.label == line.label; });
     return found == shortRowFacts.end() ? nullptr : &*found;
 }
 
