@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <ctime>
-
+#include "hosts/local_time/zone_files.hpp"
 #include "tidewell/facts/month_facts.hpp"
 #include "tidewell/moon/true_moon_model.hpp"
 #include "tidewell/screens/chart.hpp"
@@ -16,10 +14,9 @@ namespace {
 // The argument 1 draws it with the true Moon (in Berlin's time, a zone with summer time).
 void drawWholeChart(benchmark::State& run) {
     bench::TidewellOn9December1992 screen;
+    const tidewell::TrueMoon berlinMoon(*hosts::databaseZone("Europe/Berlin"));
     if (run.range(0) == 1) {
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-        screen.state.moon = tidewell::trueMoon();
+        screen.state.moon = berlinMoon;
     }
     for (auto _ : run) {
         benchmark::DoNotOptimize(tidewell::drawChart(screen.state, screen.console));
@@ -33,12 +30,13 @@ BENCHMARK(drawWholeChart)->ArgName("trueMoon")->Arg(0)->Arg(1)->Unit(benchmark::
 // true Moon's chart.
 void drawMonthPage(benchmark::State& run) {
     bench::TidewellOn9December1992 screen;
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
-    screen.state.moon = tidewell::trueMoon();
+    const local_time::Zone berlin = *hosts::databaseZone("Europe/Berlin");
+    const tidewell::TrueMoon berlinMoon(berlin);
+    screen.state.moon = berlinMoon;
     for (auto _ : run) {
-        tidewell::drawMonthPage(tidewell::monthFactsFor(1992, 12, tidewell::Weekday::monday),
-                                tidewell::View::north, {2026, 12, 22, 12, 0, 0, 0}, screen.console);
+        tidewell::drawMonthPage(
+            tidewell::monthFactsFor(berlin, 1992, 12, tidewell::Weekday::monday),
+            tidewell::View::north, {2026, 12, 22, 12, 0, 0, 0}, screen.console);
         benchmark::ClobberMemory();
     }
 }

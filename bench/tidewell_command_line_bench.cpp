@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +14,7 @@
 #include "hosts/common/window_picture.hpp"
 #include "hosts/files/png_writer.hpp"
 #include "hosts/headless/first_key_picture.hpp"
+#include "hosts/local_time/zone_files.hpp"
 #include "tidewell/almanac/month_table.hpp"
 #include "tidewell/formats/phase_formats.hpp"
 #include "tidewell/moon/phase_walk.hpp"
@@ -34,15 +33,12 @@ constexpr console::LocalTime noon{2026, 12, 22, 12, 0, 0, 0};
 void fullMoonList(benchmark::State& run) {
     const int count = static_cast<int>(run.range(0));
     const bool trueMoon = run.range(1) == 1;
-    if (trueMoon) {
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
+    const tidewell::TrueMoon berlinMoon(*hosts::databaseZone("Europe/Berlin"));
     std::size_t characters = 0;
     for (auto _ : run) {
         tidewell::TidewellState state;
         if (trueMoon) {
-            state.moon = tidewell::trueMoon();
+            state.moon = berlinMoon;
         }
         tidewell::resetDate(state);
         tidewell::enterTypedDate(state, {"2026", "3", "1"});
@@ -65,12 +61,11 @@ BENCHMARK(fullMoonList)
 // beside the full moons above: a phase costs what a full moon of the list does.
 void phaseList(benchmark::State& run) {
     const int count = static_cast<int>(run.range(0));
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
+    const local_time::Zone berlin = *hosts::databaseZone("Europe/Berlin");
     const tidewell::PhaseListWriter writer(tidewell::PhaseListFormat::text, 0, "true Moon");
     std::size_t characters = 0;
     for (auto _ : run) {
-        tidewell::true_moon::PhaseWalk walk(calendar::dateToDaySerial(1, 3, 2026));
+        tidewell::true_moon::PhaseWalk walk(berlin, calendar::dateToDaySerial(1, 3, 2026));
         std::string out;
         for (int i = 0; i < count; ++i) {
             writer.appendPhase(out, tidewell::listedPhaseOf(walk.next()), i + 1 == count);

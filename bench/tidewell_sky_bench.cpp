@@ -5,27 +5,24 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <ctime>
-
 #include "calendar/day_serial.hpp"
+#include "hosts/local_time/zone_files.hpp"
 #include "tidewell/facts/sky_facts.hpp"
 #include "tidewell/moon/place.hpp"
 
 namespace {
 
-void useSydneyTime() {
-    setenv("TZ", "Australia/Sydney", 1);
-    tzset();
+local_time::Zone sydneyTime() {
+    return *hosts::databaseZone("Australia/Sydney");
 }
 
 // 36500 days from 1 March 2026, as --moon-times 36500 computes them before writing any.
 void aCenturyOfMoonTimes(benchmark::State& run) {
-    useSydneyTime();
+    const local_time::Zone zone = sydneyTime();
     const tidewell::ObserverPlace sydney = *tidewell::placeOfZone("Australia/Sydney");
     const std::int64_t first = calendar::dateToDaySerial(1, 3, 2026);
     for (auto _ : run) {
-        tidewell::SkyDays days(sydney, tidewell::TwilightSearch::none);
+        tidewell::SkyDays days(sydney, zone, tidewell::TwilightSearch::none);
         for (std::int64_t day = first; day < first + 36500; ++day) {
             benchmark::DoNotOptimize(days.dayOf(day));
         }
@@ -35,11 +32,11 @@ void aCenturyOfMoonTimes(benchmark::State& run) {
 BENCHMARK(aCenturyOfMoonTimes)->Unit(benchmark::kMillisecond);
 
 void factsOfADateInSydney(benchmark::State& run) {
-    useSydneyTime();
+    const local_time::Zone zone = sydneyTime();
     const auto sydney = tidewell::placeOfZone("Australia/Sydney");
     const std::int64_t day = calendar::dateToDaySerial(3, 3, 2026);
     for (auto _ : run) {
-        benchmark::DoNotOptimize(tidewell::skyFactsFor(sydney, day));
+        benchmark::DoNotOptimize(tidewell::skyFactsFor(zone, sydney, day));
     }
 }
 BENCHMARK(factsOfADateInSydney)->Unit(benchmark::kMicrosecond);

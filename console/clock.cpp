@@ -2,8 +2,10 @@
 #include "console/clock.hpp"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <ctime>
+
+#include "local_time/local_day.hpp"
 
 #include "calendar/clock_text.hpp"
 
@@ -19,20 +21,19 @@ std::string twoDigits(int value) {
 
 }  // namespace
 
-LocalTime systemLocalTime() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm parts{};
-    localtime_r(&seconds, &parts);
-    const auto sinceEpochMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    return LocalTime{parts.tm_year + 1900,
-                     parts.tm_mon + 1,
-                     parts.tm_mday,
-                     parts.tm_hour,
-                     parts.tm_min,
-                     parts.tm_sec,
-                     static_cast<int>(sinceEpochMs % 1000 / 10)};
+LocalTime systemLocalTime(const local_time::Zone& zone) {
+    const auto sinceEpochMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
+    const std::int64_t seconds = sinceEpochMs / 1000 - (sinceEpochMs % 1000 < 0 ? 1 : 0);
+    const local_time::LocalClock clock = local_time::localClockAt(zone, seconds);
+    return LocalTime{clock.year,
+                     clock.month,
+                     clock.day,
+                     clock.hour,
+                     clock.minute,
+                     clock.second,
+                     static_cast<int>((sinceEpochMs - seconds * 1000) / 10)};
 }
 
 std::string dateString(const LocalTime& time) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "local_time/zone.hpp"
+
 namespace console {
 
 // A local date and time as the host's clock reads it.
@@ -16,8 +18,8 @@ struct LocalTime {
     int hundredths = 0;
 };
 
-// The computer's local date and time now.
-LocalTime systemLocalTime();
+// The computer's date and time now, in a zone.
+LocalTime systemLocalTime(const local_time::Zone& zone);
 
 // "mm-dd-yyyy".
 std::string dateString(const LocalTime& time);

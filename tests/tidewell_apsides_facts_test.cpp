@@ -21,7 +21,7 @@
 
 namespace {
 
-using tidewell_test::ZoneForTest;
+using tidewell_test::zoneNamed;
 
 struct ReferenceApsis {
     bool perigee = true;
@@ -56,11 +56,11 @@ TEST(ApsidesFacts, TheNextPerigeeAndApogeeAreTheReferencesFirstOnesFromTheDaysSt
     const std::vector<ReferenceApsis> events = referenceTable();
     ASSERT_GT(events.size(), 5000u);
     for (const char* zoneName : {"Europe/Paris", "Australia/Sydney", "America/Los_Angeles"}) {
-        const ZoneForTest zone(zoneName);
+        const local_time::Zone zone = zoneNamed(zoneName);
         const std::optional<tidewell::ObserverPlace> place = tidewell::placeOfZone(zoneName);
         for (std::int64_t serial = calendar::dateToDaySerial(3, 1, 1901);
              serial < calendar::dateToDaySerial(1, 12, 2100); serial += 733) {
-            const tidewell::SkyFacts facts = tidewell::skyFactsFor(place, serial);
+            const tidewell::SkyFacts facts = tidewell::skyFactsFor(zone, place, serial);
             for (const bool perigee : {true, false}) {
                 const std::optional<tidewell::NextApsis>& found =
                     perigee ? facts.nextPerigee : facts.nextApogee;
@@ -80,13 +80,13 @@ TEST(ApsidesFacts, TheNextPerigeeAndApogeeAreTheReferencesFirstOnesFromTheDaysSt
 // Every full moon from 1990 to 2030 is near a perigee just when the reference has a perigee
 // within a day of it (but those within minutes of a day either way, which either may call).
 TEST(ApsidesFacts, AFullMoonWithinADayOfAPerigeeIsTagged) {
-    const ZoneForTest zone("UTC");
+    const local_time::Zone zone = zoneNamed("UTC");
     const std::vector<ReferenceApsis> events = referenceTable();
     int tagged = 0;
     for (std::int64_t serial = calendar::dateToDaySerial(1, 1, 1990);
          serial < calendar::dateToDaySerial(1, 1, 2030);) {
         const tidewell::true_moon::PhaseEvent fullMoon =
-            tidewell::true_moon::fullMoonOnOrAfter(serial);
+            tidewell::true_moon::fullMoonOnOrAfter(zone, serial);
         serial = fullMoon.local.daySerial + 1;
         double nearest = 1e9;
         for (const ReferenceApsis& event : events) {
@@ -98,7 +98,7 @@ TEST(ApsidesFacts, AFullMoonWithinADayOfAPerigeeIsTagged) {
             continue;
         }
         const tidewell::SkyFacts facts =
-            tidewell::skyFactsFor(std::nullopt, fullMoon.local.daySerial);
+            tidewell::skyFactsFor(zone, std::nullopt, fullMoon.local.daySerial);
         EXPECT_EQ(facts.fullMoonNearPerigee, nearest < 86400) << fullMoon.local.daySerial;
         tagged += facts.fullMoonNearPerigee ? 1 : 0;
     }
@@ -107,9 +107,9 @@ TEST(ApsidesFacts, AFullMoonWithinADayOfAPerigeeIsTagged) {
 }
 
 TEST(ApsidesFacts, TheFullMoonLineSaysBothTheRecordAndThePerigee) {
-    const ZoneForTest zone("Europe/Berlin");
-    const tidewell::SkyFacts facts = tidewell::skyFactsFor(tidewell::placeOfZone("Europe/Berlin"),
-                                                           calendar::dateToDaySerial(24, 12, 2026));
+    const local_time::Zone zone = zoneNamed("Europe/Berlin");
+    const tidewell::SkyFacts facts = tidewell::skyFactsFor(
+        zone, tidewell::placeOfZone("Europe/Berlin"), calendar::dateToDaySerial(24, 12, 2026));
     std::string fullMoonLine;
     for (const tidewell::SkyLine& line : tidewell::skyLines(facts)) {
         if (line.label == "Full moon") {

@@ -19,6 +19,7 @@
 #include "console/clock.hpp"
 #include "console/page.hpp"
 #include "hosts/common/window_picture.hpp"
+#include "hosts/local_time/local_time.hpp"
 #include "testkit/built_program.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/png_reader.hpp"
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TidewellBinary, FullMoonsFromTodayAppendToThePrinterFile) {
     std::ofstream(dir / "moons.txt") << "an earlier line\n";
-    const console::LocalTime now = console::systemLocalTime();
+    const console::LocalTime now = console::systemLocalTime(hosts::userZone());
     const testkit::ProgramResult result = run({"--full-moons", "12", "--printer", "moons.txt"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");

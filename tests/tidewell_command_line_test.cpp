@@ -117,7 +117,7 @@ TEST(TidewellCommandLine, TrueMoonGoesWithEveryModeAndItsYears) {
         SCOPED_TRACE(testkit::wordsName(args));
         ASSERT_EQ(parsed.commandLine.action, CommandLine::Action::run);
         EXPECT_EQ(parsed.request.moon, tidewell::MoonChoice::trueMoon);
-        EXPECT_EQ(&tidewell::moonModelOf(parsed.request), &tidewell::trueMoon());
+        EXPECT_EQ(&tidewell::moonModelOf(parsed.request), &parsed.request.trueMoonInZone);
         EXPECT_TRUE(
             tidewell::windowTitleOf(parsed.request).starts_with("Tidewell - the true Moon - "))
             << tidewell::windowTitleOf(parsed.request);

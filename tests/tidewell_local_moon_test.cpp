@@ -17,7 +17,7 @@ namespace {
 namespace moon = tidewell::true_moon;
 using tidewell_test::CivilDate;
 using tidewell_test::julianDayNumber;
-using tidewell_test::ZoneForTest;
+using tidewell_test::zoneNamed;
 
 // The full moon of 13 July 2022 is at 18:37:31 UT, so its nearest minute is 18:38.
 TEST(TrueMoon, FullMoonOfJuly2022InThreeZones) {
@@ -32,8 +32,9 @@ TEST(TrueMoon, FullMoonOfJuly2022InThreeZones) {
         {"America/Los_Angeles", {2022, 7, 13}, " at 11:38 PDT"},
     };
     for (const Case& c : cases) {
-        const ZoneForTest zone(c.zone);
-        const moon::PhaseEvent fullMoon = moon::fullMoonOnOrAfter(julianDayNumber({2022, 7, 1}));
+        const local_time::Zone zone = zoneNamed(c.zone);
+        const moon::PhaseEvent fullMoon =
+            moon::fullMoonOnOrAfter(zone, julianDayNumber({2022, 7, 1}));
         EXPECT_EQ(fullMoon.local.daySerial, julianDayNumber(c.date)) << c.zone;
         EXPECT_EQ((CivilDate{fullMoon.local.year, fullMoon.local.month, fullMoon.local.day}),
                   c.date)
@@ -43,28 +44,28 @@ TEST(TrueMoon, FullMoonOfJuly2022InThreeZones) {
 }
 
 TEST(TrueMoon, MoonDayIsFullOnTheFullMoonsOwnDay) {
-    const ZoneForTest zone("Europe/Berlin");
+    const local_time::Zone zone = zoneNamed("Europe/Berlin");
     for (std::int64_t lunation = -40000; lunation < 20000; lunation += 97) {
-        const moon::PhaseEvent fullMoon = moon::phaseEvent(lunation, moon::Phase::fullMoon);
+        const moon::PhaseEvent fullMoon = moon::phaseEvent(zone, lunation, moon::Phase::fullMoon);
         const std::int64_t day = fullMoon.local.daySerial;
-        const double moonDay = moon::moonDayOn(day);
+        const double moonDay = moon::moonDayOn(zone, day);
         EXPECT_GE(moonDay, 14.0) << lunation;
         EXPECT_LT(moonDay, 16.0) << lunation;
-        EXPECT_EQ(moon::daysToFullMoonFrom(day), 0) << lunation;
-        EXPECT_EQ(moon::daysToFullMoonFrom(day - 1), 1) << lunation;
+        EXPECT_EQ(moon::daysToFullMoonFrom(zone, day), 0) << lunation;
+        EXPECT_EQ(moon::daysToFullMoonFrom(zone, day - 1), 1) << lunation;
         // On the new moon's day noon is within half a day of it, at either end of the scale.
-        const moon::PhaseEvent newMoon = moon::phaseEvent(lunation, moon::Phase::newMoon);
-        const double newMoonDay = moon::moonDayOn(newMoon.local.daySerial);
+        const moon::PhaseEvent newMoon = moon::phaseEvent(zone, lunation, moon::Phase::newMoon);
+        const double newMoonDay = moon::moonDayOn(zone, newMoon.local.daySerial);
         EXPECT_TRUE(newMoonDay < 0.6 || newMoonDay > 28.9) << lunation << ": " << newMoonDay;
     }
 }
 
 TEST(TrueMoon, MoonDayGrowsThroughEachLunation) {
-    const ZoneForTest zone("America/Los_Angeles");
+    const local_time::Zone zone = zoneNamed("America/Los_Angeles");
     const std::int64_t first = julianDayNumber({2024, 1, 1});
-    double before = moon::moonDayOn(first);
+    double before = moon::moonDayOn(zone, first);
     for (std::int64_t day = first + 1; day < first + 800; ++day) {
-        const double now = moon::moonDayOn(day);
+        const double now = moon::moonDayOn(zone, day);
         EXPECT_GE(now, 0.0);
         EXPECT_LT(now, 29.5306);
         // Forward by about a day, or back to the start of the scale after a new moon.
@@ -78,20 +79,20 @@ TEST(TrueMoon, MoonDayGrowsThroughEachLunation) {
 }
 
 TEST(TrueMoon, NewMoonsAroundAnInstant) {
-    const ZoneForTest zone("UTC");
-    const moon::PhaseEvent newMoon = moon::phaseEvent(-283, moon::Phase::newMoon);
-    EXPECT_EQ(moon::newMoonAtOrBefore(newMoon.unixSeconds).lunation, -283);
-    EXPECT_EQ(moon::newMoonAtOrBefore(newMoon.unixSeconds - 1).lunation, -284);
-    EXPECT_EQ(moon::newMoonAfter(newMoon.unixSeconds).lunation, -282);
-    EXPECT_EQ(moon::newMoonAfter(newMoon.unixSeconds - 1).lunation, -283);
+    const local_time::Zone zone = zoneNamed("UTC");
+    const moon::PhaseEvent newMoon = moon::phaseEvent(zone, -283, moon::Phase::newMoon);
+    EXPECT_EQ(moon::newMoonAtOrBefore(zone, newMoon.unixSeconds).lunation, -283);
+    EXPECT_EQ(moon::newMoonAtOrBefore(zone, newMoon.unixSeconds - 1).lunation, -284);
+    EXPECT_EQ(moon::newMoonAfter(zone, newMoon.unixSeconds).lunation, -282);
+    EXPECT_EQ(moon::newMoonAfter(zone, newMoon.unixSeconds - 1).lunation, -283);
 }
 
 TEST(TrueMoon, FarYearsOfTheRangeGiveDates) {
-    const ZoneForTest zone("Europe/London");
+    const local_time::Zone zone = zoneNamed("Europe/London");
     for (const int year :
          {astronomy::firstCoveredYear, -500, 0, 1582, 2999, astronomy::lastCoveredYear}) {
         const std::int64_t first = julianDayNumber({year, 1, 1});
-        const moon::PhaseEvent fullMoon = moon::fullMoonOnOrAfter(first);
+        const moon::PhaseEvent fullMoon = moon::fullMoonOnOrAfter(zone, first);
         EXPECT_GE(fullMoon.local.daySerial, first) << year;
         EXPECT_LT(fullMoon.local.daySerial, first + 31) << year;
         EXPECT_EQ(fullMoon.local.year, year);
@@ -100,25 +101,26 @@ TEST(TrueMoon, FarYearsOfTheRangeGiveDates) {
 }
 
 TEST(TrueMoon, InstantsAndDatesNoCalendarHasGiveSomeAnswer) {
-    const ZoneForTest zone("Europe/Berlin");
+    const local_time::Zone zone = zoneNamed("Europe/Berlin");
     for (const std::int64_t day :
          {std::numeric_limits<std::int64_t>::min(), std::int64_t{0},
           std::int64_t{-1'000'000'000'000}, std::numeric_limits<std::int64_t>::max()}) {
-        const double moonDay = moon::moonDayOn(day);
+        const double moonDay = moon::moonDayOn(zone, day);
         EXPECT_GE(moonDay, 0.0) << day;
         EXPECT_LT(moonDay, 29.6) << day;
-        EXPECT_GE(moon::daysToFullMoonFrom(day), 0) << day;
+        EXPECT_GE(moon::daysToFullMoonFrom(zone, day), 0) << day;
     }
     for (const double instant : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300,
                                  std::numeric_limits<double>::infinity()}) {
-        EXPECT_GE(moon::localMinute(instant).month, 1) << instant;
-        EXPECT_GE(moon::newMoonAfter(instant).local.day, 1) << instant;
+        EXPECT_GE(moon::localMinute(zone, instant).month, 1) << instant;
+        EXPECT_GE(moon::newMoonAfter(zone, instant).local.day, 1) << instant;
     }
 }
 
 // Before standard time a zone keeps its local mean time, whose offset from UT has seconds: in
 // Berlin 53 min 28 s until April 1893, in Kathmandu 5 h 41 min 16 s until 1920.  Each phase's
-// local minute is the nearest one to its exact instant moved by that offset.
+// local minute is the nearest one to its exact instant moved by that offset, but for the last
+// half minute of a day, which stays at 23:59.
 TEST(TrueMoon, LocalMeanTimeIsTheNearestMinuteOfTheExactInstant) {
     struct Case {
         const char* zone = "";
@@ -130,17 +132,22 @@ TEST(TrueMoon, LocalMeanTimeIsTheNearestMinuteOfTheExactInstant) {
         {"Asia/Kathmandu", 5 * 3600 + 41 * 60 + 16, {1919, 12, 1}},
     };
     for (const Case& c : cases) {
-        const ZoneForTest zone(c.zone);
-        const std::int64_t first = moon::fullMoonOnOrAfter(julianDayNumber({1800, 1, 1})).lunation;
-        const std::int64_t last = moon::fullMoonOnOrAfter(julianDayNumber(c.last)).lunation;
+        const local_time::Zone zone = zoneNamed(c.zone);
+        const std::int64_t first =
+            moon::fullMoonOnOrAfter(zone, julianDayNumber({1800, 1, 1})).lunation;
+        const std::int64_t last = moon::fullMoonOnOrAfter(zone, julianDayNumber(c.last)).lunation;
         int roundedUp = 0;
         for (std::int64_t lunation = first; lunation < last; ++lunation) {
             for (const moon::Phase phase : {moon::Phase::newMoon, moon::Phase::fullMoon}) {
                 const double local = astronomy::phaseUnixSeconds(lunation, phase) +
                                      static_cast<double>(c.offsetSeconds);
-                const auto minute = static_cast<std::int64_t>(std::floor(local / 60 + 0.5));
+                auto minute = static_cast<std::int64_t>(std::floor(local / 60 + 0.5));
+                // The last half minute of a day stays in it.
+                if (minute % 1440 == 0 && std::floor(local / 60) < static_cast<double>(minute)) {
+                    --minute;
+                }
                 const auto day = static_cast<std::int64_t>(std::floor(minute / 1440.0));
-                const moon::LocalMinute shown = moon::phaseEvent(lunation, phase).local;
+                const moon::LocalMinute shown = moon::phaseEvent(zone, lunation, phase).local;
                 ASSERT_EQ(shown.daySerial, 2440588 + day) << c.zone << " " << lunation;
                 ASSERT_EQ(shown.hour * 60 + shown.minute, minute - day * 1440)
                     << c.zone << " " << lunation;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,12 +29,19 @@ using tidewell::View;
 using tidewell_test::CivilDate;
 using tidewell_test::runFrom;
 using tidewell_test::TidewellRun;
-using tidewell_test::ZoneForTest;
+using tidewell_test::zoneNamed;
+
+// The true Moon in a zone's local time, for as long as the tests run.
+const tidewell::TrueMoon& trueMoonIn(const std::string& zone) {
+    static std::map<std::string, tidewell::TrueMoon> models;
+    return models.try_emplace(zone, zoneNamed(zone)).first->second;
+}
 
 std::unique_ptr<TidewellRun> trueMoonRun(const char* zone, View view) {
     auto run = std::make_unique<TidewellRun>();
-    run->state.moon = tidewell::trueMoon();
-    run->state.sky = {tidewell::placeOfZone(zone), view};
+    run->state.moon = trueMoonIn(zone);
+    run->state.sky = {tidewell::placeOfZone(zone), view, tidewell::Weekday::monday,
+                      zoneNamed(zone)};
     run->host.setLocalTime({2027, 1, 4, 12, 0, 0, 0});
     return run;
 }
@@ -54,7 +62,6 @@ CellText cellText(const console::Page& page, int week, int column) {
 }
 
 TEST(MonthPage, OpensWithMAndTurnsTheMonthsWithNAndB) {
-    const ZoneForTest zone("Europe/Berlin");
     auto run = trueMoonRun("Europe/Berlin", View::north);
     runFrom(*run, {2027, 1, 15}, "M");
     const console::Page& page = run->console.activePage();
@@ -77,7 +84,6 @@ TEST(MonthPage, OpensWithMAndTurnsTheMonthsWithNAndB) {
 
 // Where the locale starts the week on Sunday, the grid does too.
 TEST(MonthPage, TheWeekStartsOnTheLocalesDay) {
-    const ZoneForTest zone("Europe/Berlin");
     auto run = trueMoonRun("Europe/Berlin", View::north);
     run->state.sky.weekStart = tidewell::Weekday::sunday;
     runFrom(*run, {2027, 1, 15}, "M");
@@ -97,11 +103,11 @@ TEST(MonthPage, TheMeanMonthHasNone) {
 // The phases of January 2027 in Berlin, at their local minutes (the full moon of 22 January at
 // 13:17 CET, as the full-moon list has it), and the first of them framed as today.
 TEST(MonthPage, MarksThePhasesAtTheirLocalTimesAndFramesToday) {
-    const ZoneForTest zone("Europe/Berlin");
     auto run = trueMoonRun("Europe/Berlin", View::north);
     runFrom(*run, {2027, 1, 15}, "M");
     const console::Page& page = run->console.activePage();
-    const tidewell::MonthFacts facts = tidewell::monthFactsFor(2027, 1, tidewell::Weekday::monday);
+    const tidewell::MonthFacts facts =
+        tidewell::monthFactsFor(zoneNamed("Europe/Berlin"), 2027, 1, tidewell::Weekday::monday);
     int phases = 0;
     for (const tidewell::MonthDay& day : facts.days) {
         if (day.day == 4) {
@@ -137,7 +143,6 @@ TEST(MonthPage, MarksThePhasesAtTheirLocalTimesAndFramesToday) {
 // The apogee of 7 January 2027 (08:00 UT) and the perigee of 21 January (22:00 UT, 23:00 CET), as
 // a search of an independent ephemeris's distance finds them.
 TEST(MonthPage, MarksThePerigeeAndTheApogeeOnTheirLocalDates) {
-    const ZoneForTest zone("Europe/Berlin");
     auto run = trueMoonRun("Europe/Berlin", View::north);
     runFrom(*run, {2027, 1, 15}, "M");
     const console::Page& page = run->console.activePage();
@@ -145,14 +150,14 @@ TEST(MonthPage, MarksThePerigeeAndTheApogeeOnTheirLocalDates) {
     EXPECT_EQ(testkit::readRowTrimmed(page, 4 + 9, 3 + 33 + 3, 3 + 33 + 5), "Per");
     int marked = 0;
     for (const tidewell::MonthDay& day :
-         tidewell::monthFactsFor(2027, 1, tidewell::Weekday::monday).days) {
+         tidewell::monthFactsFor(zoneNamed("Europe/Berlin"), 2027, 1, tidewell::Weekday::monday)
+             .days) {
         marked += day.apsis.has_value();
     }
     EXPECT_EQ(marked, 2);
 }
 
 TEST(MonthPage, TheFullMoonOfAnEclipseSaysSo) {
-    const ZoneForTest zone("Australia/Sydney");
     auto run = trueMoonRun("Australia/Sydney", View::south);
     runFrom(*run, {2026, 3, 3}, "M");
     // Tuesday 3 March 2026, the total eclipse: the second week's second column, since the
@@ -167,12 +172,11 @@ TEST(MonthPage, TheFullMoonOfAnEclipseSaysSo) {
 // right of a waxing Moon in the north, on the left in the south.
 TEST(MonthPage, EachDaysDrawnLitPartMatchesItsLitFraction) {
     for (const View view : {View::north, View::south}) {
-        const ZoneForTest zone("Europe/Berlin");
         auto run = trueMoonRun("Europe/Berlin", view);
         runFrom(*run, {2027, 1, 15}, "M");
         const console::Page& page = run->console.activePage();
         const tidewell::MonthFacts facts =
-            tidewell::monthFactsFor(2027, 1, tidewell::Weekday::monday);
+            tidewell::monthFactsFor(zoneNamed("Europe/Berlin"), 2027, 1, tidewell::Weekday::monday);
         for (const tidewell::MonthDay& day : facts.days) {
             const int centreX = 8 * (1 + 11 * day.column) + 75;
             const int centreY = 14 * (3 + 3 * day.week) + 14;
@@ -200,7 +204,6 @@ TEST(MonthPage, EachDaysDrawnLitPartMatchesItsLitFraction) {
 }
 
 TEST(MonthPage, MatchesItsGoldenImage) {
-    const ZoneForTest zone("Europe/Berlin");
     auto run = trueMoonRun("Europe/Berlin", View::north);
     runFrom(*run, {2027, 1, 15}, "M");
     testkit::expectMatchesGolden(run->console.activePage(), run->console.palette(),

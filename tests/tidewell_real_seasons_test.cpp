@@ -22,21 +22,21 @@ namespace {
 
 using tidewell::SkySetting;
 using tidewell::View;
-using tidewell_test::ZoneForTest;
+using tidewell_test::zoneNamed;
 
 SkySetting skyOfZone(const char* zone, View view) {
-    return {tidewell::placeOfZone(zone), view};
+    return {tidewell::placeOfZone(zone), view, tidewell::Weekday::monday, zoneNamed(zone)};
 }
 
-SkySetting skyAt(double latitude, double longitude, View view) {
+SkySetting skyAt(double latitude, double longitude, View view, const char* zone) {
     return {tidewell::ObserverPlace{{latitude, longitude}, "", tidewell::PlaceSource::option, ""},
-            view};
+            view, tidewell::Weekday::monday, zoneNamed(zone)};
 }
 
 tidewell::ChartFacts trueFacts(int year, int month, int day, const SkySetting& sky) {
     return tidewell::chartFactsFor(
         {static_cast<double>(year), static_cast<double>(month), static_cast<double>(day)}, {},
-        tidewell::trueMoon(), sky);
+        tidewell::TrueMoon(sky.zone), sky);
 }
 
 std::string seasonLine(const tidewell::ChartFacts& facts) {
@@ -70,7 +70,6 @@ TEST(RealSeasons, TheSeasonsBeginOnTheLocalDatesOfTheRealEquinoxesAndSolstices) 
         {"Pacific/Auckland", 6, 22, "Winter Solstice", "Winter began 22 June     "},
     };
     for (const auto& c : cases) {
-        const ZoneForTest zone(c.zone);
         const SkySetting sky = skyOfZone(c.zone, tidewell::viewFrom(tidewell::placeOfZone(c.zone)));
         const tidewell::ChartFacts facts = trueFacts(2027, c.month, c.day, sky);
         EXPECT_EQ(facts.seasonPoint, c.seasonPoint) << c.zone << " " << c.month << "-" << c.day;
@@ -80,10 +79,9 @@ TEST(RealSeasons, TheSeasonsBeginOnTheLocalDatesOfTheRealEquinoxesAndSolstices) 
 
 // Paris, 20 March 2027: a day of 12 h 09 min, so the days are longer already.
 TEST(RealSeasons, TheNoteInParisOnTheEquinoxSaysTheDaysAreLonger) {
-    const ZoneForTest zone("Europe/Paris");
     const SkySetting sky = skyOfZone("Europe/Paris", View::north);
     EXPECT_EQ(trueFacts(2027, 3, 20, sky).dayLengthNote, tidewell::daysLongerNote);
-    const tidewell::DayAndNight lengths = tidewell::dayAndNightOn(*sky.place, 2461485);
+    const tidewell::DayAndNight lengths = tidewell::dayAndNightOn(sky.zone, *sky.place, 2461485);
     EXPECT_EQ(lengths.dayMinutes, 12 * 60 + 9);
 }
 
@@ -91,7 +89,6 @@ TEST(RealSeasons, TheNoteInParisOnTheEquinoxSaysTheDaysAreLonger) {
 // solstices of the place's hemisphere, which have the longest day and night; within half a
 // degree of the equator there are no solstice notes and the seasons say where the Sun stands.
 TEST(RealSeasons, TheNoteNeverContradictsTheDayAndNightLengths) {
-    const ZoneForTest zone("UTC");
     const struct {
         double latitude;
         double longitude;
@@ -99,13 +96,14 @@ TEST(RealSeasons, TheNoteNeverContradictsTheDayAndNightLengths) {
                   {64.15, -21.94}, {1.35, 103.82},   {-0.6, 36.8}};
     const std::int64_t first = calendar::dateToDaySerial(1, 1, 2027);
     for (const auto& place : places) {
-        const SkySetting sky = skyAt(place.latitude, place.longitude, View::north);
+        const SkySetting sky = skyAt(place.latitude, place.longitude, View::north, "UTC");
         const bool equator = std::abs(place.latitude) < 0.5;
         for (std::int64_t serial = first; serial < first + 365; ++serial) {
             const calendar::CalendarDate date = calendar::dateOfDaySerial(serial);
             const tidewell::ChartFacts facts =
                 trueFacts(static_cast<int>(date.year), date.month, date.day, sky);
-            const tidewell::DayAndNight lengths = tidewell::dayAndNightOn(*sky.place, serial);
+            const tidewell::DayAndNight lengths =
+                tidewell::dayAndNightOn(sky.zone, *sky.place, serial);
             const std::string where = std::to_string(place.latitude) + " " +
                                       std::to_string(date.month) + "-" + std::to_string(date.day);
             if (facts.dayLengthNote == tidewell::longestDayNote ||
@@ -131,7 +129,6 @@ TEST(RealSeasons, TheNoteNeverContradictsTheDayAndNightLengths) {
 
 // The September equinox of 2026 is on the 22nd in Ecuador, that of 2027 on the 23rd.
 TEST(RealSeasons, AtTheEquatorTheSeasonsSayWhereTheSunStands) {
-    const ZoneForTest zone("America/Guayaquil");
     const struct {
         int month;
         int day;
@@ -148,8 +145,8 @@ TEST(RealSeasons, AtTheEquatorTheSeasonsSayWhereTheSunStands) {
     for (const double latitude : {-0.22, 0.3}) {
         for (const View view : {View::north, View::south}) {
             for (const auto& c : cases) {
-                const tidewell::ChartFacts facts =
-                    trueFacts(2027, c.month, c.day, skyAt(latitude, -78.51, view));
+                const tidewell::ChartFacts facts = trueFacts(
+                    2027, c.month, c.day, skyAt(latitude, -78.51, view, "America/Guayaquil"));
                 EXPECT_EQ(facts.seasonPoint, c.seasonPoint) << latitude << " " << c.day;
                 EXPECT_EQ(seasonLine(facts), c.season) << latitude << " " << c.day;
             }
@@ -160,7 +157,6 @@ TEST(RealSeasons, AtTheEquatorTheSeasonsSayWhereTheSunStands) {
 // The seasons follow the view, the note the place: --view north at Sydney has the north's
 // seasons over Sydney's long days.
 TEST(RealSeasons, TheViewChoosesTheSeasonsAndThePlaceTheNote) {
-    const ZoneForTest zone("Australia/Sydney");
     const tidewell::ChartFacts north =
         trueFacts(2027, 1, 10, skyOfZone("Australia/Sydney", View::north));
     const tidewell::ChartFacts south =
@@ -173,7 +169,6 @@ TEST(RealSeasons, TheViewChoosesTheSeasonsAndThePlaceTheNote) {
 
 // Without a place the note is the almanac's, on the real dates.
 TEST(RealSeasons, WithoutAPlaceTheNoteIsTheAlmanacsOnTheRealDates) {
-    const ZoneForTest zone("UTC");
     const struct {
         int month;
         int day;
@@ -196,7 +191,6 @@ TEST(RealSeasons, WithoutAPlaceTheNoteIsTheAlmanacsOnTheRealDates) {
 
 // The mean month's chart keeps the almanac's days whatever the place.
 TEST(RealSeasons, TheMeanMonthKeepsTheAlmanacsDays) {
-    const ZoneForTest zone("Europe/Paris");
     for (const int day : {19, 20, 21}) {
         const tidewell::ChartFacts withPlace =
             tidewell::chartFactsFor({2027, 3, static_cast<double>(day)}, {}, tidewell::meanMoon(),

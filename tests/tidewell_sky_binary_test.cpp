@@ -211,10 +211,10 @@ TEST_F(TidewellSky, TheMonthPageAsAPicture) {
         {"TZ=Australia/Sydney", "LC_ALL=C"},
         {"--true-moon", "--month", "--date", "2026-03-03", "--png", "month.png", "--scale", "1"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const tidewell_test::ZoneForTest zone("Australia/Sydney");
-    const auto shown = tidewell::monthPicture(2026, 3, {2027, 1, 4, 12, 0, 0, 0},
-                                              {tidewell::placeOfZone("Australia/Sydney"),
-                                               tidewell::View::south, tidewell::Weekday::monday});
+    const auto shown = tidewell::monthPicture(
+        2026, 3, {2027, 1, 4, 12, 0, 0, 0},
+        {tidewell::placeOfZone("Australia/Sydney"), tidewell::View::south,
+         tidewell::Weekday::monday, tidewell_test::zoneNamed("Australia/Sydney")});
     const hosts::PngBytes expected = hosts::encodeFramePng(
         shown->page, 1, shown->palette, hosts::PngText{"Moon model", "true Moon"});
     ASSERT_TRUE(expected);

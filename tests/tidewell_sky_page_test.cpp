@@ -26,19 +26,35 @@ using tidewell::Screen;
 using tidewell_test::CivilDate;
 using tidewell_test::runFrom;
 using tidewell_test::TidewellRun;
-using tidewell_test::ZoneForTest;
+using tidewell_test::zoneNamed;
 
 constexpr CivilDate eclipseDay{2026, 3, 3};
 
+// The true Moon in UTC, the zone of the tests of a place set on the page.
+const tidewell::TrueMoon& utcMoon() {
+    static const tidewell::TrueMoon model;
+    return model;
+}
+
+// The true Moon in Sydney's local time, which these tests follow.
+const tidewell::TrueMoon& sydneyMoon() {
+    static const tidewell::TrueMoon model(zoneNamed("Australia/Sydney"));
+    return model;
+}
+
+tidewell::SkySetting sydneySky() {
+    return {tidewell::placeOfZone("Australia/Sydney"), tidewell::View::south,
+            tidewell::Weekday::monday, zoneNamed("Australia/Sydney")};
+}
+
 std::unique_ptr<TidewellRun> sydneyRun() {
     auto run = std::make_unique<TidewellRun>();
-    run->state.moon = tidewell::trueMoon();
-    run->state.sky = {tidewell::placeOfZone("Australia/Sydney"), tidewell::View::south};
+    run->state.moon = sydneyMoon();
+    run->state.sky = sydneySky();
     return run;
 }
 
 TEST(SkyPage, OpensWithSAndAnyKeyReturnsToTheChart) {
-    const ZoneForTest zone("Australia/Sydney");
     auto run = sydneyRun();
     runFrom(*run, eclipseDay, "S");
     EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 1, 2, 40),
@@ -63,20 +79,16 @@ TEST(SkyPage, TheMeanMonthHasNone) {
 }
 
 TEST(SkyPage, MatchesItsGoldenImage) {
-    const ZoneForTest zone("Australia/Sydney");
     const std::int64_t day = tidewell::dayCountOf(2026, 3, 3);
     // At the greatest eclipse, 22:34 AEDT (11:34 UT).
     const double greatest = 1772537640;
-    const auto shown = tidewell::skyPicture(
-        day, {2026, 3, 3, 22, 34, 0, 0},
-        {tidewell::placeOfZone("Australia/Sydney"), tidewell::View::south}, greatest);
+    const auto shown = tidewell::skyPicture(day, {2026, 3, 3, 22, 34, 0, 0}, sydneySky(), greatest);
     testkit::expectMatchesGolden(shown->page, shown->palette, "sky_page_sydney_2026_3_3");
 }
 
 // S on the chart shows the disk at local noon of the chart's date; the web page's test holds
 // its page against the same image.
 TEST(SkyPage, FromTheChartMatchesItsGoldenImage) {
-    const ZoneForTest zone("Australia/Sydney");
     auto run = sydneyRun();
     runFrom(*run, eclipseDay, "S");
     testkit::expectMatchesGolden(run->console.activePage(), run->console.palette(),
@@ -86,14 +98,17 @@ TEST(SkyPage, FromTheChartMatchesItsGoldenImage) {
 // The view turns only the chart's pictures and seasons: at a place the sky page is as the place
 // sees it, the disk the same under --view north as under the south's own view.
 TEST(SkyPage, TheViewLeavesAPlacesPageAsThePlaceSeesIt) {
-    const ZoneForTest zone("Australia/Sydney");
     const std::int64_t day = tidewell::dayCountOf(2026, 3, 10);
     const double morning = 1773090000;  // 10 March 2026, 08:00 AEDT: the Moon in its last quarter
     const tidewell::ObserverPlace sydney = *tidewell::placeOfZone("Australia/Sydney");
-    const auto south = tidewell::skyPicture(day, {2026, 3, 10, 8, 0, 0, 0},
-                                            {sydney, tidewell::View::south}, morning);
-    const auto north = tidewell::skyPicture(day, {2026, 3, 10, 8, 0, 0, 0},
-                                            {sydney, tidewell::View::north}, morning);
+    const auto south = tidewell::skyPicture(
+        day, {2026, 3, 10, 8, 0, 0, 0},
+        {sydney, tidewell::View::south, tidewell::Weekday::monday, zoneNamed("Australia/Sydney")},
+        morning);
+    const auto north = tidewell::skyPicture(
+        day, {2026, 3, 10, 8, 0, 0, 0},
+        {sydney, tidewell::View::north, tidewell::Weekday::monday, zoneNamed("Australia/Sydney")},
+        morning);
     EXPECT_EQ(north->page.pixels, south->page.pixels);
 }
 
@@ -128,7 +143,7 @@ struct KeptPlaces {
 
 std::unique_ptr<TidewellRun> keepingRun(KeptPlaces& places) {
     auto run = std::make_unique<TidewellRun>();
-    run->state.moon = tidewell::trueMoon();
+    run->state.moon = utcMoon();
     run->state.sky.keepPlace = [&places](const astronomy::Place& where) {
         places.kept.push_back(where);
         return places.why;
@@ -141,7 +156,6 @@ std::string rowOf(TidewellRun& run, int row) {
 }
 
 TEST(SkyPagePlace, WithoutAPlaceThePageNamesTheKeyThatSetsOne) {
-    const ZoneForTest zone("UTC");
     KeptPlaces places;
     auto run = keepingRun(places);
     runFrom(*run, eclipseDay, "S");
@@ -152,7 +166,6 @@ TEST(SkyPagePlace, WithoutAPlaceThePageNamesTheKeyThatSetsOne) {
 }
 
 TEST(SkyPagePlace, LAsksUntilAPlaceIsGivenAndKeepsIt) {
-    const ZoneForTest zone("UTC");
     struct Case {
         std::string answers;
         std::string placeRow;
@@ -183,7 +196,6 @@ TEST(SkyPagePlace, LAsksUntilAPlaceIsGivenAndKeepsIt) {
 }
 
 TEST(SkyPagePlace, ARefusedAnswerIsSaidAboveTheQuestionAskedAgain) {
-    const ZoneForTest zone("UTC");
     KeptPlaces places;
     auto run = keepingRun(places);
     runFrom(*run, eclipseDay, "SLNarnia\n");
@@ -198,7 +210,6 @@ TEST(SkyPagePlace, ARefusedAnswerIsSaidAboveTheQuestionAskedAgain) {
 }
 
 TEST(SkyPagePlace, EnterAloneLeavesThePlaceAsItIs) {
-    const ZoneForTest zone("UTC");
     KeptPlaces places;
     auto run = keepingRun(places);
     runFrom(*run, eclipseDay, "SL   \n");
@@ -209,7 +220,6 @@ TEST(SkyPagePlace, EnterAloneLeavesThePlaceAsItIs) {
 }
 
 TEST(SkyPagePlace, APlaceThatCannotBeKeptIsUsedAndTheScreenSaysWhy) {
-    const ZoneForTest zone("UTC");
     KeptPlaces places{{}, "No space left on device"};
     auto run = keepingRun(places);
     runFrom(*run, eclipseDay, "SL0,0\n");
@@ -222,15 +232,14 @@ TEST(SkyPagePlace, APlaceThatCannotBeKeptIsUsedAndTheScreenSaysWhy) {
 
 // Where no place can be kept (a web page), the page names no key and L returns as any key does.
 TEST(SkyPagePlace, WithoutKeepingLIsAnyKey) {
-    const ZoneForTest zone("UTC");
     auto run = std::make_unique<TidewellRun>();
-    run->state.moon = tidewell::trueMoon();
+    run->state.moon = utcMoon();
     runFrom(*run, eclipseDay, "S");
     EXPECT_EQ(rowOf(*run, 1), " THE SKY > 3 March 2026");
     EXPECT_EQ(rowOf(*run, 2), " Place: no place: give --place");
     EXPECT_EQ(rowOf(*run, 25), "Any key returns");
     run = std::make_unique<TidewellRun>();
-    run->state.moon = tidewell::trueMoon();
+    run->state.moon = utcMoon();
     runFrom(*run, eclipseDay, "SL");
     EXPECT_EQ(run->nextScreen, Screen::menu);
 }

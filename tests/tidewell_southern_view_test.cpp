@@ -27,20 +27,27 @@ using tidewell::View;
 using tidewell_test::CivilDate;
 using tidewell_test::runFrom;
 using tidewell_test::TidewellRun;
-using tidewell_test::ZoneForTest;
+using tidewell_test::zoneNamed;
+
+// The true Moon in Sydney's local time, which these tests follow.
+const tidewell::TrueMoon& sydneyMoon() {
+    static const tidewell::TrueMoon model(zoneNamed("Australia/Sydney"));
+    return model;
+}
 
 std::unique_ptr<TidewellRun> sydneyRun(View view) {
     auto run = std::make_unique<TidewellRun>();
-    run->state.moon = tidewell::trueMoon();
-    run->state.sky = {tidewell::placeOfZone("Australia/Sydney"), view};
+    run->state.moon = sydneyMoon();
+    run->state.sky = {tidewell::placeOfZone("Australia/Sydney"), view, tidewell::Weekday::monday,
+                      zoneNamed("Australia/Sydney")};
     return run;
 }
 
 TEST(SouthernView, SydneyOn3March2026HasSummerAndLongerDays) {
-    const tidewell::ChartFacts north = tidewell::chartFactsFor(
-        {2026, 3, 3}, {}, tidewell::trueMoon(), {std::nullopt, View::north});
-    const tidewell::ChartFacts south = tidewell::chartFactsFor(
-        {2026, 3, 3}, {}, tidewell::trueMoon(), {std::nullopt, View::south});
+    const tidewell::ChartFacts north =
+        tidewell::chartFactsFor({2026, 3, 3}, {}, sydneyMoon(), {std::nullopt, View::north});
+    const tidewell::ChartFacts south =
+        tidewell::chartFactsFor({2026, 3, 3}, {}, sydneyMoon(), {std::nullopt, View::south});
     EXPECT_EQ(north.monthTable.halves[0].seasonBegan, "Winter began");
     EXPECT_EQ(south.monthTable.halves[0].seasonBegan, "Summer began");
     EXPECT_EQ(north.dayLengthNote, "  (Nights are longer than days)");
@@ -66,7 +73,6 @@ TEST(SouthernView, EveryTextHasItsOpposite) {
 }
 
 TEST(SouthernView, MirrorsTheMoonsOfTheStripOnly) {
-    const ZoneForTest zone("Australia/Sydney");
     const CivilDate date{2026, 3, 10};
     auto north = sydneyRun(View::north);
     runFrom(*north, date, "");
@@ -117,7 +123,6 @@ FrameColumns stripFrameOf(const console::Page& page) {
 // Through a whole lunation the south's frame is the north's mirrored about the centre of the
 // moon it frames, so it encloses the mirrored moon's lit part as the north's encloses its own.
 TEST(SouthernView, TheFrameEnclosesTheMirroredMoonOfTheDay) {
-    const ZoneForTest zone("Australia/Sydney");
     for (int day = 19; day <= 47; day += 2) {
         const CivilDate date = tidewell_test::addDays({2026, 3, 1}, day);
         SCOPED_TRACE(testing::Message() << date.year << "-" << date.month << "-" << date.day);

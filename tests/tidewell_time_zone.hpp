@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A time zone for the length of a test: the true Moon's local times follow TZ, as localtime
-// does.
+// Time zones for the tests: a zone of the database as a value, and TZ for the programs that a
+// test starts.
 
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <stdexcept>
 #include <string>
+
+#include "hosts/local_time/zone_files.hpp"
+#include "local_time/zone.hpp"
 
 namespace tidewell_test {
 
@@ -36,5 +40,14 @@ class ZoneForTest {
   private:
     std::optional<std::string> before_;
 };
+
+// A zone of the system's zone database, which the tests' zones all are.
+inline local_time::Zone zoneNamed(const std::string& name) {
+    std::optional<local_time::Zone> zone = hosts::databaseZone(name);
+    if (!zone) {
+        throw std::runtime_error("no zone " + name + " in the zone database");
+    }
+    return *zone;
+}
 
 }  // namespace tidewell_test

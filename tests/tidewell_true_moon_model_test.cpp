@@ -31,10 +31,16 @@ using tidewell_test::dateKeys;
 using tidewell_test::moonDayLine;
 using tidewell_test::runFrom;
 using tidewell_test::TidewellRun;
-using tidewell_test::ZoneForTest;
+using tidewell_test::zoneNamed;
 
 constexpr const char* berlin = "Europe/Berlin";
 const CivilDate fullMoonOfDecember2026{2026, 12, 24};
+
+// The true Moon in Berlin's local time, which these tests follow.
+const tidewell::TrueMoon& berlinMoon() {
+    static const tidewell::TrueMoon model(zoneNamed(berlin));
+    return model;
+}
 
 tidewell::ChartDate chartDate(const CivilDate& date) {
     return {static_cast<double>(date.year), static_cast<double>(date.month),
@@ -43,7 +49,7 @@ tidewell::ChartDate chartDate(const CivilDate& date) {
 
 std::unique_ptr<TidewellRun> trueMoonRun() {
     auto run = std::make_unique<TidewellRun>();
-    run->state.moon = tidewell::trueMoon();
+    run->state.moon = berlinMoon();
     return run;
 }
 
@@ -60,7 +66,6 @@ std::string trueMoonDayLineOfTypedDate(const CivilDate& date) {
 }
 
 TEST(TrueMoonModel, FullMoonDayAndTheDaysAroundIt) {
-    const ZoneForTest zone(berlin);
     struct Case {
         CivilDate date;
         int daysToFullMoon = 0;
@@ -71,7 +76,7 @@ TEST(TrueMoonModel, FullMoonDayAndTheDaysAroundIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(tidewell_test::dateName(c.date));
-        const tidewell::MoonFacts facts = tidewell::trueMoon().factsOn(chartDate(c.date));
+        const tidewell::MoonFacts facts = berlinMoon().factsOn(chartDate(c.date));
         EXPECT_EQ(facts.daysToFullMoon, c.daysToFullMoon);
         if (c.daysToFullMoon == 0) {
             EXPECT_GE(facts.moonDay, 14.0);
@@ -81,7 +86,6 @@ TEST(TrueMoonModel, FullMoonDayAndTheDaysAroundIt) {
 }
 
 TEST(TrueMoonModel, StopsAtTheNextFullMoonsLocalDateWithItsTime) {
-    const ZoneForTest zone(berlin);
     struct Case {
         CivilDate from;
         int daysAhead = 0;
@@ -94,18 +98,17 @@ TEST(TrueMoonModel, StopsAtTheNextFullMoonsLocalDateWithItsTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(tidewell_test::dateName(c.from));
-        const tidewell::FullMoonStop stop =
-            tidewell::trueMoon().nextFullMoonAfter(chartDate(c.from));
+        const tidewell::FullMoonStop stop = berlinMoon().nextFullMoonAfter(chartDate(c.from));
         EXPECT_EQ(stop.daysAhead, c.daysAhead);
         EXPECT_EQ(stop.lineEnding, c.lineEnding);
     }
 }
 
 TEST(TrueMoonModel, CoversTheYearsOfItsDeltaT) {
-    EXPECT_TRUE(tidewell::trueMoon().coversYear(-1999));
-    EXPECT_TRUE(tidewell::trueMoon().coversYear(3000));
-    EXPECT_FALSE(tidewell::trueMoon().coversYear(-2000));
-    EXPECT_FALSE(tidewell::trueMoon().coversYear(3001));
+    EXPECT_TRUE(berlinMoon().coversYear(-1999));
+    EXPECT_TRUE(berlinMoon().coversYear(3000));
+    EXPECT_FALSE(berlinMoon().coversYear(-2000));
+    EXPECT_FALSE(berlinMoon().coversYear(3001));
     EXPECT_TRUE(tidewell::meanMoon().coversYear(9999));
 }
 
@@ -119,7 +122,6 @@ struct FCase {
 class TrueMoonF : public testing::TestWithParam<FCase> {};
 
 TEST_P(TrueMoonF, ShowsTheChartOfTheNextFullMoonsOwnDay) {
-    const ZoneForTest zone(berlin);
     const FCase& c = GetParam();
     auto run = trueMoonRun();
     runFrom(*run, c.start, "F");
@@ -150,7 +152,6 @@ const std::vector<std::string> threeFullMoonsFrom24December2026 = {
 };
 
 TEST(TrueMoonP, ListsTheFullMoonsFWouldReachFromAFullMoonsOwnDay) {
-    const ZoneForTest zone(berlin);
     auto run = trueMoonRun();
     runFrom(*run, fullMoonOfDecember2026, "P3\n");
     ASSERT_EQ(run->nextScreen, Screen::menu);
@@ -160,7 +161,6 @@ TEST(TrueMoonP, ListsTheFullMoonsFWouldReachFromAFullMoonsOwnDay) {
 }
 
 TEST(TrueMoonP, ListsAcrossTheYearEnd) {
-    const ZoneForTest zone(berlin);
     auto run = trueMoonRun();
     runFrom(*run, {2026, 12, 20}, "P2\n");
     ASSERT_EQ(run->nextScreen, Screen::menu);
@@ -172,9 +172,8 @@ TEST(TrueMoonP, ListsAcrossTheYearEnd) {
 }
 
 TEST(TrueMoonList, PrintsTheLinesPPrints) {
-    const ZoneForTest zone(berlin);
     tidewell::TidewellState state;
-    state.moon = tidewell::trueMoon();
+    state.moon = berlinMoon();
     tidewell::resetDate(state);
     ASSERT_TRUE(tidewell::enterTypedDate(state, {"2026", "12", "24"}));
     std::vector<std::string> lines;
@@ -188,7 +187,6 @@ TEST(TrueMoonList, PrintsTheLinesPPrints) {
 // The charts of a full moon's day, and of one that is a day later in Berlin than in UTC, with
 // the menu and the scenarios' clock; the web page's tests compare its screen with them too.
 TEST(TrueMoonChart, MatchesItsGoldenImage) {
-    const ZoneForTest zone(berlin);
     for (const CivilDate& date : {fullMoonOfDecember2026, CivilDate{2027, 2, 21}}) {
         auto run = trueMoonRun();
         runFrom(*run, date, "");
@@ -201,7 +199,6 @@ TEST(TrueMoonChart, MatchesItsGoldenImage) {
 // At the edge of the years the true Moon covers, N, B and F leave the date and its chart as
 // they are and beep; a step inside the years moves as ever.
 TEST(TrueMoonEdge, NBAndFStopAtTheEdgeWithTheBeep) {
-    const ZoneForTest zone(berlin);
     const struct {
         CivilDate start;
         std::string key;
@@ -230,7 +227,6 @@ TEST(TrueMoonEdge, NBAndFStopAtTheEdgeWithTheBeep) {
 // P prints the full moons that lie inside the model's years, then says where the model ends,
 // and the run stops there.
 TEST(TrueMoonEdge, PPrintsWhatLiesInsideAndThenWhereTheModelEnds) {
-    const ZoneForTest zone(berlin);
     auto run = trueMoonRun();
     runFrom(*run, {3000, 10, 1}, "P5\n");
     ASSERT_EQ(run->nextScreen, Screen::menu);
@@ -245,7 +241,6 @@ TEST(TrueMoonEdge, PPrintsWhatLiesInsideAndThenWhereTheModelEnds) {
 }
 
 TEST(TrueMoonPrompts, RefuseTheYearsBeyondTheModelAsThoseBeyond9999) {
-    const ZoneForTest zone(berlin);
     for (const std::string refused : {"3001", "-2000", "10000"}) {
         SCOPED_TRACE(refused);
         auto run = trueMoonRun();

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     hosts::setProcessSignalDispositions();
     tidewell::TidewellCommandLine parsed =
         tidewell::parseTidewellCommandLine(hosts::commandArguments(argc, argv));
+    parsed.request.trueMoonInZone = tidewell::TrueMoon(hosts::userZone());
     if (const std::optional<int> answered = hosts::answerCommandLine(parsed.commandLine, info)) {
         if (parsed.commandLine.action == hosts::CommandLine::Action::showHelp) {
             std::cout << tidewell::helpPlaceLines(savedPlace());

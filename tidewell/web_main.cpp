@@ -12,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "hosts/local_time/local_time.hpp"
 #include "hosts/program_main.hpp"
 #include "tidewell/moon/true_moon_model.hpp"
 #include "tidewell/screens/tidewell.hpp"
@@ -91,6 +92,7 @@ tidewell::SkySetting pageSky() {
     writePagePlace(text.data(), static_cast<int>(text.size()));
     tidewell::Request request;
     request.moon = tidewell::MoonChoice::trueMoon;
+    request.trueMoonInZone = tidewell::TrueMoon(hosts::userZone());
     const auto place = tidewell::placeFromOption(text.data());
     std::string refusal;
     if (const astronomy::Place* given = std::get_if<astronomy::Place>(&place)) {
@@ -111,7 +113,8 @@ tidewell::SkySetting pageSky() {
 
 int main(int argc, char** argv) {
     const bool trueMoon = pageAsksForTrueMoon() != 0;
-    const tidewell::MoonModel& moon = trueMoon ? tidewell::trueMoon() : tidewell::meanMoon();
+    const tidewell::TrueMoon trueMoonInZone(hosts::userZone());
+    const tidewell::MoonModel& moon = trueMoon ? trueMoonInZone : tidewell::meanMoon();
     const tidewell::SkySetting sky = trueMoon ? pageSky() : tidewell::SkySetting{};
     return hosts::programMain(argc, argv, tidewell::programInfo(),
                               [&moon, &sky](console::Console& console) {

@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "hosts/local_time/local_time.hpp"
@@ -65,11 +68,26 @@ std::optional<std::string> zoneName() {
     return std::string(name.data());
 }
 
-ZoneOffset zoneOffsetAt(std::int64_t unixSeconds) {
-    const auto instant = static_cast<double>(unixSeconds);
-    std::array<char, 64> name{};
-    writeBrowserZoneName(instant, name.data(), static_cast<int>(name.size()));
-    return {std::llround(browserUtcOffsetSeconds(instant)), name.data()};
+namespace {
+
+// The browser's own clock, which knows the zone in every year; its changes are searched for.
+class BrowserRules final : public local_time::ZoneRules {
+  public:
+    std::int64_t offsetSecondsAt(std::int64_t unixSeconds) const override {
+        return std::llround(browserUtcOffsetSeconds(static_cast<double>(unixSeconds)));
+    }
+    std::string abbreviationAt(std::int64_t unixSeconds) const override {
+        std::array<char, 64> name{};
+        writeBrowserZoneName(static_cast<double>(unixSeconds), name.data(),
+                             static_cast<int>(name.size()));
+        return name.data();
+    }
+};
+
+}  // namespace
+
+local_time::Zone userZone() {
+    return local_time::Zone(zoneName().value_or("UTC"), std::make_shared<const BrowserRules>());
 }
 
 // The browser always has a zone of its own.

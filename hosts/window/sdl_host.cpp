@@ -25,6 +25,7 @@
 #include "hosts/keys/host_key_buffer.hpp"
 #include "hosts/keys/key_mapping.hpp"
 #include "hosts/keys/text_keys.hpp"
+#include "hosts/local_time/local_time.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "hosts/window/x11_error_filter.hpp"
 
@@ -511,7 +512,8 @@ SdlHost::SdlHost(std::string_view title, WindowMode mode, int windowScale, Pixel
                  LinePrinter& printer, std::string printerFile)
     : window_(std::make_unique<Window>(title, mode, windowScale, pixels)),
       printer_(printer),
-      printerFile_(std::move(printerFile)) {}
+      printerFile_(std::move(printerFile)),
+      zone_(userZone()) {}
 
 SdlHost::~SdlHost() = default;
 
@@ -541,7 +543,7 @@ std::optional<KeyEvent> SdlHost::waitKey(int timeoutMs) {
 }
 
 LocalTime SdlHost::localTime() {
-    return systemLocalTime();
+    return systemLocalTime(zone_);
 }
 
 std::int64_t SdlHost::monotonicMs() {

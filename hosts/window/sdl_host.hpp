@@ -7,6 +7,7 @@
 #include "console/host.hpp"
 #include "hosts/common/host_options.hpp"
 #include "hosts/files/line_printer.hpp"
+#include "local_time/zone.hpp"
 
 namespace hosts {
 
@@ -52,6 +53,7 @@ class SdlHost : public Host {
     std::unique_ptr<Window> window_;
     LinePrinter& printer_;
     std::string printerFile_;
+    local_time::Zone zone_;  // the clock's
 };
 
 }  // namespace hosts

@@ -11,6 +11,7 @@ import sys
 
 LAYERS = [
     ["calendar", "astronomy"],
+    ["local_time"],
     ["console"],
     ["hosts"],
     ["tidewell/almanac"],

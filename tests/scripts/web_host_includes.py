@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Fails when the web host includes, directly or through other headers, a header of a host
-library that the web build does not link: only the console, the calendar and the hosts' common/,
-keys/ and web/ folders are built for a web page."""
+library that the web build does not link: only the console, the calendar, local time and the
+hosts' common/, keys/ and web/ folders are built for a web page."""
 import pathlib
 import re
 import sys
 
 WEB_SOURCES = ["hosts/program_main.hpp", "hosts/web"]
-LINKED = ("console/", "calendar/", "hosts/common/", "hosts/keys/", "hosts/web/",
+LINKED = ("console/", "calendar/", "local_time/", "hosts/common/", "hosts/keys/", "hosts/web/",
           "hosts/program_main.hpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 

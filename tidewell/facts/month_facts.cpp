@@ -22,13 +22,13 @@ constexpr std::array<astronomy::Phase, 4> principalPhases = {
 
 // Marks each phase that falls on a local date of the month on its day: the lunations from the
 // one before the month's to the one after cover every phase within it.
-void markPhases(MonthFacts& facts, std::int64_t firstDay) {
+void markPhases(const local_time::Zone& zone, MonthFacts& facts, std::int64_t firstDay) {
     const std::int64_t lastDay = firstDay + static_cast<std::int64_t>(facts.days.size()) - 1;
     const auto firstLunation = static_cast<std::int64_t>(
-        std::floor(astronomy::meanLunationAt(true_moon::localNoon(firstDay))));
+        std::floor(astronomy::meanLunationAt(true_moon::localNoon(zone, firstDay))));
     for (std::int64_t lunation = firstLunation - 1; lunation <= firstLunation + 1; ++lunation) {
         for (const astronomy::Phase phase : principalPhases) {
-            const true_moon::PhaseEvent event = true_moon::phaseEvent(lunation, phase);
+            const true_moon::PhaseEvent event = true_moon::phaseEvent(zone, lunation, phase);
             if (event.local.daySerial < firstDay || event.local.daySerial > lastDay) {
                 continue;
             }
@@ -45,14 +45,14 @@ void markPhases(MonthFacts& facts, std::int64_t firstDay) {
 
 // Marks the perigees and apogees whose local dates fall in the month: those whose mean
 // instants lie within three days of it, which is farther than a real one strays from its mean.
-void markApsides(MonthFacts& facts, std::int64_t firstDay) {
+void markApsides(const local_time::Zone& zone, MonthFacts& facts, std::int64_t firstDay) {
     const std::int64_t lastDay = firstDay + static_cast<std::int64_t>(facts.days.size()) - 1;
     constexpr double strayDays = 3;
     // Delta T's minute or so makes no difference to a margin of days.
     const double fromJd =
-        calendar::julianDateOfUnixSeconds(true_moon::localNoon(firstDay)) - strayDays;
+        calendar::julianDateOfUnixSeconds(true_moon::localNoon(zone, firstDay)) - strayDays;
     const double toJd =
-        calendar::julianDateOfUnixSeconds(true_moon::localNoon(lastDay)) + strayDays;
+        calendar::julianDateOfUnixSeconds(true_moon::localNoon(zone, lastDay)) + strayDays;
     for (std::int64_t month = astronomy::anomalisticMonthAt(fromJd) - 1;
          astronomy::meanApsisJde(month, astronomy::Apsis::perigee) <= toJd; ++month) {
         for (const astronomy::Apsis apsis : {astronomy::Apsis::perigee, astronomy::Apsis::apogee}) {
@@ -65,7 +65,7 @@ void markApsides(MonthFacts& facts, std::int64_t firstDay) {
                 astronomy::deltaTSeconds(astronomy::decimalYearOfJulianDate(event.jdTT));
             const std::int64_t day =
                 true_moon::localMinute(
-                    calendar::unixSecondsOfJulianDate(astronomy::utOfTt(event.jdTT, deltaT)))
+                    zone, calendar::unixSecondsOfJulianDate(astronomy::utOfTt(event.jdTT, deltaT)))
                     .daySerial;
             if (day >= firstDay && day <= lastDay) {
                 facts.days[static_cast<std::size_t>(day - firstDay)].apsis = apsis;
@@ -76,7 +76,7 @@ void markApsides(MonthFacts& facts, std::int64_t firstDay) {
 
 }  // namespace
 
-MonthFacts monthFactsFor(int year, int month, Weekday firstWeekday) {
+MonthFacts monthFactsFor(const local_time::Zone& zone, int year, int month, Weekday firstWeekday) {
     MonthFacts facts{year, month, firstWeekday, 0, {}, {}};
     const std::int64_t firstDay = calendar::dateToDaySerial(1, month, year);
     const int length = calendar::daysInMonth(year, month);
@@ -84,13 +84,14 @@ MonthFacts monthFactsFor(int year, int month, Weekday firstWeekday) {
         (calendar::weekdayOfSerial(firstDay) - static_cast<int>(firstWeekday) + 7) % 7;
     for (int day = 1; day <= length; ++day) {
         const int cell = firstColumn + day - 1;
-        const DiskFacts disk = diskAt(std::nullopt, true_moon::localNoon(firstDay + day - 1));
+        const DiskFacts disk = diskAt(std::nullopt, true_moon::localNoon(zone, firstDay + day - 1));
         facts.days.push_back({day, cell / 7, cell % 7, disk.litFraction, disk.waxing, {}, {}, {}});
     }
     facts.weeks = facts.days.back().week + 1;
-    facts.zone = true_moon::localMinute(true_moon::localNoon(firstDay + length / 2)).zone;
-    markPhases(facts, firstDay);
-    markApsides(facts, firstDay);
+    facts.zone =
+        true_moon::localMinute(zone, true_moon::localNoon(zone, firstDay + length / 2)).zone;
+    markPhases(zone, facts, firstDay);
+    markApsides(zone, facts, firstDay);
     return facts;
 }
 

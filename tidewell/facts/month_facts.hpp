@@ -15,6 +15,7 @@
 #include "astronomy/lunar_eclipse.hpp"
 #include "astronomy/moon_apsides.hpp"
 #include "astronomy/moon_phases.hpp"
+#include "local_time/zone.hpp"
 #include "tidewell/almanac/almanac.hpp"
 
 namespace tidewell {
@@ -47,7 +48,7 @@ struct MonthFacts {
     std::string zone;
 };
 
-MonthFacts monthFactsFor(int year, int month, Weekday firstWeekday);
+MonthFacts monthFactsFor(const local_time::Zone& zone, int year, int month, Weekday firstWeekday);
 
 // The short name a grid's column heads with, "Mon" for Monday.
 std::string_view weekdayHeading(Weekday weekday);

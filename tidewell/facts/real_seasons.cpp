@@ -84,17 +84,18 @@ std::string_view seasonPointLabel(SeasonPoint point, Where where) {
 }
 
 // The season's line and the date it began on.
-void setSeason(SeasonFacts& facts, std::int64_t daySerial, Where where) {
+void setSeason(const local_time::Zone& zone, SeasonFacts& facts, std::int64_t daySerial,
+               Where where) {
     if (where == Where::equator) {
         const true_moon::SeasonPointDay equinox =
-            true_moon::lastSeasonPointOnOrBefore(daySerial, equinoxes);
+            true_moon::lastSeasonPointOnOrBefore(zone, daySerial, equinoxes);
         facts.seasonBegan =
             equinox.point == SeasonPoint::marchEquinox ? sunInTheNorth : sunInTheSouth;
         facts.seasonDate = seasonDateText(equinox.daySerial);
         return;
     }
     const true_moon::SeasonPointDay start =
-        true_moon::lastSeasonPointOnOrBefore(daySerial, everyPoint);
+        true_moon::lastSeasonPointOnOrBefore(zone, daySerial, everyPoint);
     const std::string_view northern = seasonBeganText(northernSeasonFrom[indexOf(start.point)]);
     facts.seasonBegan = where == Where::south ? southernCounterpartOf(northern) : northern;
     facts.seasonDate = seasonDateText(start.daySerial);
@@ -110,15 +111,15 @@ std::string_view solsticeNote(SeasonPoint point) {
 
 // With a place: the day's and the night's lengths as the sky's facts give them, the longest
 // day and night at the solstices of the place's hemisphere.
-std::string_view noteOfPlace(const ObserverPlace& place, std::int64_t daySerial,
-                             const std::optional<SeasonPoint>& pointToday) {
+std::string_view noteOfPlace(const local_time::Zone& zone, const ObserverPlace& place,
+                             std::int64_t daySerial, const std::optional<SeasonPoint>& pointToday) {
     if (pointToday && std::abs(place.where.latitudeDeg) >= equatorBandDeg) {
         const std::string_view note = solsticeNote(*pointToday);
         if (!note.empty()) {
             return place.where.latitudeDeg < 0 ? southernCounterpartOf(note) : note;
         }
     }
-    const DayAndNight lengths = dayAndNightOn(place, daySerial);
+    const DayAndNight lengths = dayAndNightOn(zone, place, daySerial);
     if (lengths.dayMinutes == lengths.nightMinutes) {
         return dayEqualsNightNote;
     }
@@ -126,8 +127,8 @@ std::string_view noteOfPlace(const ObserverPlace& place, std::int64_t daySerial,
 }
 
 // Without a place: the almanac's notes on the real dates, for the view's hemisphere.
-std::string_view noteOfView(std::int64_t daySerial, const std::optional<SeasonPoint>& pointToday,
-                            View view) {
+std::string_view noteOfView(const local_time::Zone& zone, std::int64_t daySerial,
+                            const std::optional<SeasonPoint>& pointToday, View view) {
     std::string_view note;
     if (pointToday) {
         note = solsticeNote(*pointToday);
@@ -136,15 +137,15 @@ std::string_view noteOfView(std::int64_t daySerial, const std::optional<SeasonPo
         }
     } else {
         const SeasonPoint equinox =
-            true_moon::lastSeasonPointOnOrBefore(daySerial, equinoxes).point;
+            true_moon::lastSeasonPointOnOrBefore(zone, daySerial, equinoxes).point;
         note = equinox == SeasonPoint::marchEquinox ? daysLongerNote : nightsLongerNote;
     }
     return view == View::south ? southernCounterpartOf(note) : note;
 }
 
-std::optional<SeasonPoint> seasonPointOn(std::int64_t daySerial) {
+std::optional<SeasonPoint> seasonPointOn(const local_time::Zone& zone, std::int64_t daySerial) {
     const auto year = static_cast<int>(calendar::dateOfDaySerial(daySerial).year);
-    const std::array<std::int64_t, 4> dates = true_moon::seasonPointDates(year);
+    const std::array<std::int64_t, 4> dates = true_moon::seasonPointDates(zone, year);
     for (const SeasonPoint point : everyPoint) {
         if (dates[indexOf(point)] == daySerial) {
             return point;
@@ -158,13 +159,13 @@ std::optional<SeasonPoint> seasonPointOn(std::int64_t daySerial) {
 SeasonFacts realSeasonFactsOn(std::int64_t daySerial, const SkySetting& sky) {
     SeasonFacts facts;
     const Where where = seasonsOf(sky);
-    const std::optional<SeasonPoint> pointToday = seasonPointOn(daySerial);
+    const std::optional<SeasonPoint> pointToday = seasonPointOn(sky.zone, daySerial);
     if (pointToday) {
         facts.seasonPoint = seasonPointLabel(*pointToday, where);
     }
-    setSeason(facts, daySerial, where);
-    facts.dayLengthNote = sky.place ? noteOfPlace(*sky.place, daySerial, pointToday)
-                                    : noteOfView(daySerial, pointToday, sky.view);
+    setSeason(sky.zone, facts, daySerial, where);
+    facts.dayLengthNote = sky.place ? noteOfPlace(sky.zone, *sky.place, daySerial, pointToday)
+                                    : noteOfView(sky.zone, daySerial, pointToday, sky.view);
     return facts;
 }
 

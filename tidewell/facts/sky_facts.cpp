@@ -15,7 +15,7 @@
 #include "astronomy/sun_position.hpp"
 #include "calendar/day_serial.hpp"
 #include "calendar/unix_time.hpp"
-#include "hosts/local_time/local_time.hpp"
+#include "local_time/local_day.hpp"
 #include "tidewell/moon/local_moon.hpp"
 
 namespace tidewell {
@@ -30,26 +30,28 @@ double ttOfUnix(double unixSeconds) {
     return astronomy::ttOfUt(jdUT, deltaTAt(jdUT));
 }
 
-ShownTime shownTime(double unixSeconds) {
-    const true_moon::LocalMinute local = true_moon::localMinute(unixSeconds);
+ShownTime shownTime(const local_time::Zone& zone, double unixSeconds) {
+    const true_moon::LocalMinute local = true_moon::localMinute(zone, unixSeconds);
     const std::int64_t localSeconds =
         calendar::unixSecondsOfDaySerial(local.daySerial) + local.hour * 3600 + local.minute * 60;
     const auto instant = static_cast<std::int64_t>(std::floor(unixSeconds));
-    const std::int64_t offset = hosts::zoneOffsetAt(instant).offsetSeconds;
+    const std::int64_t offset = zone.offsetSecondsAt(instant);
     return {localSeconds - offset, static_cast<std::int32_t>(offset), local.zone};
 }
 
-std::optional<ShownTime> shownTime(const std::optional<double>& jdUT) {
+std::optional<ShownTime> shownTime(const local_time::Zone& zone,
+                                   const std::optional<double>& jdUT) {
     if (!jdUT) {
         return std::nullopt;
     }
-    return shownTime(calendar::unixSecondsOfJulianDate(*jdUT));
+    return shownTime(zone, calendar::unixSecondsOfJulianDate(*jdUT));
 }
 
-std::vector<ShownTime> shownAfterTheFirst(const std::vector<astronomy::Crossing>& crossings) {
+std::vector<ShownTime> shownAfterTheFirst(const local_time::Zone& zone,
+                                          const std::vector<astronomy::Crossing>& crossings) {
     std::vector<ShownTime> later;
     for (std::size_t i = 1; i < crossings.size(); ++i) {
-        later.push_back(shownTime(calendar::unixSecondsOfJulianDate(crossings[i].jdUT)));
+        later.push_back(shownTime(zone, calendar::unixSecondsOfJulianDate(crossings[i].jdUT)));
     }
     return later;
 }
@@ -58,23 +60,23 @@ double firstAzimuthOf(const std::vector<astronomy::Crossing>& crossings) {
     return crossings.empty() ? 0 : crossings.front().azimuthDeg;
 }
 
-DayEvents dayEventsOf(const astronomy::SkyEvents& events) {
-    return {shownTime(events.riseJdUT()),
-            shownTime(events.transitJdUT),
+DayEvents dayEventsOf(const local_time::Zone& zone, const astronomy::SkyEvents& events) {
+    return {shownTime(zone, events.riseJdUT()),
+            shownTime(zone, events.transitJdUT),
             events.transitAltitudeDeg,
-            shownTime(events.setJdUT()),
+            shownTime(zone, events.setJdUT()),
             events.allDay,
             firstAzimuthOf(events.rises),
             firstAzimuthOf(events.sets),
-            shownAfterTheFirst(events.rises),
-            shownAfterTheFirst(events.sets)};
+            shownAfterTheFirst(zone, events.rises),
+            shownAfterTheFirst(zone, events.sets)};
 }
 
-Twilights twilightsOf(const astronomy::SunEvents& events) {
+Twilights twilightsOf(const local_time::Zone& zone, const astronomy::SunEvents& events) {
     Twilights twilights;
     for (std::size_t i = 0; i < twilights.size(); ++i) {
-        twilights[i] = {shownTime(events.twilights[i].riseJdUT()),
-                        shownTime(events.twilights[i].setJdUT())};
+        twilights[i] = {shownTime(zone, events.twilights[i].riseJdUT()),
+                        shownTime(zone, events.twilights[i].setJdUT())};
     }
     return twilights;
 }
@@ -95,8 +97,8 @@ double moonDistanceAtUnix(double unixSeconds) {
 
 // Whether the full moon on a date is the year's closest or farthest of the full moons whose
 // local dates fall in that year.
-FullMoonRecord fullMoonRecordOn(std::int64_t daySerial, int& year) {
-    const true_moon::PhaseEvent onDate = true_moon::fullMoonOnOrAfter(daySerial);
+FullMoonRecord fullMoonRecordOn(const local_time::Zone& zone, std::int64_t daySerial, int& year) {
+    const true_moon::PhaseEvent onDate = true_moon::fullMoonOnOrAfter(zone, daySerial);
     if (onDate.local.daySerial != daySerial) {
         return FullMoonRecord::none;
     }
@@ -105,12 +107,12 @@ FullMoonRecord fullMoonRecordOn(std::int64_t daySerial, int& year) {
     bool closest = true;
     bool farthest = true;
     true_moon::PhaseEvent fullMoon =
-        true_moon::fullMoonOnOrAfter(calendar::dateToDaySerial(1, 1, year));
+        true_moon::fullMoonOnOrAfter(zone, calendar::dateToDaySerial(1, 1, year));
     while (fullMoon.local.year == year) {
         const double other = moonDistanceAtUnix(fullMoon.unixSeconds);
         closest = closest && other >= distance;
         farthest = farthest && other <= distance;
-        fullMoon = true_moon::fullMoonOnOrAfter(fullMoon.local.daySerial + 1);
+        fullMoon = true_moon::fullMoonOnOrAfter(zone, fullMoon.local.daySerial + 1);
     }
     return closest ? FullMoonRecord::closest
                    : (farthest ? FullMoonRecord::farthest : FullMoonRecord::none);
@@ -128,8 +130,8 @@ double unixOfTt(double jdTT) {
 }
 
 // A full moon on the date whose instant is within a day of a perigee.
-bool fullMoonNearPerigeeOn(std::int64_t daySerial) {
-    const true_moon::PhaseEvent fullMoon = true_moon::fullMoonOnOrAfter(daySerial);
+bool fullMoonNearPerigeeOn(const local_time::Zone& zone, std::int64_t daySerial) {
+    const true_moon::PhaseEvent fullMoon = true_moon::fullMoonOnOrAfter(zone, daySerial);
     if (fullMoon.local.daySerial != daySerial) {
         return false;
     }
@@ -142,17 +144,19 @@ bool fullMoonNearPerigeeOn(std::int64_t daySerial) {
 
 // The next perigee or apogee from an instant, but none whose local date is past the last
 // year the true Moon covers.
-std::optional<NextApsis> nextApsisFrom(double unixSeconds, astronomy::Apsis apsis) {
+std::optional<NextApsis> nextApsisFrom(const local_time::Zone& zone, double unixSeconds,
+                                       astronomy::Apsis apsis) {
     const std::optional<astronomy::ApsisEvent> event =
         astronomy::nextApsis(ttOfUnix(unixSeconds), apsis);
     if (!event) {
         return std::nullopt;
     }
-    const NextApsis next{shownTime(unixOfTt(event->jdTT)), event->distanceKm};
+    const NextApsis next{shownTime(zone, unixOfTt(event->jdTT)), event->distanceKm};
     return isPastTheLastYear(next.instant) ? std::nullopt : std::optional<NextApsis>(next);
 }
 
-std::optional<NextEclipse> nextEclipseFrom(const std::optional<ObserverPlace>& place,
+std::optional<NextEclipse> nextEclipseFrom(const local_time::Zone& zone,
+                                           const std::optional<ObserverPlace>& place,
                                            double unixSeconds) {
     const std::optional<astronomy::LunarEclipse> eclipse =
         astronomy::nextLunarEclipse(ttOfUnix(unixSeconds));
@@ -161,7 +165,7 @@ std::optional<NextEclipse> nextEclipseFrom(const std::optional<ObserverPlace>& p
     }
     const double jdUT = astronomy::utOfTt(eclipse->greatestJdTT, deltaTAt(eclipse->greatestJdTT));
     const double greatestUnix = calendar::unixSecondsOfJulianDate(jdUT);
-    NextEclipse next{shownTime(greatestUnix), eclipse->kind, eclipse->umbralMagnitude, {}};
+    NextEclipse next{shownTime(zone, greatestUnix), eclipse->kind, eclipse->umbralMagnitude, {}};
     // The lists and F know no full moon after the last year, so no eclipse either.
     if (isPastTheLastYear(next.greatest)) {
         return std::nullopt;
@@ -245,22 +249,15 @@ DayAndNight dayAndNightOf(const DayEvents& sun, double dayStartUnix, double dayE
     return {std::llround(daylight / 60), std::llround((dayLength - daylight) / 60)};
 }
 
-DayAndNight dayAndNightOn(const ObserverPlace& place, std::int64_t daySerial) {
-    const double start = localMidnight(daySerial);
-    const double end = localMidnight(daySerial + 1);
+DayAndNight dayAndNightOn(const local_time::Zone& zone, const ObserverPlace& place,
+                          std::int64_t daySerial) {
+    const auto start = static_cast<double>(local_time::dayStartOf(zone, daySerial));
+    const auto end = static_cast<double>(local_time::dayStartOf(zone, daySerial + 1));
     const double startJd = calendar::julianDateOfUnixSeconds(start);
-    const DayEvents sun = dayEventsOf(astronomy::sunEvents(
-        place.where, startJd, calendar::julianDateOfUnixSeconds(end), deltaTAt(startJd)));
+    const DayEvents sun = dayEventsOf(
+        zone, astronomy::sunEvents(place.where, startJd, calendar::julianDateOfUnixSeconds(end),
+                                   deltaTAt(startJd)));
     return dayAndNightOf(sun, start, end);
-}
-
-double localMidnight(std::int64_t daySerial) {
-    // Midnight UT of the date, moved by the zone's offset there; once more with the offset at
-    // the moved instant, for the days on which the offset changes.
-    const std::int64_t midnightUt = calendar::unixSecondsOfDaySerial(daySerial);
-    std::int64_t midnight = midnightUt - hosts::zoneOffsetAt(midnightUt).offsetSeconds;
-    midnight = midnightUt - hosts::zoneOffsetAt(midnight).offsetSeconds;
-    return static_cast<double>(midnight);
 }
 
 double moonAltitudeAt(const ObserverPlace& place, double unixSeconds) {
@@ -276,58 +273,67 @@ struct DayEventPair {
     Twilights twilights;
 };
 
-DayEventPair dayEventsAt(astronomy::ConsecutiveEvents& events, double startUnix, double endUnix,
-                         TwilightSearch twilights) {
+DayEventPair dayEventsAt(const local_time::Zone& zone, astronomy::ConsecutiveEvents& events,
+                         double startUnix, double endUnix, TwilightSearch twilights) {
     const double startJd = calendar::julianDateOfUnixSeconds(startUnix);
     const double endJd = calendar::julianDateOfUnixSeconds(endUnix);
     const double deltaT = deltaTAt(startJd);
     DayEventPair pair;
-    pair.moon = dayEventsOf(events.moon(startJd, endJd, deltaT));
+    pair.moon = dayEventsOf(zone, events.moon(startJd, endJd, deltaT));
     if (twilights == TwilightSearch::none) {
-        pair.sun = dayEventsOf(events.sun(startJd, endJd, deltaT));
+        pair.sun = dayEventsOf(zone, events.sun(startJd, endJd, deltaT));
         return pair;
     }
     const astronomy::SunEvents sun = events.sunWithTwilights(startJd, endJd, deltaT);
-    pair.sun = dayEventsOf(sun.sun);
-    pair.twilights = twilightsOf(sun);
+    pair.sun = dayEventsOf(zone, sun.sun);
+    pair.twilights = twilightsOf(zone, sun);
     return pair;
 }
 
 }  // namespace
 
-SkyDays::SkyDays(const ObserverPlace& place, TwilightSearch twilights)
-    : twilights_(twilights), events_(place.where) {}
+SkyDays::SkyDays(const ObserverPlace& place, local_time::Zone zone, TwilightSearch twilights)
+    : zone_(std::move(zone)), twilights_(twilights), events_(place.where) {}
 
-SkyDay SkyDays::dayOf(std::int64_t daySerial) {
+std::optional<SkyDay> SkyDays::dayOf(std::int64_t daySerial) {
+    const std::int64_t start = lastEnd_ && lastEnd_->daySerial == daySerial
+                                   ? lastEnd_->unixSeconds
+                                   : local_time::dayStartOf(zone_, daySerial);
+    const std::int64_t end = local_time::dayStartOf(zone_, daySerial + 1);
+    lastEnd_ = Midnight{daySerial + 1, end};
+    if (end <= start) {
+        return std::nullopt;
+    }
     SkyDay day;
-    day.dayStartUnix = lastEnd_ && lastEnd_->daySerial == daySerial ? lastEnd_->unixSeconds
-                                                                    : localMidnight(daySerial);
-    day.dayEndUnix = localMidnight(daySerial + 1);
-    lastEnd_ = Midnight{daySerial + 1, day.dayEndUnix};
-    DayEventPair events = dayEventsAt(events_, day.dayStartUnix, day.dayEndUnix, twilights_);
+    day.dayStartUnix = static_cast<double>(start);
+    day.dayEndUnix = static_cast<double>(end);
+    DayEventPair events = dayEventsAt(zone_, events_, day.dayStartUnix, day.dayEndUnix, twilights_);
     day.moon = std::move(events.moon);
     day.sun = std::move(events.sun);
     day.twilights = std::move(events.twilights);
-    day.litFraction = diskAt(std::nullopt, true_moon::localNoon(daySerial)).litFraction;
+    day.litFraction = diskAt(std::nullopt, true_moon::localNoon(zone_, daySerial)).litFraction;
     return day;
 }
 
-SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t daySerial,
-                     std::optional<double> diskUnix) {
+SkyFacts skyFactsFor(const local_time::Zone& zone, const std::optional<ObserverPlace>& place,
+                     std::int64_t daySerial, std::optional<double> diskUnix) {
     SkyFacts facts;
     facts.place = place;
     facts.daySerial = daySerial;
-    facts.dayStartUnix = localMidnight(daySerial);
-    facts.dayEndUnix = localMidnight(daySerial + 1);
-    if (place) {
+    facts.zoneName = zone.name();
+    const std::optional<local_time::LocalDay> day = local_time::localDayOf(zone, daySerial);
+    facts.dateSkipped = !day;
+    facts.dayStartUnix = static_cast<double>(local_time::dayStartOf(zone, daySerial));
+    facts.dayEndUnix = day ? static_cast<double>(day->endUnix) : facts.dayStartUnix;
+    if (place && day) {
         astronomy::ConsecutiveEvents single(place->where);
-        DayEventPair events =
-            dayEventsAt(single, facts.dayStartUnix, facts.dayEndUnix, TwilightSearch::searched);
+        DayEventPair events = dayEventsAt(zone, single, facts.dayStartUnix, facts.dayEndUnix,
+                                          TwilightSearch::searched);
         facts.moon = std::move(events.moon);
         facts.sun = std::move(events.sun);
         facts.twilights = std::move(events.twilights);
     }
-    facts.diskUnix = diskUnix.value_or(true_moon::localNoon(daySerial));
+    facts.diskUnix = diskUnix.value_or(true_moon::localNoon(zone, daySerial));
     const DiskFacts disk = diskAt(place, facts.diskUnix);
     facts.litFraction = disk.litFraction;
     facts.waxing = disk.waxing;
@@ -335,12 +341,13 @@ SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t day
     facts.altitudeDeg = disk.altitudeDeg;
     facts.distanceKm = disk.distanceKm;
     facts.diameterDeg = astronomy::apparentDiameterDeg(disk.distanceKm);
-    facts.ageSeconds = facts.diskUnix - true_moon::newMoonAtOrBefore(facts.diskUnix).unixSeconds;
-    facts.record = fullMoonRecordOn(daySerial, facts.recordYear);
-    facts.fullMoonNearPerigee = fullMoonNearPerigeeOn(daySerial);
-    facts.nextPerigee = nextApsisFrom(facts.dayStartUnix, astronomy::Apsis::perigee);
-    facts.nextApogee = nextApsisFrom(facts.dayStartUnix, astronomy::Apsis::apogee);
-    facts.eclipse = nextEclipseFrom(place, facts.dayStartUnix);
+    facts.ageSeconds =
+        facts.diskUnix - true_moon::newMoonAtOrBefore(zone, facts.diskUnix).unixSeconds;
+    facts.record = fullMoonRecordOn(zone, daySerial, facts.recordYear);
+    facts.fullMoonNearPerigee = fullMoonNearPerigeeOn(zone, daySerial);
+    facts.nextPerigee = nextApsisFrom(zone, facts.dayStartUnix, astronomy::Apsis::perigee);
+    facts.nextApogee = nextApsisFrom(zone, facts.dayStartUnix, astronomy::Apsis::apogee);
+    facts.eclipse = nextEclipseFrom(zone, place, facts.dayStartUnix);
     return facts;
 }
 

@@ -14,6 +14,7 @@
 #include "astronomy/lunar_eclipse.hpp"
 #include "astronomy/moon_apsides.hpp"
 #include "astronomy/rise_set.hpp"
+#include "local_time/zone.hpp"
 #include "tidewell/moon/place.hpp"
 
 namespace tidewell {
@@ -73,6 +74,9 @@ struct NextApsis {
 struct SkyFacts {
     std::optional<ObserverPlace> place;
     std::int64_t daySerial = 0;
+    std::string zoneName;
+    // Whether the zone's clocks jumped over the whole date: it has no events and no length.
+    bool dateSkipped = false;
     // Local midnight to the next, in UT (23 or 25 hours on the days the clocks change).
     double dayStartUnix = 0;
     double dayEndUnix = 0;
@@ -116,15 +120,17 @@ enum class TwilightSearch { none, searched };
 // the instant of its midnight with it, and the Moon's and the Sun's places there.
 class SkyDays {
   public:
-    SkyDays(const ObserverPlace& place, TwilightSearch twilights);
-    SkyDay dayOf(std::int64_t daySerial);
+    SkyDays(const ObserverPlace& place, local_time::Zone zone, TwilightSearch twilights);
+    // None for a date that the zone skipped.
+    std::optional<SkyDay> dayOf(std::int64_t daySerial);
 
   private:
-    TwilightSearch twilights_;
     struct Midnight {
         std::int64_t daySerial = 0;
-        double unixSeconds = 0;
+        std::int64_t unixSeconds = 0;
     };
+    local_time::Zone zone_;
+    TwilightSearch twilights_;
     astronomy::ConsecutiveEvents events_;
     std::optional<Midnight> lastEnd_;  // the midnight that ended the day before
 };
@@ -139,8 +145,8 @@ struct DiskFacts {
 };
 DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds);
 
-SkyFacts skyFactsFor(const std::optional<ObserverPlace>& place, std::int64_t daySerial,
-                     std::optional<double> diskUnix = std::nullopt);
+SkyFacts skyFactsFor(const local_time::Zone& zone, const std::optional<ObserverPlace>& place,
+                     std::int64_t daySerial, std::optional<double> diskUnix = std::nullopt);
 
 // The lengths of the day (the Sun above the horizon) and of the night in a local day, in whole
 // minutes as the facts show them.
@@ -156,12 +162,10 @@ struct Stretch {
 };
 std::vector<Stretch> daylightOf(const DayEvents& sun, double dayStartUnix, double dayEndUnix);
 // The same at a place on a local date, from the Sun's rising and setting alone.
-DayAndNight dayAndNightOn(const ObserverPlace& place, std::int64_t daySerial);
+DayAndNight dayAndNightOn(const local_time::Zone& zone, const ObserverPlace& place,
+                          std::int64_t daySerial);
 
 // The Moon's altitude at the place at an instant, as the sky page plots it.
 double moonAltitudeAt(const ObserverPlace& place, double unixSeconds);
-
-// Unix seconds of local midnight at the start of a date.
-double localMidnight(std::int64_t daySerial);
 
 }  // namespace tidewell

@@ -14,14 +14,15 @@ double greatestEclipseUnix(const astronomy::LunarEclipse& eclipse) {
     return calendar::unixSecondsOfJulianDate(astronomy::utOfTt(eclipse.greatestJdTT, deltaT));
 }
 
-std::optional<astronomy::LunarEclipse> lunarEclipseOnLocalDate(std::int64_t daySerial) {
+std::optional<astronomy::LunarEclipse> lunarEclipseOnLocalDate(const local_time::Zone& zone,
+                                                               std::int64_t daySerial) {
     // Greatest eclipse comes within hours of the full moon: that of the full moon on or after
     // the day before, or of the one after it.
-    const std::int64_t lunation = fullMoonOnOrAfter(daySerial - 1).lunation;
+    const std::int64_t lunation = fullMoonOnOrAfter(zone, daySerial - 1).lunation;
     for (const std::int64_t candidate : {lunation, lunation + 1}) {
         const std::optional<astronomy::LunarEclipse> eclipse =
             astronomy::lunarEclipseOfLunation(candidate);
-        if (eclipse && localMinute(greatestEclipseUnix(*eclipse)).daySerial == daySerial) {
+        if (eclipse && localMinute(zone, greatestEclipseUnix(*eclipse)).daySerial == daySerial) {
             return eclipse;
         }
     }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "astronomy/lunar_eclipse.hpp"
+#include "local_time/zone.hpp"
 
 namespace tidewell::true_moon {
 
@@ -15,6 +16,7 @@ namespace tidewell::true_moon {
 double greatestEclipseUnix(const astronomy::LunarEclipse& eclipse);
 
 // The eclipse whose greatest eclipse falls on a local date, if one does.
-std::optional<astronomy::LunarEclipse> lunarEclipseOnLocalDate(std::int64_t daySerial);
+std::optional<astronomy::LunarEclipse> lunarEclipseOnLocalDate(const local_time::Zone& zone,
+                                                               std::int64_t daySerial);
 
 }  // namespace tidewell::true_moon

@@ -9,7 +9,7 @@
 #include "calendar/clock_text.hpp"
 #include "calendar/day_serial.hpp"
 #include "calendar/unix_time.hpp"
-#include "hosts/local_time/local_time.hpp"
+#include "local_time/local_day.hpp"
 
 namespace tidewell::true_moon {
 namespace {
@@ -59,14 +59,22 @@ std::int64_t nearestMinute(double seconds) {
     return static_cast<std::int64_t>(std::floor(seconds / 60 + 0.5)) * 60;
 }
 
-ShownMinute shownMinute(double anyUnixSeconds) {
+// The local time of an instant to the nearest minute, but not past the midnight after it.
+std::int64_t shownLocalSeconds(double localSeconds) {
+    const std::int64_t nearest = nearestMinute(localSeconds);
+    const auto exact = static_cast<std::int64_t>(std::floor(localSeconds));
+    return calendar::daySerialOfUnixSeconds(nearest) == calendar::daySerialOfUnixSeconds(exact)
+               ? nearest
+               : nearest - 60;
+}
+
+ShownMinute shownMinute(const local_time::Zone& zone, double anyUnixSeconds) {
     // The nearest whole minute of the exact local time, once: in the zones whose offset has
     // seconds (local mean time before standard time) a minute of UT first would round twice.
     const double unixSeconds = heldInInstantReach(anyUnixSeconds);
-    hosts::ZoneOffset zone =
-        hosts::zoneOffsetAt(static_cast<std::int64_t>(std::floor(unixSeconds)));
-    const std::int64_t localSeconds =
-        nearestMinute(unixSeconds + static_cast<double>(zone.offsetSeconds));
+    const auto instant = static_cast<std::int64_t>(std::floor(unixSeconds));
+    const std::int64_t offset = zone.offsetSecondsAt(instant);
+    const std::int64_t localSeconds = shownLocalSeconds(unixSeconds + static_cast<double>(offset));
     const std::int64_t secondOfDay = calendar::secondOfDay(localSeconds);
     ShownMinute shown;
     shown.local.daySerial = calendar::daySerialOfUnixSeconds(localSeconds);
@@ -76,8 +84,8 @@ ShownMinute shownMinute(double anyUnixSeconds) {
     shown.local.day = date.day;
     shown.local.hour = static_cast<int>(secondOfDay / 3600);
     shown.local.minute = static_cast<int>(secondOfDay / 60 % 60);
-    shown.local.zone = std::move(zone.name);
-    shown.unixSeconds = localSeconds - zone.offsetSeconds;
+    shown.local.zone = zone.abbreviationAt(instant);
+    shown.unixSeconds = localSeconds - offset;
     return shown;
 }
 
@@ -89,30 +97,30 @@ std::int64_t meanLunationAt(double unixSeconds) {
 
 }  // namespace
 
-LocalMinute localMinute(double unixSeconds) {
-    return shownMinute(unixSeconds).local;
+LocalMinute localMinute(const local_time::Zone& zone, double unixSeconds) {
+    return shownMinute(zone, unixSeconds).local;
 }
 
-PhaseEvent phaseEvent(std::int64_t lunation, Phase phase) {
-    ShownMinute shown = shownMinute(astronomy::phaseUnixSeconds(lunation, phase));
+PhaseEvent phaseEvent(const local_time::Zone& zone, std::int64_t lunation, Phase phase) {
+    ShownMinute shown = shownMinute(zone, astronomy::phaseUnixSeconds(lunation, phase));
     return {lunation, static_cast<double>(shown.unixSeconds), std::move(shown.local)};
 }
 
-PhaseEvent fullMoonOnOrAfter(std::int64_t anyDaySerial) {
+PhaseEvent fullMoonOnOrAfter(const local_time::Zone& zone, std::int64_t anyDaySerial) {
     const std::int64_t daySerial = heldInReach(anyDaySerial);
     std::int64_t lunation =
         meanLunationAt(static_cast<double>(calendar::unixSecondsOfDaySerial(daySerial)));
-    PhaseEvent event = phaseEvent(lunation, Phase::fullMoon);
+    PhaseEvent event = phaseEvent(zone, lunation, Phase::fullMoon);
     // Forward from a full moon before the date to the first on or after it, or back from one
     // on or after it for as long as the one before is too; each one is worked out once.
     if (event.local.daySerial < daySerial) {
         do {
-            event = phaseEvent(++lunation, Phase::fullMoon);
+            event = phaseEvent(zone, ++lunation, Phase::fullMoon);
         } while (event.local.daySerial < daySerial);
         return event;
     }
     for (;;) {
-        PhaseEvent before = phaseEvent(lunation - 1, Phase::fullMoon);
+        PhaseEvent before = phaseEvent(zone, lunation - 1, Phase::fullMoon);
         if (before.local.daySerial < daySerial) {
             return event;
         }
@@ -121,18 +129,18 @@ PhaseEvent fullMoonOnOrAfter(std::int64_t anyDaySerial) {
     }
 }
 
-PhaseEvent newMoonAtOrBefore(double anyUnixSeconds) {
+PhaseEvent newMoonAtOrBefore(const local_time::Zone& zone, double anyUnixSeconds) {
     const double unixSeconds = heldInReach(anyUnixSeconds);
     std::int64_t lunation = meanLunationAt(unixSeconds);
-    PhaseEvent event = phaseEvent(lunation, Phase::newMoon);
+    PhaseEvent event = phaseEvent(zone, lunation, Phase::newMoon);
     if (event.unixSeconds > unixSeconds) {
         do {
-            event = phaseEvent(--lunation, Phase::newMoon);
+            event = phaseEvent(zone, --lunation, Phase::newMoon);
         } while (event.unixSeconds > unixSeconds);
         return event;
     }
     for (;;) {
-        PhaseEvent after = phaseEvent(lunation + 1, Phase::newMoon);
+        PhaseEvent after = phaseEvent(zone, lunation + 1, Phase::newMoon);
         if (after.unixSeconds > unixSeconds) {
             return event;
         }
@@ -141,36 +149,31 @@ PhaseEvent newMoonAtOrBefore(double anyUnixSeconds) {
     }
 }
 
-PhaseEvent newMoonAfter(double unixSeconds) {
-    return phaseEvent(newMoonAtOrBefore(unixSeconds).lunation + 1, Phase::newMoon);
+PhaseEvent newMoonAfter(const local_time::Zone& zone, double unixSeconds) {
+    return phaseEvent(zone, newMoonAtOrBefore(zone, unixSeconds).lunation + 1, Phase::newMoon);
 }
 
-double localNoon(std::int64_t anyDaySerial) {
-    const std::int64_t daySerial = heldInReach(anyDaySerial);
-    // Noon UT of the date, moved by the zone's offset there; once more with the offset at the
-    // moved instant, for the days on which the offset changes.
-    const std::int64_t noonUt = calendar::unixSecondsOfDaySerial(daySerial) + 12 * 3600;
-    std::int64_t noon = noonUt - hosts::zoneOffsetAt(noonUt).offsetSeconds;
-    noon = noonUt - hosts::zoneOffsetAt(noon).offsetSeconds;
-    return static_cast<double>(noon);
+double localNoon(const local_time::Zone& zone, std::int64_t anyDaySerial) {
+    return static_cast<double>(
+        local_time::instantOfClockTime(zone, heldInReach(anyDaySerial), 12 * 3600).unixSeconds);
 }
 
-double moonDayOn(std::int64_t daySerial) {
-    const double noon = localNoon(daySerial);
-    const PhaseEvent newMoon = newMoonAtOrBefore(noon);
-    const PhaseEvent fullMoon = phaseEvent(newMoon.lunation, Phase::fullMoon);
+double moonDayOn(const local_time::Zone& zone, std::int64_t daySerial) {
+    const double noon = localNoon(zone, daySerial);
+    const PhaseEvent newMoon = newMoonAtOrBefore(zone, noon);
+    const PhaseEvent fullMoon = phaseEvent(zone, newMoon.lunation, Phase::fullMoon);
     if (noon < fullMoon.unixSeconds) {
         return chartHalfMonth * (noon - newMoon.unixSeconds) /
                (fullMoon.unixSeconds - newMoon.unixSeconds);
     }
-    const PhaseEvent nextNewMoon = phaseEvent(newMoon.lunation + 1, Phase::newMoon);
+    const PhaseEvent nextNewMoon = phaseEvent(zone, newMoon.lunation + 1, Phase::newMoon);
     return chartHalfMonth + chartHalfMonth * (noon - fullMoon.unixSeconds) /
                                 (nextNewMoon.unixSeconds - fullMoon.unixSeconds);
 }
 
-int daysToFullMoonFrom(std::int64_t anyDaySerial) {
+int daysToFullMoonFrom(const local_time::Zone& zone, std::int64_t anyDaySerial) {
     const std::int64_t daySerial = heldInReach(anyDaySerial);
-    return static_cast<int>(fullMoonOnOrAfter(daySerial).local.daySerial - daySerial);
+    return static_cast<int>(fullMoonOnOrAfter(zone, daySerial).local.daySerial - daySerial);
 }
 
 std::string timeText(const LocalMinute& local) {

@@ -75,6 +75,8 @@ class MoonModel {
     virtual bool hasRealSeasons() const { return false; }
     // The years the model's facts hold for; none for a model that holds for every year.
     virtual std::optional<CoveredYears> coveredYears() const { return std::nullopt; }
+    // Whether the model knows the real sky, which the sky page shows.
+    virtual bool knowsTheSky() const { return false; }
 
     // Whether the model's facts hold for a year: the prompts refuse the other years, and N, B,
     // F and P stop before them.  No year that is no number is covered.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "calendar/unix_time.hpp"
 
@@ -15,7 +16,7 @@ constexpr std::array<Phase, 4> phasesOfALunation = {Phase::newMoon, Phase::first
 
 }  // namespace
 
-PhaseWalk::PhaseWalk(std::int64_t daySerial) {
+PhaseWalk::PhaseWalk(local_time::Zone zone, std::int64_t daySerial) : zone_(std::move(zone)) {
     // A lunation early: the true phases stray from the mean ones by hours, and the local date
     // from UT's by up to a day.
     const double meanLunation =
@@ -28,7 +29,7 @@ PhaseWalk::PhaseWalk(std::int64_t daySerial) {
 
 LocalPhase PhaseWalk::current() const {
     const Phase phase = phasesOfALunation[static_cast<std::size_t>(quarter_)];
-    return {phase, phaseEvent(lunation_, phase)};
+    return {phase, phaseEvent(zone_, lunation_, phase)};
 }
 
 LocalPhase PhaseWalk::next() {

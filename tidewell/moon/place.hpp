@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "astronomy/coordinates.hpp"
+#include "local_time/zone.hpp"
 #include "tidewell/almanac/almanac.hpp"
 
 namespace tidewell {
@@ -69,6 +70,7 @@ struct SkySetting {
     std::optional<ObserverPlace> place;
     View view = View::north;
     Weekday weekStart = Weekday::monday;
+    local_time::Zone zone{};  // whose local dates and times the sky is shown in
     // Keeps a place set on the sky page for the next start: nullopt when it is kept, else why
     // not.  None where no place is kept (a web page, a picture): the sky page then has no key
     // to set one.

@@ -16,11 +16,12 @@ namespace tidewell {
 
 MoonFacts TrueMoon::factsOn(const ChartDate& date) const {
     const std::int64_t day = dayCountOf(date);
-    const int daysToFullMoon = true_moon::daysToFullMoonFrom(day);
+    const int daysToFullMoon = true_moon::daysToFullMoonFrom(zone_, day);
     // The lists, F and P know no full moon after the last year: neither does the count.
     const bool counted =
         calendar::dateOfDaySerial(day + daysToFullMoon).year <= astronomy::lastCoveredYear;
-    return {true_moon::moonDayOn(day), counted ? std::optional<int>(daysToFullMoon) : std::nullopt};
+    return {true_moon::moonDayOn(zone_, day),
+            counted ? std::optional<int>(daysToFullMoon) : std::nullopt};
 }
 
 FullMoonInstant instantOf(const true_moon::PhaseEvent& event, astronomy::Phase phase) {
@@ -33,7 +34,7 @@ FullMoonInstant instantOf(const true_moon::PhaseEvent& event, astronomy::Phase p
 
 FullMoonStop TrueMoon::nextFullMoonAfter(const ChartDate& date) const {
     const std::int64_t day = dayCountOf(date);
-    const true_moon::PhaseEvent fullMoon = true_moon::fullMoonOnOrAfter(day + 1);
+    const true_moon::PhaseEvent fullMoon = true_moon::fullMoonOnOrAfter(zone_, day + 1);
     FullMoonStop stop{static_cast<int>(fullMoon.local.daySerial - day),
                       true_moon::timeText(fullMoon.local),
                       instantOf(fullMoon, astronomy::Phase::fullMoon)};
@@ -48,18 +49,18 @@ FullMoonStop TrueMoon::nextFullMoonAfter(const ChartDate& date) const {
 
 std::string_view TrueMoon::phaseMessageOn(const ChartDate& date, double moonDay) const {
     const std::int64_t day = dayCountOf(date);
-    if (true_moon::fullMoonOnOrAfter(day).local.daySerial == day) {
+    if (true_moon::fullMoonOnOrAfter(zone_, day).local.daySerial == day) {
         return phaseLineFor(PhaseDay::fullMoon, moonDay);
     }
     // The first new moon after the local noon of the day before.
-    const double noon = true_moon::localNoon(day);
-    const std::int64_t newMoonDay = true_moon::newMoonAfter(noon - 86400).local.daySerial;
+    const double noon = true_moon::localNoon(zone_, day);
+    const std::int64_t newMoonDay = true_moon::newMoonAfter(zone_, noon - 86400).local.daySerial;
     return phaseLineFor(newMoonDay == day ? PhaseDay::newMoon : PhaseDay::between, moonDay);
 }
 
 std::string_view TrueMoon::eclipseLineOn(const ChartDate& date) const {
     const std::optional<astronomy::LunarEclipse> eclipse =
-        true_moon::lunarEclipseOnLocalDate(dayCountOf(date));
+        true_moon::lunarEclipseOnLocalDate(zone_, dayCountOf(date));
     if (!eclipse) {
         return {};
     }
@@ -88,11 +89,6 @@ std::string_view eclipseKindName(astronomy::EclipseKind kind) {
 
 std::optional<CoveredYears> TrueMoon::coveredYears() const {
     return CoveredYears{astronomy::firstCoveredYear, astronomy::lastCoveredYear};
-}
-
-const MoonModel& trueMoon() {
-    static const TrueMoon model;
-    return model;
 }
 
 }  // namespace tidewell

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "astronomy/lunar_eclipse.hpp"
+#include "local_time/zone.hpp"
 #include "tidewell/almanac/chart_date.hpp"
 #include "tidewell/moon/local_moon.hpp"
 #include "tidewell/moon/moon_model.hpp"
@@ -15,9 +17,13 @@ namespace tidewell {
 // move to the local date of the next true full moon after the chart's date, its list line
 // ending with the local time and the kind of an eclipse.  The full-moon and new-moon lines show
 // on the local dates of the true phases, the eclipse line on those of the real eclipses.  It covers
-// the years from -1999 to 3000; beyond them it still answers, with Delta T only a guess.
+// the years from -1999 to 3000; beyond them it still answers, with Delta T only a guess.  Its
+// local dates and times are those of the zone it is given.
 class TrueMoon final : public MoonModel {
   public:
+    TrueMoon() = default;
+    explicit TrueMoon(local_time::Zone zone) : zone_(std::move(zone)) {}
+    const local_time::Zone& zone() const { return zone_; }
     MoonFacts factsOn(const ChartDate& date) const override;
     FullMoonStop nextFullMoonAfter(const ChartDate& date) const override;
     std::string_view phaseMessageOn(const ChartDate& date, double moonDay) const override;
@@ -25,6 +31,10 @@ class TrueMoon final : public MoonModel {
     std::string_view name() const override { return "true Moon"; }
     bool hasRealSeasons() const override { return true; }
     std::optional<CoveredYears> coveredYears() const override;
+    bool knowsTheSky() const override { return true; }
+
+  private:
+    local_time::Zone zone_;
 };
 
 // A phase's minute in UTC, the offset of the local time that a list shows, and the instant to
@@ -33,8 +43,5 @@ FullMoonInstant instantOf(const true_moon::PhaseEvent& event, astronomy::Phase p
 
 // "total", "partial" or "penumbral".
 std::string_view eclipseKindName(astronomy::EclipseKind kind);
-
-// The model of --true-moon.
-const MoonModel& trueMoon();
 
 }  // namespace tidewell

@@ -23,7 +23,7 @@ std::unique_ptr<hosts::ShownPicture> skyPicture(std::int64_t daySerial,
     return hosts::pictureAtFirstKeyWait(
         [&](console::Console& console) {
             console.selectGraphicsMode(0, 0);
-            drawSkyPage(skyFactsFor(sky.place, daySerial, diskUnix), sky.view, console);
+            drawSkyPage(skyFactsFor(sky.zone, sky.place, daySerial, diskUnix), sky.view, console);
             console.waitKey();
         },
         clock);
@@ -35,8 +35,8 @@ std::unique_ptr<hosts::ShownPicture> monthPicture(int year, int month,
     return hosts::pictureAtFirstKeyWait(
         [&](console::Console& console) {
             console.selectGraphicsMode(0, 0);
-            drawMonthPage(monthFactsFor(year, month, sky.weekStart), sky.view, console.localTime(),
-                          console);
+            drawMonthPage(monthFactsFor(sky.zone, year, month, sky.weekStart), sky.view,
+                          console.localTime(), console);
             console.waitKey();
         },
         clock);

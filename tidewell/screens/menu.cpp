@@ -9,7 +9,6 @@
 #include "console/enlarged_text.hpp"
 #include "console/palette.hpp"
 #include "console/strings.hpp"
-#include "tidewell/moon/true_moon_model.hpp"
 #include "tidewell/screens/chart.hpp"
 #include "tidewell/screens/full_moons.hpp"
 #include "tidewell/screens/info_pages.hpp"
@@ -112,7 +111,7 @@ Screen dispatch(const std::string& key, TidewellState& state, console::Console& 
         return Screen::exitSequence;
     }
     // The sky and month pages need the real Moon; with the mean month S and M are no commands.
-    if (&state.moon.get() == &trueMoon()) {
+    if (state.moon.get().knowsTheSky()) {
         if (key == "S") {
             return Screen::skyPage;
         }
@@ -126,7 +125,7 @@ Screen dispatch(const std::string& key, TidewellState& state, console::Console& 
 }  // namespace
 
 Screen menuPanel(TidewellState& state, console::Console& console) {
-    drawMenuPanel(console, &state.moon.get() == &trueMoon() ? SkyKey::shown : SkyKey::hidden);
+    drawMenuPanel(console, state.moon.get().knowsTheSky() ? SkyKey::shown : SkyKey::hidden);
     if (state.printedSinceMenu) {
         drawPrinterFile(console);
         state.printedSinceMenu = false;

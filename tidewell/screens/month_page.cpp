@@ -140,7 +140,7 @@ void drawMonthPage(const MonthFacts& facts, View view, const console::LocalTime&
 Screen monthPage(TidewellState& state, console::Console& console) {
     ChartDate shown = monthsLater(state.date, 0);
     for (;;) {
-        const MonthFacts facts = monthFactsFor(static_cast<int>(shown.year),
+        const MonthFacts facts = monthFactsFor(state.sky.zone, static_cast<int>(shown.year),
                                                static_cast<int>(shown.month), state.sky.weekStart);
         drawMonthPage(facts, state.sky.view, console.localTime(), console);
         const int key = std::toupper(console.waitKey());

@@ -218,8 +218,8 @@ void drawSkyPage(const SkyFacts& facts, View view, console::Console& console, Pl
 
 Screen skyPage(TidewellState& state, console::Console& console) {
     const PlaceKey placeKey = state.sky.keepPlace ? PlaceKey::shown : PlaceKey::none;
-    drawSkyPage(skyFactsFor(state.sky.place, dayCountOf(state.date)), state.sky.view, console,
-                placeKey);
+    drawSkyPage(skyFactsFor(state.sky.zone, state.sky.place, dayCountOf(state.date)),
+                state.sky.view, console, placeKey);
     const std::uint8_t key = console.waitKey();
     if (placeKey == PlaceKey::shown && (key == 'L' || key == 'l')) {
         askForPlace(state, console);

@@ -17,15 +17,16 @@
 namespace tidewell {
 
 int printChartFactsOnCommandLine(const Request& request) {
-    const TidewellState state = requestedChart(request, console::systemLocalTime());
+    const TidewellState state =
+        requestedChart(request, console::systemLocalTime(request.trueMoonInZone.zone()));
     const ChartFacts facts =
         chartFactsFor(state.date, state.texts(), state.moon, skySettingOf(request));
     const std::vector<ChartSaying> sayings = chartSayings(facts);
     // The true Moon adds the sky of the place.
     std::optional<SkyFacts> sky;
     if (request.moon == MoonChoice::trueMoon) {
-        sky = skyFactsFor(observerPlaceOf(request), dayCountOf(state.date),
-                          diskInstantOf(request, dayCountOf(state.date)));
+        sky = skyFactsFor(request.trueMoonInZone.zone(), observerPlaceOf(request),
+                          dayCountOf(state.date), diskInstantOf(request, dayCountOf(state.date)));
     }
     const std::string text =
         request.format == ListFormat::json

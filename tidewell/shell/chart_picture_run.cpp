@@ -23,7 +23,8 @@ namespace {
 
 hosts::WriteResult writeChartPicture(const Request& request, const hosts::HostOptions& options,
                                      hosts::FileReplacement& file) {
-    const console::LocalTime clock = pictureClock(request, console::systemLocalTime());
+    const console::LocalTime clock =
+        pictureClock(request, console::systemLocalTime(request.trueMoonInZone.zone()));
     const ChartDate date = requestedChart(request, clock).date;
     const std::int64_t day = dayCountOf(date);
     const auto shown =

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdio>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "hosts/local_time/week_start.hpp"
 #include "tidewell/almanac/month_table.hpp"
 #include "tidewell/facts/sky_facts.hpp"
+#include "tidewell/formats/local_date_text.hpp"
 #include "tidewell/moon/moon_age.hpp"
 #include "tidewell/moon/true_moon_model.hpp"
 #include "tidewell/screens/date_entry.hpp"
@@ -227,7 +229,7 @@ std::optional<std::string> takeDate(Request& request, const hosts::GivenOption& 
     }
     request.date = std::get<TypedDate>(std::move(date));
     if (request.moon == MoonChoice::trueMoon &&
-        !trueMoon().coversYear(console::textToNumber(request.date->year))) {
+        !TrueMoon().coversYear(console::textToNumber(request.date->year))) {
         return given + "the true Moon covers the years from " +
                std::to_string(astronomy::firstCoveredYear) + " to " +
                std::to_string(astronomy::lastCoveredYear);
@@ -643,7 +645,10 @@ TidewellCommandLine parseTidewellCommandLine(std::span<const std::string_view> a
 }
 
 const MoonModel& moonModelOf(const Request& request) {
-    return request.moon == MoonChoice::trueMoon ? trueMoon() : meanMoon();
+    if (request.moon == MoonChoice::trueMoon) {
+        return request.trueMoonInZone;
+    }
+    return meanMoon();
 }
 
 std::string_view moonModelNameOf(const Request& request) {
@@ -683,12 +688,37 @@ View viewOf(const Request& request) {
     return request.view.value_or(viewFrom(observerPlaceOf(request)));
 }
 
-std::optional<double> diskInstantOf(const Request& request, std::int64_t daySerial) {
+std::optional<local_time::ClockInstant> clockInstantOf(const Request& request,
+                                                       std::int64_t daySerial) {
     if (!request.time) {
         return std::nullopt;
     }
-    return localMidnight(daySerial) + request.time->hour * 3600 + request.time->minute * 60 +
-           request.time->second;
+    return local_time::instantOfClockTime(
+        request.trueMoonInZone.zone(), daySerial,
+        request.time->hour * 3600 + request.time->minute * 60 + request.time->second);
+}
+
+std::optional<std::string> clockTimeRefusal(const Request& request, std::int64_t daySerial) {
+    const std::optional<local_time::ClockInstant> instant = clockInstantOf(request, daySerial);
+    if (!instant || instant->kind != local_time::ClockTimeKind::skipped) {
+        return std::nullopt;
+    }
+    const ClockTime& time = *request.time;
+    std::array<char, 16> given{};
+    std::snprintf(given.data(), given.size(), "%02d:%02d:%02d", time.hour, time.minute,
+                  time.second);
+    return "--time " + std::string(given.data()) + ": there was no such time on " +
+           longDateText(daySerial) + " in " + request.trueMoonInZone.zone().name() +
+           ", whose clocks went from " + local_time::clockText(instant->changeFromSecond) + " to " +
+           local_time::clockText(instant->changeToSecond);
+}
+
+std::optional<double> diskInstantOf(const Request& request, std::int64_t daySerial) {
+    const std::optional<local_time::ClockInstant> instant = clockInstantOf(request, daySerial);
+    if (!instant) {
+        return std::nullopt;
+    }
+    return static_cast<double>(instant->unixSeconds);
 }
 
 SkySetting skySettingOf(const Request& request) {
@@ -696,7 +726,7 @@ SkySetting skySettingOf(const Request& request) {
         return {};
     }
     return {observerPlaceOf(request), viewOf(request),
-            static_cast<Weekday>(hosts::firstWeekdayOfLocale())};
+            static_cast<Weekday>(hosts::firstWeekdayOfLocale()), request.trueMoonInZone.zone()};
 }
 
 std::string windowTitleOf(const Request& request) {

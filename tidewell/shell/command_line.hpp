@@ -10,10 +10,12 @@
 #include "console/clock.hpp"
 #include "hosts/common/host_options.hpp"
 #include "hosts/common/picture_text.hpp"
+#include "local_time/local_day.hpp"
 #include "tidewell/formats/full_moon_formats.hpp"
 #include "tidewell/formats/phase_formats.hpp"
 #include "tidewell/moon/moon_model.hpp"
 #include "tidewell/moon/place.hpp"
+#include "tidewell/moon/true_moon_model.hpp"
 #include "tidewell/screens/state.hpp"
 #include "tidewell/shell/moon_times.hpp"
 
@@ -66,6 +68,8 @@ struct Request {
     PhaseListFormat phaseFormat = PhaseListFormat::text;  // --format, for --phases
     bool sky = false;                                     // --sky: --png writes the sky page
     bool month = false;                                   // --month: --png writes the month page
+    // The true Moon in the user's zone, which the program sets from its host; UTC until then.
+    TrueMoon trueMoonInZone;
 };
 
 // The place of a request: --place, else the saved place, else the principal place of the time
@@ -76,8 +80,15 @@ std::optional<ObserverPlace> observerPlaceOf(const Request& request);
 std::string helpPlaceLines(const std::optional<astronomy::Place>& savedPlace);
 // The view: --view, else the place's hemisphere.
 View viewOf(const Request& request);
-// The instant of the sky's disk on a date: its --time where one is given, else none (local
-// noon).
+// The --time of a request on a date, in its zone; none without a --time.
+std::optional<local_time::ClockInstant> clockInstantOf(const Request& request,
+                                                       std::int64_t daySerial);
+// Why the --time cannot be taken on a date, where the clocks jumped over it: "--time 02:30:00:
+// 28 March 2027 had no 02:30 in Europe/London, whose clocks went from 01:00 to 02:00"; none
+// where it can.
+std::optional<std::string> clockTimeRefusal(const Request& request, std::int64_t daySerial);
+// The instant of the sky's disk on a date: its --time where one is given (the first of two
+// where the clocks went back over it), else none (local noon).
 std::optional<double> diskInstantOf(const Request& request, std::int64_t daySerial);
 // Both, for the true Moon's run; the mean month's sees from nowhere, the northern way.
 SkySetting skySettingOf(const Request& request);

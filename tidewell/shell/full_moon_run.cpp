@@ -122,7 +122,8 @@ FullMoonStop moveToListedFullMoon(TidewellState& state, std::vector<FullMoonStop
 
 int printFullMoonsOnCommandLine(const Request& request, const hosts::HostOptions& options) {
     const hosts::ProgramInfo& info = programInfo();
-    TidewellState state = requestedChart(request, console::systemLocalTime());
+    TidewellState state =
+        requestedChart(request, console::systemLocalTime(request.trueMoonInZone.zone()));
     WalkedList walked = walkedList(request, state);
     if (walked.refusal) {
         return hosts::refuseCommandLine(info, *walked.refusal);

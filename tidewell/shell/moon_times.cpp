@@ -14,6 +14,7 @@
 #include "calendar/unix_time.hpp"
 #include "tidewell/facts/sky_sayings.hpp"
 #include "tidewell/formats/full_moon_formats.hpp"
+#include "tidewell/formats/local_date_text.hpp"
 
 namespace tidewell {
 namespace {
@@ -223,6 +224,13 @@ void MoonTimesWriter::appendCalendarEvents(std::string& out, const DayEvents& mo
     }
     for (const ShownTime& set : everySet(moon)) {
         calendarFile_.appendTimedEvent(out, {"moonset", "Moonset", {}}, set.unixSeconds);
+    }
+}
+
+void MoonTimesWriter::appendSkippedDay(std::string& out, std::int64_t daySerial,
+                                       std::string_view zoneName) const {
+    if (format_ == MoonTimesFormat::text) {
+        out += skippedDateText(daySerial, zoneName) + "\n";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "tidewell/facts/sky_facts.hpp"
 #include "tidewell/formats/icalendar.hpp"
@@ -22,6 +23,9 @@ class MoonTimesWriter {
     MoonTimesWriter(MoonTimesFormat format, const ObserverPlace& place, std::time_t now);
     void appendHead(std::string& out) const;
     void appendDay(std::string& out, std::int64_t daySerial, const SkyDay& day, bool last) const;
+    // A date the zone skipped: one line in the text table, nothing in the files.
+    void appendSkippedDay(std::string& out, std::int64_t daySerial,
+                          std::string_view zoneName) const;
     void appendTail(std::string& out) const;
 
   private:

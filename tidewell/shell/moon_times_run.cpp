@@ -10,6 +10,7 @@
 #include "hosts/common/command_answers.hpp"
 #include "hosts/files/line_blocks.hpp"
 #include "hosts/signals/stop_signals.hpp"
+#include "local_time/local_day.hpp"
 #include "tidewell/formats/full_moon_formats.hpp"
 #include "tidewell/shell/list_blocks.hpp"
 #include "tidewell/shell/moon_times.hpp"
@@ -37,6 +38,15 @@ std::optional<std::string> tableRefusal(const Request& request, const TidewellSt
     return std::nullopt;
 }
 
+// The last date of the table that the zone did not skip, after which a list closes.
+std::int64_t lastDayNotSkipped(const local_time::Zone& zone, std::int64_t firstDay, int count) {
+    std::int64_t last = firstDay + count - 1;
+    while (last > firstDay && !local_time::localDayOf(zone, last)) {
+        --last;
+    }
+    return last;
+}
+
 }  // namespace
 
 int printMoonTimesOnCommandLine(const Request& request) {
@@ -47,7 +57,8 @@ int printMoonTimesOnCommandLine(const Request& request) {
                                                   ", or save one with L on the sky page (S on "
                                                   "the true Moon's chart)");
     }
-    const TidewellState state = requestedChart(request, console::systemLocalTime());
+    const TidewellState state =
+        requestedChart(request, console::systemLocalTime(request.trueMoonInZone.zone()));
     const std::int64_t firstDay = dayCountOf(state.date);
     if (const std::optional<std::string> refusal = tableRefusal(request, state, firstDay)) {
         return hosts::refuseCommandLine(info, *refusal);
@@ -56,12 +67,21 @@ int printMoonTimesOnCommandLine(const Request& request) {
     const hosts::CaughtStopSignals stops;
     hosts::LineBlocks blocks(standardOutput);
     const MoonTimesWriter writer(request.moonTimesFormat, *place, std::time(nullptr));
-    SkyDays days(*place, request.moonTimesFormat == MoonTimesFormat::text ||
-                                 request.moonTimesFormat == MoonTimesFormat::ics
-                             ? TwilightSearch::none
-                             : TwilightSearch::searched);
-    addList(blocks, writer, request.moonTimesCount, [&](std::string& out, int i, bool last) {
-        writer.appendDay(out, firstDay + i, days.dayOf(firstDay + i), last);
+    const local_time::Zone& zone = request.trueMoonInZone.zone();
+    SkyDays days(*place, zone,
+                 request.moonTimesFormat == MoonTimesFormat::text ||
+                         request.moonTimesFormat == MoonTimesFormat::ics
+                     ? TwilightSearch::none
+                     : TwilightSearch::searched);
+    // A list closes after its last date that the zone did not skip.
+    const std::int64_t lastShownDay = lastDayNotSkipped(zone, firstDay, request.moonTimesCount);
+    addList(blocks, writer, request.moonTimesCount, [&](std::string& out, int i, bool) {
+        const std::int64_t daySerial = firstDay + i;
+        if (const std::optional<SkyDay> day = days.dayOf(daySerial)) {
+            writer.appendDay(out, daySerial, *day, daySerial == lastShownDay);
+        } else {
+            writer.appendSkippedDay(out, daySerial, zone.name());
+        }
     });
     return hosts::exitAfterPrinting(blocks, hosts::commandName(info)).value_or(0);
 }

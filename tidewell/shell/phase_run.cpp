@@ -32,10 +32,10 @@ std::string phaseText(const true_moon::LocalPhase& phase) {
 
 // The last phase in the years the true Moon covers, walked to from a date whose phases run
 // past them.
-true_moon::LocalPhase lastCoveredPhase(std::int64_t daySerial) {
-    true_moon::PhaseWalk walk(daySerial - mostDaysBetweenPhases);
+true_moon::LocalPhase lastCoveredPhase(const TrueMoon& moon, std::int64_t daySerial) {
+    true_moon::PhaseWalk walk(moon.zone(), daySerial - mostDaysBetweenPhases);
     true_moon::LocalPhase last = walk.next();
-    for (true_moon::LocalPhase phase = walk.next(); trueMoon().coversYear(phase.event.local.year);
+    for (true_moon::LocalPhase phase = walk.next(); moon.coversYear(phase.event.local.year);
          phase = walk.next()) {
         last = phase;
     }
@@ -45,17 +45,17 @@ true_moon::LocalPhase lastCoveredPhase(std::int64_t daySerial) {
 // The list may not pass the years the true Moon covers: walked only where its end may lie
 // beyond them, as each phase lies at most some days after the one before.
 std::optional<std::string> passesTheLastYear(const Request& request, std::int64_t firstDay) {
-    const MoonModel& moon = trueMoon();
+    const TrueMoon& moon = request.trueMoonInZone;
     const std::int64_t farthestDay =
         firstDay + static_cast<std::int64_t>(request.phaseCount) * mostDaysBetweenPhases;
     if (moon.coversYear(static_cast<double>(calendar::dateOfDaySerial(farthestDay).year))) {
         return std::nullopt;
     }
-    true_moon::PhaseWalk walk(firstDay);
+    true_moon::PhaseWalk walk(moon.zone(), firstDay);
     for (int i = 0; i < request.phaseCount; ++i) {
         if (!moon.coversYear(walk.next().event.local.year)) {
             return "--phases " + std::to_string(request.phaseCount) + ": the list would pass " +
-                   phaseText(lastCoveredPhase(firstDay)) + ", the last phase of the " +
+                   phaseText(lastCoveredPhase(moon, firstDay)) + ", the last phase of the " +
                    std::string(moon.name()) + ", which ends with the year " +
                    std::to_string(moon.coveredYears()->last);
         }
@@ -77,7 +77,8 @@ std::optional<std::string> listRefusal(const Request& request, std::int64_t firs
 
 int printPhasesOnCommandLine(const Request& request) {
     const hosts::ProgramInfo& info = programInfo();
-    const TidewellState state = requestedChart(request, console::systemLocalTime());
+    const TidewellState state =
+        requestedChart(request, console::systemLocalTime(request.trueMoonInZone.zone()));
     const std::int64_t firstDay = dayCountOf(state.date);
     if (const std::optional<std::string> refusal = listRefusal(request, firstDay)) {
         return hosts::refuseCommandLine(info, *refusal);
@@ -85,8 +86,9 @@ int printPhasesOnCommandLine(const Request& request) {
     hosts::LinePrinter standardOutput;
     const hosts::CaughtStopSignals stops;
     hosts::LineBlocks blocks(standardOutput);
-    const PhaseListWriter writer(request.phaseFormat, std::time(nullptr), trueMoon().name());
-    true_moon::PhaseWalk walk(firstDay);
+    const PhaseListWriter writer(request.phaseFormat, std::time(nullptr),
+                                 request.trueMoonInZone.name());
+    true_moon::PhaseWalk walk(request.trueMoonInZone.zone(), firstDay);
     addList(blocks, writer, request.phaseCount, [&](std::string& out, int, bool last) {
         writer.appendPhase(out, listedPhaseOf(walk.next()), last);
     });
