@@ -14,6 +14,7 @@
 #include "astronomy/angles.hpp"
 #include "calendar/day_serial.hpp"
 #include "console/palette.hpp"
+#include "local_time/local_day.hpp"
 #include "tidewell/facts/sky_facts.hpp"
 #include "tidewell/screens/chart_picture.hpp"
 #include "tidewell/screens/lit_disk.hpp"
@@ -96,7 +97,7 @@ TEST(SkyPageDisk, TheDrawnLitPartPointsAtTheBrightLimbAndHasTheLitShare) {
         {"UTC", std::nullopt, View::south, 2026, 3, 25, 12},
     };
     for (const DiskCase& c : cases) {
-        const tidewell_test::ZoneForTest zone(c.zone);
+        const local_time::Zone zone = tidewell_test::zoneNamed(c.zone);
         std::optional<tidewell::ObserverPlace> place;
         if (c.place) {
             place = tidewell::ObserverPlace{*c.place, "", tidewell::PlaceSource::option, ""};
@@ -104,10 +105,12 @@ TEST(SkyPageDisk, TheDrawnLitPartPointsAtTheBrightLimbAndHasTheLitShare) {
             place = tidewell::placeOfZone(c.zone);
         }
         const std::int64_t day = calendar::dateToDaySerial(c.day, c.month, c.year);
-        const double instant = tidewell::localMidnight(day) + c.hour * 3600;
-        const tidewell::SkyFacts facts = tidewell::skyFactsFor(place, day, instant);
-        const auto shown = tidewell::skyPicture(day, {c.year, c.month, c.day, c.hour, 0, 0, 0},
-                                                {place, c.view}, instant);
+        const double instant =
+            static_cast<double>(local_time::dayStartOf(zone, day) + c.hour * 3600);
+        const tidewell::SkyFacts facts = tidewell::skyFactsFor(zone, place, day, instant);
+        const auto shown =
+            tidewell::skyPicture(day, {c.year, c.month, c.day, c.hour, 0, 0, 0},
+                                 {place, c.view, tidewell::Weekday::monday, zone}, instant);
         const ReadDisk disk = readDisk(shown->page);
         const double turned = !place && c.view == View::south ? 180 : 0;
         const std::string what =

@@ -115,11 +115,13 @@ TEST(SkyPage, TheViewLeavesAPlacesPageAsThePlaceSeesIt) {
 // Scoresbysund on 30 July 2027 has two nights, 00:12 to 00:58 and from 23:51: the plot shades
 // both and leaves the day between them unshaded.
 TEST(SkyPage, ShadesEveryNightOfTheDay) {
-    const ZoneForTest zone("America/Scoresbysund");
     const std::int64_t day = tidewell::dayCountOf(2027, 7, 30);
     const tidewell::ObserverPlace place = *tidewell::placeOfZone("America/Scoresbysund");
-    const auto shown = tidewell::skyPicture(day, {2027, 7, 30, 12, 0, 0, 0},
-                                            {place, tidewell::View::north}, std::nullopt);
+    const auto shown =
+        tidewell::skyPicture(day, {2027, 7, 30, 12, 0, 0, 0},
+                             {place, tidewell::View::north, tidewell::Weekday::monday,
+                              zoneNamed("America/Scoresbysund")},
+                             std::nullopt);
     // The plot's columns 160 to 632 are the day's 24 hours; a row near its bottom, far below
     // the Moon's curve.
     const auto shadedAt = [&](double hours) {
