@@ -183,6 +183,15 @@ std::optional<NextEclipse> nextEclipseFrom(const local_time::Zone& zone,
     return next;
 }
 
+// Whether the clocks showed an instant's local time twice, as where they went back over it.
+bool clockTimeHappenedTwice(const local_time::Zone& zone, double unixSeconds) {
+    const local_time::LocalClock clock =
+        local_time::localClockAt(zone, static_cast<std::int64_t>(std::floor(unixSeconds)));
+    const std::int64_t second = clock.hour * 3600 + clock.minute * 60 + clock.second;
+    return local_time::instantOfClockTime(zone, clock.daySerial, second).kind ==
+           local_time::ClockTimeKind::twice;
+}
+
 }  // namespace
 
 DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds) {
@@ -334,6 +343,8 @@ SkyFacts skyFactsFor(const local_time::Zone& zone, const std::optional<ObserverP
         facts.twilights = std::move(events.twilights);
     }
     facts.diskUnix = diskUnix.value_or(true_moon::localNoon(zone, daySerial));
+    facts.diskTime = shownTime(zone, facts.diskUnix);
+    facts.diskTimeHappenedTwice = diskUnix && clockTimeHappenedTwice(zone, facts.diskUnix);
     const DiskFacts disk = diskAt(place, facts.diskUnix);
     facts.litFraction = disk.litFraction;
     facts.waxing = disk.waxing;

@@ -83,8 +83,11 @@ struct SkyFacts {
     std::optional<DayEvents> moon;  // none without a place
     std::optional<DayEvents> sun;
     Twilights twilights;  // all none without a place
-    // The instant of the disk: local noon of the date, or the --time given.
+    // The instant of the disk: local noon of the date, or the --time given, and as the clock
+    // showed it; whether the clocks showed that time twice, the disk's being the first.
     double diskUnix = 0;
+    ShownTime diskTime;
+    bool diskTimeHappenedTwice = false;
     double litFraction = 0;
     bool waxing = false;
     // The bright limb's angle from the direction to the zenith, counter-clockwise, as the Moon

@@ -14,6 +14,7 @@
 #include "calendar/unix_time.hpp"
 #include "tidewell/facts/chart_values.hpp"
 #include "tidewell/formats/full_moon_formats.hpp"
+#include "tidewell/formats/local_date_text.hpp"
 #include "tidewell/moon/true_moon_model.hpp"
 
 namespace tidewell {
@@ -193,6 +194,15 @@ std::vector<SkyLine> skyLines(const SkyFacts& facts) {
     const std::string noPlace(noPlaceText);
     std::vector<SkyLine> lines;
     lines.push_back({"Place", facts.place ? placeDescription(*facts.place) : noPlace});
+    // A date the clocks jumped over has no sky of its own.
+    if (facts.dateSkipped) {
+        lines.push_back({"Date", skippedDateText(facts.daySerial, facts.zoneName)});
+        return lines;
+    }
+    if (facts.diskTimeHappenedTwice) {
+        lines.push_back({"Time", clockText(facts.diskTime) +
+                                     ", the first time: the clocks went back over it"});
+    }
     if (facts.moon && facts.sun) {
         const DayEvents& moon = *facts.moon;
         lines.push_back({"Moonrise", eventText(everyRise(moon), moon, "none today")});
@@ -251,6 +261,13 @@ std::string skyFactsAsJsonValue(const SkyFacts& facts) {
     } else {
         json["place"] = nullptr;
         json["noPlace"] = noPlaceText;
+    }
+    if (facts.dateSkipped) {
+        json["dateSkipped"] = skippedDateText(facts.daySerial, facts.zoneName);
+        return json.dump();
+    }
+    if (facts.diskTimeHappenedTwice) {
+        json["timeHappenedTwice"] = isoTimeText(facts.diskTime);
     }
     json["moon"] = facts.moon ? eventsJson(*facts.moon, true) : nlohmann::ordered_json(nullptr);
     json["sun"] = facts.sun ? eventsJson(*facts.sun, false) : nlohmann::ordered_json(nullptr);

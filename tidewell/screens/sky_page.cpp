@@ -208,8 +208,11 @@ void drawSkyPage(const SkyFacts& facts, View view, console::Console& console, Pl
         printAt(1, lastCol - static_cast<int>(placeKeyText.size()), placeKeyText, console);
     }
     printFacts(facts, placeKey, console);
-    drawDisk(facts, view, console);
-    if (facts.place) {
+    // A date the clocks jumped over shows no other day's sky.
+    if (!facts.dateSkipped) {
+        drawDisk(facts, view, console);
+    }
+    if (facts.place && !facts.dateSkipped) {
         drawPlot(facts, console);
     }
     console.setColour(colour::lightGrey);

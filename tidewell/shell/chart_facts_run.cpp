@@ -5,6 +5,7 @@
 
 #include "console/clock.hpp"
 #include "console/program_exit.hpp"
+#include "hosts/common/command_answers.hpp"
 #include "hosts/files/line_printer.hpp"
 #include "hosts/signals/stop_signals.hpp"
 #include "tidewell/facts/chart_facts.hpp"
@@ -19,6 +20,10 @@ namespace tidewell {
 int printChartFactsOnCommandLine(const Request& request) {
     const TidewellState state =
         requestedChart(request, console::systemLocalTime(request.trueMoonInZone.zone()));
+    if (const std::optional<std::string> refusal =
+            clockTimeRefusal(request, dayCountOf(state.date))) {
+        return hosts::refuseCommandLine(programInfo(), *refusal);
+    }
     const ChartFacts facts =
         chartFactsFor(state.date, state.texts(), state.moon, skySettingOf(request));
     const std::vector<ChartSaying> sayings = chartSayings(facts);

@@ -61,6 +61,13 @@ int writeChartPictureOnCommandLine(const Request& request, const hosts::HostOpti
     if (const std::optional<std::string> refusal = pictureTargetRefusal(request)) {
         return hosts::refuseCommandLine(programInfo(), *refusal);
     }
+    if (request.date) {
+        const TidewellState chart = requestedChart(request, {});
+        if (const std::optional<std::string> refusal =
+                clockTimeRefusal(request, dayCountOf(chart.date))) {
+            return hosts::refuseCommandLine(programInfo(), *refusal);
+        }
+    }
     const std::string command = hosts::commandName(programInfo());
     const hosts::CaughtStopSignals stops;
     hosts::WriteResultOf<std::unique_ptr<hosts::FileReplacement>> file =

@@ -700,7 +700,8 @@ std::optional<local_time::ClockInstant> clockInstantOf(const Request& request,
 
 std::optional<std::string> clockTimeRefusal(const Request& request, std::int64_t daySerial) {
     const std::optional<local_time::ClockInstant> instant = clockInstantOf(request, daySerial);
-    if (!instant || instant->kind != local_time::ClockTimeKind::skipped) {
+    if (request.moon != MoonChoice::trueMoon || !instant ||
+        instant->kind != local_time::ClockTimeKind::skipped) {
         return std::nullopt;
     }
     const ClockTime& time = *request.time;
