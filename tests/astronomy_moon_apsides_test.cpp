@@ -17,11 +17,9 @@ namespace {
 
 using astronomy::Apsis;
 
-constexpr double secondsPerDay = 86400;
-
 // The book's example: the apogee of October 1988 by the book's own series at 20h30m
-// dynamical time (the full lunar theory has 20h29m), at a parallax of 3240.679", that is
-// 405 977 km.
+// dynamical time (the reference table's dense search has 20h30m21s), at a parallax of
+// 3240.679", that is 405 977 km.
 TEST(MoonApsides, ApogeeOfOctober1988IsTheWorkedExample) {
     EXPECT_NEAR(astronomy::meanApsisJde(-149, Apsis::apogee), 2447442.8191, 0.5e-4);
     const astronomy::ApsisEvent apogee = astronomy::apsisOfMonth(-149, Apsis::apogee);
