@@ -183,6 +183,25 @@ TEST_F(TidewellLocalTime, TimeIsTheClockOnTheDate) {
     EXPECT_EQ(once.out.find("Time:"), std::string::npos) << once.out;
 }
 
+// Santiago's local mean time of 1850 is 4 h 42 min 45 s behind UT: the machine-readable times
+// write the text's local minute with the offset rounded with it, -04:43, which gives each
+// instant to the minute where -04:42 would put it 45 s off.
+TEST_F(TidewellLocalTime, MachineReadableTimesGiveTheInstantToTheMinute) {
+    const std::vector<std::string> day = {"--true-moon", "--moon-times", "1", "--date",
+                                          "1850-06-01"};
+    const testkit::ProgramResult text = runInZone("America/Santiago", day);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("1850-06-01   22:56 "), std::string::npos) << text.out;
+    for (const char* format : {"csv", "json"}) {
+        std::vector<std::string> args = day;
+        args.insert(args.end(), {"--format", format});
+        const testkit::ProgramResult result = runInZone("America/Santiago", args);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find("1850-06-01T22:56:00-04:43"), std::string::npos) << format;
+        EXPECT_EQ(result.out.find("-04:42"), std::string::npos) << format;
+    }
+}
+
 // The mean month has no times of day, so the zone does not matter to it.
 TEST_F(TidewellLocalTime, TheMeanMonthSaysNothingOfTheZone) {
     const testkit::ProgramResult result =

@@ -20,6 +20,11 @@
 namespace tidewell {
 namespace {
 
+// Seconds to the nearest whole minute, halves up.
+std::int64_t nearestWholeMinute(std::int64_t seconds) {
+    return (seconds + 30 - ((seconds + 30) % 60 + 60) % 60);
+}
+
 template <typename... Values>
 std::string formatted(const char* format, Values... values) {
     std::array<char, 128> text{};
@@ -146,7 +151,13 @@ std::string clockText(const ShownTime& time) {
 }
 
 std::string isoTimeText(const ShownTime& time) {
-    return isoInstant(FullMoonInstant{time.unixSeconds, time.utcOffsetSeconds, time.unixSeconds});
+    // An offset of local mean time has seconds, which an ISO 8601 offset cannot carry: the
+    // local minute shown with the offset to its instant's nearest minute in UTC gives the
+    // instant to the minute.
+    const std::int64_t localMinute = time.unixSeconds + time.utcOffsetSeconds;
+    const std::int64_t utcMinute = nearestWholeMinute(time.unixSeconds);
+    return isoInstant(FullMoonInstant{utcMinute, static_cast<std::int32_t>(localMinute - utcMinute),
+                                      time.unixSeconds});
 }
 
 const char* compassPoint(double azimuthDeg) {
@@ -200,8 +211,8 @@ std::vector<SkyLine> skyLines(const SkyFacts& facts) {
         return lines;
     }
     if (facts.diskTimeHappenedTwice) {
-        lines.push_back({"Time", clockText(facts.diskTime) +
-                                     ", the first time: the clocks went back over it"});
+        lines.push_back(
+            {"Time", clockText(facts.diskTime) + ", the first time: the clocks went back over it"});
     }
     if (facts.moon && facts.sun) {
         const DayEvents& moon = *facts.moon;
