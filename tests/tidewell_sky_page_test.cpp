@@ -59,17 +59,44 @@ TEST(SkyPage, OpensWithSAndAnyKeyReturnsToTheChart) {
     runFrom(*run, eclipseDay, "S");
     EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 1, 2, 40),
               "THE SKY > 3 March 2026  (southern view)");
-    EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 3, 2, 30), "Moonrise: 19:21 AEDT");
-    // The perigee and the apogee at the right ends of the moonrise's and the moonset's rows.
-    EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 3, 34, 80),
-              "Next perigee: 2026-03-22 22:43 AEDT, 366858 km");
-    EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 5, 35, 80),
-              "Next apogee: 2026-03-11 00:41 AEDT, 404386 km");
+    EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 3, 2, 40), "Moonrise: 19:21 AEDT");
     auto back = sydneyRun();
     runFrom(*back, eclipseDay, "Sx");
     EXPECT_EQ(back->nextScreen, Screen::menu);
     EXPECT_EQ(testkit::readRowTrimmed(back->console.activePage(), 23, 45, 70),
               "Total eclipse of the Moon!");
+}
+
+// The row of a page that holds a text, and the text's column; 0 for none.
+std::pair<int, std::size_t> findOnPage(const console::Page& page, const std::string& text) {
+    for (int row = 1; row <= 25; ++row) {
+        const std::size_t at = testkit::readRow(page, row).find(text);
+        if (at != std::string::npos) {
+            return {row, at + 1};
+        }
+    }
+    return {0, 0};
+}
+
+// The perigee and the apogee go at the right ends of the rows of the lit part and the
+// diameter, with a place and without one.
+TEST(SkyPage, NamesTheNextPerigeeAndApogeeAtTheRightEndsOfTwoRows) {
+    auto run = sydneyRun();
+    runFrom(*run, eclipseDay, "S");
+    const console::Page& page = run->console.activePage();
+    const std::string perigee = "Next perigee: 2026-03-22 22:43 AEDT, 366858 km";
+    const std::string apogee = "Next apogee: 2026-03-11 00:41 AEDT, 404386 km";
+    const auto [perigeeRow, perigeeCol] = findOnPage(page, perigee);
+    const auto [apogeeRow, apogeeCol] = findOnPage(page, apogee);
+    EXPECT_EQ(perigeeCol + perigee.size(), 80u);
+    EXPECT_EQ(apogeeCol + apogee.size(), 80u);
+    EXPECT_EQ(findOnPage(page, "Lit: ").first, perigeeRow);
+    EXPECT_EQ(findOnPage(page, "Diameter: ").first, apogeeRow);
+    auto nowhere = std::make_unique<TidewellRun>();
+    nowhere->state.moon = utcMoon();
+    runFrom(*nowhere, eclipseDay, "S");
+    EXPECT_NE(findOnPage(nowhere->console.activePage(), "Next perigee: 2026-03-22 11:43 UTC").first,
+              0);
 }
 
 TEST(SkyPage, TheMeanMonthHasNone) {

@@ -38,15 +38,15 @@ constexpr int plotRightPx = 632;
 constexpr int plotTopPx = 240;
 constexpr int plotBottomPx = 332;
 
-// The perigee's and the apogee's lines go at the right end of the rows of the short lines of
-// moonrise and moonset, as the page has no rows to spare.
+// The perigee's and the apogee's lines go at the right end of the rows of the lit part and the
+// diameter, which are short at every place and without one, as the page has no rows to spare.
 struct ShortRowFact {
     std::string_view label;
     std::string_view besideLabel;
 };
 constexpr std::array<ShortRowFact, 2> shortRowFacts = {{
-    {"Next perigee", "Moonrise"},
-    {"Next apogee", "Moonset"},
+    {"Next perigee", "Lit"},
+    {"Next apogee", "Diameter"},
 }};
 
 const ShortRowFact* shortRowFactOf(const SkyLine& line) {
