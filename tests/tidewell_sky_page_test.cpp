@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testkit/golden.hpp"
 #include "testkit/screen_reader.hpp"
+#include "tidewell/facts/sky_facts.hpp"
 #include "tidewell/moon/moon_age.hpp"
 #include "tidewell/moon/true_moon_model.hpp"
 #include "tidewell/screens/chart_picture.hpp"
@@ -137,6 +139,39 @@ TEST(SkyPage, TheViewLeavesAPlacesPageAsThePlaceSeesIt) {
         {sydney, tidewell::View::north, tidewell::Weekday::monday, zoneNamed("Australia/Sydney")},
         morning);
     EXPECT_EQ(north->page.pixels, south->page.pixels);
+}
+
+// On the days the clocks change the plot's hours are the clock's, where they fall, and the
+// change is marked where it was made: in London on 28 March 2027 the clocks went from 01:00 to
+// 02:00, at 01:00 UT; in Santiago on 5 September 2027 from 24:00 to 01:00, as the day began.
+TEST(SkyPage, TheHoursOfThePlotAreTheClocks) {
+    struct Case {
+        const char* zone = "";
+        CivilDate date;
+        std::vector<std::pair<double, std::string>> marks;  // hours after midnight UT
+    };
+    const Case cases[] = {
+        {"Europe/London",
+         {2027, 3, 28},
+         {{0, "0h"}, {5, "6h"}, {11, "12h"}, {17, "18h"}, {23, "24h"}, {1, "1>2h"}}},
+        {"Europe/London",
+         {2027, 3, 27},
+         {{0, "0h"}, {6, "6h"}, {12, "12h"}, {18, "18h"}, {24, "24h"}}},
+        {"America/Santiago",
+         {2027, 9, 5},
+         {{9, "6h"}, {15, "12h"}, {21, "18h"}, {27, "24h"}, {4, "0>1h"}}},
+    };
+    for (const Case& c : cases) {
+        const std::int64_t day = tidewell::dayCountOf(c.date.year, c.date.month, c.date.day);
+        const tidewell::SkyFacts facts =
+            tidewell::skyFactsFor(zoneNamed(c.zone), tidewell::placeOfZone(c.zone), day);
+        std::vector<std::pair<double, std::string>> marks;
+        for (const tidewell::ClockMark& mark : facts.clockMarks) {
+            const double midnightUt = 86400.0 * static_cast<double>(day - 2440588);
+            marks.emplace_back((mark.unixSeconds - midnightUt) / 3600, mark.label);
+        }
+        EXPECT_EQ(marks, c.marks) << c.zone;
+    }
 }
 
 // Scoresbysund on 30 July 2027 has two nights, 00:12 to 00:58 and from 23:51: the plot shades

@@ -2,7 +2,9 @@
 #include "tidewell/facts/sky_facts.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "astronomy/angles.hpp"
@@ -192,6 +194,43 @@ bool clockTimeHappenedTwice(const local_time::Zone& zone, double unixSeconds) {
            local_time::ClockTimeKind::twice;
 }
 
+// "2", or "2:30" for a clock time in seconds of its day.
+std::string hourText(std::int64_t secondOfDay) {
+    std::array<char, 32> text{};
+    const auto hour = static_cast<long long>(secondOfDay / 3600);
+    const auto minute = static_cast<long long>(secondOfDay / 60 % 60);
+    if (minute == 0) {
+        std::snprintf(text.data(), text.size(), "%lld", hour);
+    } else {
+        std::snprintf(text.data(), text.size(), "%lld:%02lld", hour, minute);
+    }
+    return text.data();
+}
+
+std::vector<ClockMark> clockMarksOf(const local_time::Zone& zone, std::int64_t daySerial,
+                                    const local_time::LocalDay& day) {
+    std::vector<ClockMark> marks;
+    for (const std::int64_t hour : {0, 6, 12, 18}) {
+        const local_time::ClockInstant at =
+            local_time::instantOfClockTime(zone, daySerial, hour * 3600);
+        if (at.kind != local_time::ClockTimeKind::skipped) {
+            marks.push_back(
+                {static_cast<double>(at.unixSeconds), hourText(hour * 3600).append("h"), false});
+        }
+    }
+    marks.push_back({static_cast<double>(day.endUnix), "24h", false});
+    // The changes from the day's first instant on, one where the clocks jumped to it.
+    for (std::optional<std::int64_t> change = zone.nextChange(day.startUnix - 1, day.endUnix - 1);
+         change; change = zone.nextChange(*change, day.endUnix - 1)) {
+        const std::int64_t from = *change + zone.offsetSecondsAt(*change - 1);
+        const std::int64_t to = *change + zone.offsetSecondsAt(*change);
+        std::string label = hourText(calendar::secondOfDay(from));
+        label.append(">").append(hourText(calendar::secondOfDay(to))).append("h");
+        marks.push_back({static_cast<double>(*change), std::move(label), true});
+    }
+    return marks;
+}
+
 }  // namespace
 
 DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds) {
@@ -334,6 +373,9 @@ SkyFacts skyFactsFor(const local_time::Zone& zone, const std::optional<ObserverP
     facts.dateSkipped = !day;
     facts.dayStartUnix = static_cast<double>(local_time::dayStartOf(zone, daySerial));
     facts.dayEndUnix = day ? static_cast<double>(day->endUnix) : facts.dayStartUnix;
+    if (day) {
+        facts.clockMarks = clockMarksOf(zone, daySerial, *day);
+    }
     if (place && day) {
         astronomy::ConsecutiveEvents single(place->where);
         DayEventPair events = dayEventsAt(zone, single, facts.dayStartUnix, facts.dayEndUnix,

@@ -71,10 +71,20 @@ struct NextApsis {
     double distanceKm = 0;
 };
 
+// A mark on the day's axis of the clock: an hour the clock reads ("6h"), or a change of the
+// clocks, from the time they read to the time they were set to ("1>2h").
+struct ClockMark {
+    double unixSeconds = 0;
+    std::string label;
+    bool change = false;
+};
+
 struct SkyFacts {
     std::optional<ObserverPlace> place;
     std::int64_t daySerial = 0;
     std::string zoneName;
+    // The clock's hours 0, 6, 12, 18 and 24 where they fall in the day, and its changes.
+    std::vector<ClockMark> clockMarks;
     // Whether the zone's clocks jumped over the whole date: it has no events and no length.
     bool dateSkipped = false;
     // Local midnight to the next, in UT (23 or 25 hours on the days the clocks change).

@@ -161,12 +161,13 @@ void drawPlot(const SkyFacts& facts, console::Console& console) {
     shadeNight(facts, console);
     console.box(plotLeftPx, plotTopPx, plotRightPx, plotBottomPx, colour::lightGrey);
     console.line(plotLeftPx, plotYOf(0), plotRightPx, plotYOf(0), colour::green);
-    console.setColour(colour::lightGrey);
-    for (int hour = 0; hour <= 24; hour += 6) {
-        const double xPx = plotLeftPx + hour / 24.0 * (plotRightPx - plotLeftPx);
-        console.line(xPx, plotBottomPx, xPx, plotBottomPx + 3, colour::lightGrey);
-        const std::string label = std::to_string(hour) + "h";
-        printAt(25, std::clamp(static_cast<int>(xPx / 8) + 1, 1, lastCol - 3), label, console);
+    // The clock's hours where they fall, and where the clocks were changed.
+    for (const ClockMark& mark : facts.clockMarks) {
+        const double xPx = plotXOf(facts, mark.unixSeconds);
+        const int markColour = mark.change ? colour::lightRed : colour::lightGrey;
+        console.line(xPx, plotBottomPx, xPx, plotBottomPx + 3, markColour);
+        console.setColour(markColour);
+        printAt(25, std::clamp(static_cast<int>(xPx / 8) + 1, 1, lastCol - 3), mark.label, console);
     }
     // The curve, every ten minutes.
     constexpr int steps = 144;
