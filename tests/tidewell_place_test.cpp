@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "tidewell/moon/place.hpp"
 
@@ -84,7 +86,8 @@ TEST(ZonePlaces, AreTheZoneDatabasesPrincipalPlaces) {
     // The web page's own places.
     for (const auto& [source, description] :
          {std::pair{tidewell::PlaceSource::option, "33.87S, 151.22E (--place)"},
-          std::pair{tidewell::PlaceSource::pageAddress, "33.87S, 151.22E (the address's ?place=)"},
+          std::pair{tidewell::PlaceSource::pageAddress, "33.87S, 151.22E (the link's place)"},
+          std::pair{tidewell::PlaceSource::pageTyped, "33.87S, 151.22E (typed in the page)"},
           std::pair{tidewell::PlaceSource::browserLocation, "33.87S, 151.22E (your location)"}}) {
         EXPECT_EQ(tidewell::placeDescription({sydney->where, "", source, ""}), description);
     }
@@ -96,6 +99,31 @@ TEST(ZonePlaces, AreTheZoneDatabasesPrincipalPlaces) {
     for (const char* zone : {"UTC", "Etc/GMT+5", "", "Mars/Olympus"}) {
         EXPECT_FALSE(tidewell::placeOfZone(zone)) << zone;
     }
+}
+
+// The web page's city chooser: each city once, with the zone named after it where one is.
+TEST(ZoneCities, NameEachCityOnceWithItsOwnZone) {
+    const std::vector<tidewell::ObserverPlace> cities = tidewell::zoneCities();
+    const auto zoneOf = [&cities](std::string_view name) {
+        std::vector<std::string> zones;
+        for (const tidewell::ObserverPlace& city : cities) {
+            if (city.name == name) {
+                zones.push_back(city.zone);
+            }
+        }
+        return zones;
+    };
+    for (const auto& [name, zone] :
+         {std::pair{"Kolkata", "Asia/Kolkata"}, std::pair{"Kyiv", "Europe/Kyiv"},
+          std::pair{"Los Angeles", "America/Los_Angeles"}, std::pair{"Sydney", "Australia/Sydney"},
+          std::pair{"Buenos Aires", "America/Argentina/Buenos_Aires"}}) {
+        EXPECT_EQ(zoneOf(name), std::vector<std::string>{zone}) << name;
+    }
+    for (const tidewell::ObserverPlace& city : cities) {
+        EXPECT_EQ(tidewell::placeOfZone(city.zone)->name, city.name);
+        EXPECT_EQ(city.source, tidewell::PlaceSource::timeZone);
+    }
+    EXPECT_GT(cities.size(), 300U);
 }
 
 TEST(View, IsTheHemisphereOfThePlace) {

@@ -40,6 +40,11 @@ mergeInto(LibraryManager.library, {
     unannouncedLines: 0,
     announcementDue: null,
     lastAnnouncementMs: -Infinity,
+    // The IANA name of the zone the page's times are in: the address's ?zone=, else the one the
+    // page keeps (a program's page may choose one); undefined for the browser's own.
+    zone: undefined,
+    // Reads an instant's wall clock in that zone.
+    zoneClock: null,
 
     element: function (id) {
       return document.getElementById(id);
@@ -63,12 +68,69 @@ mergeInto(LibraryManager.library, {
       consolePage.onClick('printer-clear', consolePage.clearPrinted);
       consolePage.onClick('start-again', consolePage.pressStartAgain);
       consolePage.unannouncedRows = new Map();
+      consolePage.chooseZone();
       consolePage.makeScreenRows();
       consolePage.followPixelRatio();
       consolePage.startScreen();
-      if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('service_worker.js').catch(() => {});
+      consolePage.watchForUpdates();
+    },
+
+    // A new build that the service worker has installed replaces the one in use at once
+    // (service_worker.js.in); the page in use runs on until it is loaded again.  The first
+    // worker of a page that had none is no update.
+    watchForUpdates: function () {
+      if (!('serviceWorker' in navigator)) {
+        return;
       }
+      const hadWorker = Boolean(navigator.serviceWorker.controller);
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (hadWorker) {
+          consolePage.element('update-text').hidden = false;
+        }
+      });
+      consolePage.element('reload').addEventListener('click', () => location.reload());
+      navigator.serviceWorker.register('service_worker.js').catch(() => {});
+    },
+
+    isZone: function (zone) {
+      try {
+        new Intl.DateTimeFormat('en-US', {timeZone: zone});
+        return true;
+      } catch (error) {
+        return false;
+      }
+    },
+
+    chooseZone: function () {
+      let kept = null;
+      try {
+        kept = localStorage.getItem('time zone');
+      } catch (error) {
+        // None is kept.
+      }
+      const asked = new URLSearchParams(location.search).get('zone');
+      consolePage.zone = [asked, kept].find(zone => zone && consolePage.isZone(zone));
+      consolePage.zoneClock = new Intl.DateTimeFormat('en-US', {
+        timeZone: consolePage.zone, hourCycle: 'h23', era: 'short', year: 'numeric',
+        month: 'numeric', day: 'numeric', hour: 'numeric', minute: 'numeric', second: 'numeric'});
+    },
+
+    // The zone's offset from UT at an instant, in seconds east: the wall clock there less UT.
+    offsetSecondsAt: function (unixSeconds) {
+      const whole = Math.floor(unixSeconds);
+      const date = new Date(whole * 1000);
+      if (!consolePage.zone) {
+        return -60 * date.getTimezoneOffset();
+      }
+      const field = {};
+      for (const part of consolePage.zoneClock.formatToParts(date)) {
+        field[part.type] = part.type === 'era' ? part.value : Number(part.value);
+      }
+      const wall = new Date(0);
+      wall.setUTCFullYear(field.era === 'BC' ? 1 - field.year : field.year, field.month - 1,
+                          field.day);
+      wall.setUTCHours(field.hour % 24, field.minute, field.second);
+      return Math.round(wall.getTime() / 1000) - whole;
     },
 
     startScreen: function () {
@@ -510,11 +572,14 @@ mergeInto(LibraryManager.library, {
     Asyncify.handleSleep(wakeUp => consolePage.nextTurn(wakeUp));
   },
 
+  // The wall clock of the page's zone, read from a date shifted by the zone's offset.
+  webPageLocalTime__deps: ['$consolePage'],
   webPageLocalTime: function (fields) {
-    const now = new Date();
-    HEAP32.set([now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(),
-                now.getMinutes(), now.getSeconds(), Math.floor(now.getMilliseconds() / 10)],
-               fields >> 2);
+    const nowMs = new Date().getTime();
+    const now = new Date(nowMs + 1000 * consolePage.offsetSecondsAt(nowMs / 1000));
+    HEAP32.set([now.getUTCFullYear(), now.getUTCMonth() + 1, now.getUTCDate(), now.getUTCHours(),
+                now.getUTCMinutes(), now.getUTCSeconds(),
+                Math.floor(now.getUTCMilliseconds() / 10)], fields >> 2);
   },
 
   webPageBeep__deps: ['$consolePage'],
@@ -556,15 +621,20 @@ mergeInto(LibraryManager.library, {
     consolePage.announceSoon();
   },
 
-  // Only the rows that changed are replaced, so that a screen reader hears what is new.
+  // Only the rows that changed are replaced, so that a screen reader hears what is new.  A
+  // clock that ticks is no news: it stays readable in the screen's text.
   webPageShowText__deps: ['$consolePage'],
   webPageShowText: function (utf8Rows) {
     const rows = UTF8ToString(utf8Rows).split('\n');
+    const withoutClock = text => text.replace(/\d\d:\d\d:\d\d/g, '');
     consolePage.screenRows.forEach((element, row) => {
-      if (element.textContent !== rows[row]) {
+      const before = element.textContent;
+      if (before !== rows[row]) {
         element.textContent = rows[row];
-        consolePage.unannouncedRows.set(row, rows[row]);
-        consolePage.announceSoon();
+        if (withoutClock(before) !== withoutClock(rows[row])) {
+          consolePage.unannouncedRows.set(row, rows[row]);
+          consolePage.announceSoon();
+        }
       }
     });
   },

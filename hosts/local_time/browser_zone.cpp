@@ -11,21 +11,22 @@
 #include "hosts/local_time/local_time.hpp"
 
 // The web page's C library counts time in 32 bits, which end in 1901 and 2038, and names zones
-// at length; the browser's own clock knows the zone in every year.
+// at length; the browser's own clock knows the zone in every year.  The zone is the page's
+// (web/console_page.js), which may be another than the browser's.
 EM_JS(double, browserUtcOffsetSeconds, (double unixSeconds),
-      { return -60 * new Date(unixSeconds * 1000).getTimezoneOffset(); });
+      { return consolePage.offsetSecondsAt(unixSeconds); });
 // The browser names zones by the conventions of a language and region, most of them as "GMT+1";
 // the first name of capital letters that some English-speaking region gives ("CET" in Britain,
 // "IST" in India) is the one the C library's zone data gives too.
 EM_JS(void, writeBrowserZoneName, (double unixSeconds, char* name, int size), {
     var regions = [ "en-US", "en-GB", "en-IN", "en-AU" ];
     var date = new Date(unixSeconds * 1000);
+    var options = {timeZoneName : "short", timeZone : consolePage.zone};
     var text = "";
     for (var r = 0; r < regions.length; ++r) {
         var found = "";
         try {
-            var parts =
-                new Intl.DateTimeFormat(regions[r], {timeZoneName : "short"}).formatToParts(date);
+            var parts = new Intl.DateTimeFormat(regions[r], options).formatToParts(date);
             for (var i = 0; i < parts.length; ++i) {
                 if (parts[i].type == "timeZoneName") {
                     found = parts[i].value;
@@ -51,7 +52,7 @@ EM_JS(void, writeBrowserZoneName, (double unixSeconds, char* name, int size), {
 EM_JS(void, writeBrowserZoneId, (char* name, int size), {
     var zone = "";
     try {
-        zone = Intl.DateTimeFormat().resolvedOptions().timeZone || "";
+        zone = consolePage.zone || Intl.DateTimeFormat().resolvedOptions().timeZone || "";
     } catch (error) {
     }
     stringToUTF8(zone, name, size);

@@ -291,7 +291,7 @@ function siteTests(where, folder) {
     await waitFor(page, () => !document.getElementById('printer-save').disabled);
     await page.keyboard.press('F6');
     assert.notEqual(await focusedId(page), 'screen');
-    for (let tabs = 0; tabs < 3 && await focusedId(page) !== 'printer-save'; ++tabs) {
+    for (let tabs = 0; tabs < 6 && await focusedId(page) !== 'printer-save'; ++tabs) {
       await page.keyboard.press('Tab');
     }
     assert.equal(await focusedId(page), 'printer-save');
@@ -465,6 +465,8 @@ function siteTests(where, folder) {
       const session = await page.createCDPSession();
       const {nodes} = await session.send('Accessibility.getFullAXTree');
       assert.deepEqual(nodes.filter(node => node.role?.value === 'textbox'), [], program);
+      // The page keeps its switch: the next pages open with the mean month again.
+      await page.evaluate(() => localStorage.removeItem('tidewell moon'));
       await page.close();
     }
   });
@@ -733,12 +735,11 @@ function siteTests(where, folder) {
       await page.goto(`${offlineBase}/tidewell.html?true-moon`);
       await waitForProgram(page);
       assert.equal(await page.title(), 'Tidewell - the true Moon');
-      // So does the page that "Use my location" loads.
-      await page.goto(
-        `${offlineBase}/tidewell.html?true-moon&place=-33.87,151.21&place-from=location`);
+      // So does a link with its own place.
+      await page.goto(`${offlineBase}/tidewell.html?true-moon&place=-33.87,151.21`);
       await waitForProgram(page);
       assert.equal(await page.$eval('#sky-place-text', shown => shown.textContent),
-                   '33.87S, 151.21E (your location)');
+                   '33.87S, 151.21E (the link\'s place)');
     } finally {
       await context.close();
       offlineServer.stop();

@@ -29,9 +29,18 @@ after(async () => {
   server?.stop();
 });
 
+// Each test's pages in a browser context of their own, whose storage starts empty: the page
+// keeps its switch and place there.
+async function freshBrowser() {
+  return chromium.browser.createBrowserContext();
+}
+
+async function openFresh(options) {
+  return openProgram(await freshBrowser(), server.origin, 'tidewell', options);
+}
+
 function openInZone(timeZone) {
-  return openProgram(chromium.browser, server.origin, 'tidewell',
-                     {query: '?true-moon', timeZone});
+  return openFresh({query: '?true-moon', timeZone});
 }
 
 // The desktop's golden images of tests/tidewell_true_moon_model_test.cpp, made in Berlin.
@@ -97,16 +106,26 @@ test('the sky page in Sydney is the desktop\'s, and the panel names the zone\'s 
 });
 
 for (const [timeZone, query, panelText, skyLine] of [
-  ['Europe/Berlin', '&place=-33.87,151.21', '33.87S, 151.21E (the address\'s ?place=)',
-   'Place: 33.87S, 151.21E (the address\'s ?place=)'],
-  ['Europe/Berlin', '&place=91,0', '?place= passed over: the latitude must be from -90 to 90. ' +
-   'Berlin, 52.50N, 13.37E (the time zone Europe/Berlin)', 'Place: Berlin, 52.50N, 13.37E'],
-  ['UTC', '', 'no place (the time zone has none): use your location or add ?place=LAT,LON ' +
-   'to the address', 'Place: no place'],
+  ['Europe/Berlin', '&place=-33.87,151.21', '33.87S, 151.21E (the link\'s place)',
+   'Place: 33.87S, 151.21E (the link\'s place)'],
+  // A link's place is the link's, whatever it says of itself.
+  ['Europe/Berlin', '&place=-33.87,151.21&place-from=location',
+   '33.87S, 151.21E (the link\'s place)', 'Place: 33.87S, 151.21E (the link\'s place)'],
+  ['Europe/Berlin', '&place=91,0', 'The link\'s place was passed over: the latitude must be ' +
+   'from -90 to 90. Berlin, 52.50N, 13.37E (the time zone Europe/Berlin)',
+   'Place: Berlin, 52.50N, 13.37E'],
+  ['UTC', '', 'no place (the time zone has none): choose one',
+   'Place: no place: choose one beside the screen'],
+  // The link's zone: its place and its times.
+  ['Europe/Berlin', '&zone=Australia/Sydney',
+   'Sydney, 33.87S, 151.22E (the time zone Australia/Sydney)', 'Sunrise: 06:44 AEDT'],
+  ['Europe/Berlin', '&zone=Mars/Olympus', 'Berlin, 52.50N, 13.37E (the time zone Europe/Berlin)',
+   'Sunrise: 06:49 CET'],
+  ['Europe/Berlin', '&place=-33.87,151.22', '33.87S, 151.22E (the link\'s place)',
+   'Sunrise: 20:45 CET'],
 ]) {
   test(`the page in ${timeZone} takes "${query}" for the sky and says so`, async () => {
-    const {page} = await openProgram(chromium.browser, server.origin, 'tidewell',
-                                     {query: `?true-moon${query}`, timeZone});
+    const {page} = await openFresh({query: `?true-moon${query}`, timeZone});
     assert.equal((await shownPlace(page)).text, panelText);
     await typeKeys(page, '2026\n3\n3\nS');
     await waitForScreenText(page, skyLine);
@@ -115,16 +134,22 @@ for (const [timeZone, query, panelText, skyLine] of [
 }
 
 test('the mean month\'s page has no place', async () => {
-  const {page} = await openProgram(chromium.browser, server.origin, 'tidewell',
-                                   {timeZone: 'Australia/Sydney'});
+  const {page} = await openFresh({timeZone: 'Australia/Sydney'});
   assert.equal(await page.$eval('#sky-place', panel => panel.hidden), true);
   await page.close();
 });
 
-// The browser's location set through the DevTools protocol: the page asks for it only when the
-// button is pressed, then shows the sky from there.
-test('"Use my location" shows the sky from the browser\'s location', async () => {
-  const page = await chromium.browser.newPage();
+async function focusedId(page) {
+  return page.evaluate(() => document.activeElement && document.activeElement.id);
+}
+
+// The page of the real Moon in Berlin, in a context of its own, with the browser's location
+// (none for a position that is unavailable) set through the DevTools protocol; every request for
+// the location is counted.
+async function openWithLocation(position) {
+  const context = await freshBrowser();
+  const page = await context.newPage();
+  await page.setViewport({width: 1280, height: 800});
   await page.emulateTimezone('Europe/Berlin');
   await fixClock(page);
   await page.evaluateOnNewDocument(() => {
@@ -135,25 +160,169 @@ test('"Use my location" shows the sky from the browser\'s location', async () =>
       return ask(...args);
     };
   });
+  await context.overridePermissions(server.origin, ['geolocation']);
   const protocol = await page.createCDPSession();
-  await protocol.send('Browser.grantPermissions',
-                      {origin: server.origin, permissions: ['geolocation']});
-  await protocol.send('Emulation.setGeolocationOverride',
-                      {latitude: -33.8688, longitude: 151.2093, accuracy: 10});
+  await protocol.send('Emulation.setGeolocationOverride', position);
   await page.goto(`${server.origin}/tidewell.html?true-moon`);
   await waitForProgram(page);
+  return {page, protocol};
+}
+
+// Opens the place chooser and does something in it that loads the page again.
+async function chooseAndReload(page, choose) {
+  await page.click('#choose-place');
+  await waitFor(page, () => document.getElementById('place-chooser').open);
+  await Promise.all([page.waitForNavigation(), choose()]);
+  await waitForProgram(page);
+}
+
+// The page asks for the location only when the button is pressed, shows the sky from there and
+// keeps it in the browser, not in the address, for its next loads.
+test('"Use my location" shows the sky from there and keeps it out of the address', async () => {
+  const {page, protocol} = await openWithLocation({latitude: -33.8688, longitude: 151.2093,
+                                                   accuracy: 10});
   assert.equal((await shownPlace(page)).text,
                'Berlin, 52.50N, 13.37E (the time zone Europe/Berlin)');
   assert.equal(await page.evaluate(() => window.locationRequests), 0);
-  const button = await page.$('button#use-my-location');
-  assert.equal(await button.evaluate(shown => shown.textContent), 'Use my location');
-  await Promise.all([page.waitForNavigation(), button.click()]);
-  await waitForProgram(page);
-  assert.equal(new URL(page.url()).searchParams.get('place'), '-33.87,151.21');
-  assert.equal((await shownPlace(page)).text, '33.87S, 151.21E (your location)');
+  assert.equal(await page.$eval('#use-my-location', shown => shown.textContent),
+               'Use my location');
+  await chooseAndReload(page, () => page.click('#use-my-location'));
+  for (let load = 0; load < 2; ++load) {
+    assert.equal(new URL(page.url()).search, '?true-moon');
+    assert.doesNotMatch(page.url(), /33|151/);
+    assert.equal((await shownPlace(page)).text, '33.87S, 151.21E (your location)');
+    await page.reload();
+    await waitForProgram(page);
+  }
   await typeKeys(page, '2026\n3\n3\nS');
   await waitForScreenText(page, 'THE SKY > 3 March 2026  (southern view)');
   await waitForScreenText(page, 'Place: 33.87S, 151.21E (your location)');
   await protocol.detach();
+  await page.close();
+});
+
+test('an unavailable location is said so, and the screen has the keyboard again', async () => {
+  const {page, protocol} = await openWithLocation({});
+  await page.click('#choose-place');
+  await page.click('#use-my-location');
+  await waitFor(page, () => document.getElementById('sky-place-status').textContent !== '');
+  assert.match(await page.$eval('#sky-place-status', shown => shown.textContent),
+               /^Your location is unavailable: .+\.$/);
+  assert.equal(await page.$eval('#place-chooser', chooser => chooser.open), false);
+  assert.equal(await focusedId(page), 'screen');
+  assert.equal(new URL(page.url()).search, '?true-moon');
+  await typeKeys(page, '2026\n3\n3\nS');
+  await waitForScreenText(page, 'Place: Berlin, 52.50N, 13.37E');
+  await protocol.detach();
+  await page.close();
+});
+
+// A city picked by its name in any case: its place, and its zone for every time shown, the
+// clock's too.
+test('a city picked by name brings its place and its zone\'s times', async () => {
+  const {page} = await openInZone('Europe/Berlin');
+  await chooseAndReload(page, async () => {
+    await page.type('#city', 'sYDNEY');
+    await page.keyboard.press('Enter');
+  });
+  assert.equal((await shownPlace(page)).text,
+               'Sydney, 33.87S, 151.22E (the time zone Australia/Sydney)');
+  assert.equal(new URL(page.url()).search, '?true-moon');
+  await typeKeys(page, '2026\n3\n3\n');
+  await waitForScreenText(page, '22:00:00');
+  await typeKeys(page, 'S');
+  await waitForScreenText(page, 'Sunrise: 06:44 AEDT');
+  await waitForScreenText(page, 'Moonrise: 19:21 AEDT');
+  await page.close();
+});
+
+for (const [latitude, longitude, panelText, skyLine] of [
+  ['-33.87', '151.22', '33.87S, 151.22E (typed in the page)', 'Sunrise: 20:45 CET'],
+  ['33.87s', '151.22E', '33.87S, 151.22E (typed in the page)', 'Sunrise: 20:45 CET'],
+]) {
+  test(`the degrees ${latitude}, ${longitude} typed in the page are its place`, async () => {
+    const {page} = await openInZone('Europe/Berlin');
+    await chooseAndReload(page, async () => {
+      await page.type('#latitude', latitude);
+      await page.type('#longitude', longitude);
+      await page.click('#degrees-form button');
+    });
+    assert.equal((await shownPlace(page)).text, panelText);
+    await typeKeys(page, '2026\n3\n3\nS');
+    await waitForScreenText(page, skyLine);
+    await page.close();
+  });
+}
+
+for (const [city, latitude, longitude, message] of [
+  ['Atlantis', '', '', 'No city of the list is called "Atlantis".'],
+  ['', '100', '0', 'That is no place: the latitude must be from -90 to 90.'],
+  ['', 'north', '0', 'That is no place: a place is LAT,LON in degrees, north and east ' +
+   'positive, such as -33.87,151.21 or 33.87S,151.21E.'],
+]) {
+  test(`"${city || latitude}" is refused with a message, the screen keyed again`, async () => {
+    const {page} = await openInZone('Europe/Berlin');
+    await page.click('#choose-place');
+    if (city) {
+      await page.type('#city', city);
+      await page.click('#city-form button');
+    } else {
+      await page.type('#latitude', latitude);
+      await page.type('#longitude', longitude);
+      await page.click('#degrees-form button');
+    }
+    assert.equal(await page.$eval('#sky-place-status', shown => shown.textContent), message);
+    assert.equal(await focusedId(page), 'screen');
+    assert.equal((await shownPlace(page)).text,
+                 'Berlin, 52.50N, 13.37E (the time zone Europe/Berlin)');
+    await page.close();
+  });
+}
+
+// The switch's state as the page shows it and as the program runs.
+async function moonShown(page) {
+  await waitFor(page, () => document.getElementById('screen-text').textContent !== '');
+  return page.evaluate(() => ({
+    checked: document.getElementById('real-moon').checked,
+    title: document.title,
+    placeShown: !document.getElementById('sky-place').hidden,
+  }));
+}
+
+const meanMonth = {checked: false, title: 'Tidewell', placeShown: false};
+const realMoon = {checked: true, title: 'Tidewell - the true Moon', placeShown: true};
+
+test('the switch of the real Moon is named so and is kept across loads', async () => {
+  const {page} = await openFresh({timeZone: 'Europe/Berlin'});
+  const session = await page.createCDPSession();
+  const {nodes} = await session.send('Accessibility.getFullAXTree');
+  assert.ok(nodes.some(node => node.role?.value === 'checkbox' &&
+                               /real Moon/.test(node.name?.value)));
+  assert.deepEqual(await moonShown(page), meanMonth);
+  await Promise.all([page.waitForNavigation(), page.click('#real-moon')]);
+  await waitForProgram(page);
+  assert.deepEqual(await moonShown(page), realMoon);
+  // An installed app opens its start page, without the query.
+  await page.goto(`${server.origin}/tidewell.html`);
+  await waitForProgram(page);
+  assert.deepEqual(await moonShown(page), realMoon);
+  await typeKeys(page, '2026\n3\n3\nS');
+  await waitForScreenText(page, 'Place: Berlin, 52.50N, 13.37E');
+  await page.focus('#real-moon');
+  await Promise.all([page.waitForNavigation(), page.keyboard.press('Space')]);
+  await waitForProgram(page);
+  assert.equal(new URL(page.url()).search, '');
+  await page.reload();
+  await waitForProgram(page);
+  assert.deepEqual(await moonShown(page), meanMonth);
+  await page.close();
+});
+
+test('?true-moon sets the switch for the next loads', async () => {
+  const {page} = await openFresh({query: '?true-moon', timeZone: 'Europe/Berlin'});
+  assert.deepEqual(await moonShown(page), realMoon);
+  await page.goto(`${server.origin}/tidewell.html`);
+  await waitForProgram(page);
+  assert.deepEqual(await moonShown(page), realMoon);
   await page.close();
 });

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "console/decimal_conversion.hpp"
 #include "console/strings.hpp"
@@ -96,6 +97,13 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Whether the zone's last part is the city's name, "Asia/Kolkata" for Kolkata.
+bool isNamedAfter(std::string_view zone, std::string_view name) {
+    std::string city(zone.substr(zone.rfind('/') + 1));
+    std::replace(city.begin(), city.end(), '_', ' ');
+    return city == name;
+}
+
 }  // namespace
 
 std::variant<astronomy::Place, std::string> placeFromOption(std::string_view text) {
@@ -173,6 +181,21 @@ std::optional<ObserverPlace> placeOfZone(std::string_view zone) {
                          std::string(zone)};
 }
 
+std::vector<ObserverPlace> zoneCities() {
+    std::vector<ObserverPlace> cities;
+    for (const ZonePlace& place : zonePlaces) {
+        const auto same =
+            std::find_if(cities.begin(), cities.end(),
+                         [&place](const ObserverPlace& city) { return city.name == place.name; });
+        if (same == cities.end()) {
+            cities.push_back(*placeOfZone(place.zone));
+        } else if (isNamedAfter(place.zone, place.name) && !isNamedAfter(same->zone, same->name)) {
+            same->zone = place.zone;
+        }
+    }
+    return cities;
+}
+
 std::string coordinatesText(const astronomy::Place& where) {
     return degreesText(where.latitudeDeg, 'N', 'S') + ", " +
            degreesText(where.longitudeDeg, 'E', 'W');
@@ -186,11 +209,13 @@ std::string placeDescription(const ObserverPlace& place) {
         case PlaceSource::timeZone:
             return place.name + ", " + where + " (the time zone " + place.zone + ")";
         case PlaceSource::pageAddress:
-            return where + " (the address's ?place=)";
+            return where + " (the link's place)";
         case PlaceSource::browserLocation:
             return where + " (your location)";
         case PlaceSource::saved:
             return (place.name.empty() ? "" : place.name + ", ") + where + " (your saved place)";
+        case PlaceSource::pageTyped:
+            return where + " (typed in the page)";
     }
     return where;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "astronomy/coordinates.hpp"
 #include "local_time/zone.hpp"
@@ -19,8 +20,9 @@ namespace tidewell {
 enum class PlaceSource {
     option,           // --place LAT,LON
     timeZone,         // the zone's principal place
-    pageAddress,      // the web page's ?place=LAT,LON
-    browserLocation,  // the web page's ?place= from the browser's location
+    pageAddress,      // the web page's ?place=LAT,LON, the link's place
+    browserLocation,  // the web page's "Use my location"
+    pageTyped,        // typed into the web page's place chooser
     saved,            // the place the user saved on the sky page
 };
 
@@ -49,14 +51,19 @@ std::variant<ObserverPlace, std::string> placeFromAnswer(std::string_view answer
 // one (UTC, a bare offset).
 std::optional<ObserverPlace> placeOfZone(std::string_view zone);
 
+// The cities of the zone table, each once, in the order of their zones: a city that several
+// zones name (the database's old names link to new ones) comes with the zone named after it,
+// "Kolkata" with Asia/Kolkata rather than Asia/Calcutta.
+std::vector<ObserverPlace> zoneCities();
+
 // What the facts say where the place is unknown.
 inline constexpr std::string_view noPlaceText = "no place: give --place";
 
 // The place's latitude and longitude as "33.87S, 151.21E".
 std::string coordinatesText(const astronomy::Place& where);
 // The place and where it came from: "Sydney, 33.87S, 151.22E (the time zone Australia/Sydney)",
-// "33.87S, 151.21E (--place)", "(the address's ?place=)", "(your location)" or
-// "(your saved place)", after the city's name where one was typed.
+// "33.87S, 151.21E (--place)", "(the link's place)", "(your location)", "(typed in the page)"
+// or "(your saved place)", after the city's name where one was typed.
 std::string placeDescription(const ObserverPlace& place);
 
 // Which way up the Moon is drawn: as the northern hemisphere sees it, or mirrored, as the
@@ -75,6 +82,8 @@ struct SkySetting {
     // not.  None where no place is kept (a web page, a picture): the sky page then has no key
     // to set one.
     std::function<std::optional<std::string>(const astronomy::Place&)> keepPlace{};
+    // What the sky page says without a place: how this way of running the program sets one.
+    std::string_view noPlace = noPlaceText;
 };
 
 }  // namespace tidewell

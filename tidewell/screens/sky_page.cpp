@@ -67,20 +67,22 @@ constexpr std::string_view placeKeyText = "L = Set the place";
 constexpr std::string_view noPlaceWithKeyText = "no place: press L to set one";
 
 // A fact a line; one too long for the row goes on after its last comma that fits, indented.
-void printFacts(const SkyFacts& facts, PlaceKey placeKey, console::Console& console) {
+void printFacts(const SkyFacts& facts, PlaceKey placeKey, std::string_view noPlace,
+                console::Console& console) {
     console.setColour(colour::yellow);
     constexpr std::size_t width = lastCol - 2;
     int row = factsFirstRow;
     std::map<std::string, PrintedRow> printed;
     std::vector<SkyLine> besides;
+    const std::string_view noPlaceSaying =
+        placeKey == PlaceKey::shown ? noPlaceWithKeyText : noPlace;
     for (const SkyLine& line : skyLines(facts)) {
         if (shortRowFactOf(line) != nullptr) {
             besides.push_back(line);
             continue;
         }
-        const bool keyForThePlace = placeKey == PlaceKey::shown && line.text == noPlaceText;
         std::string text =
-            line.label + ": " + (keyForThePlace ? std::string(noPlaceWithKeyText) : line.text);
+            line.label + ": " + (line.text == noPlaceText ? std::string(noPlaceSaying) : line.text);
         while (text.size() > width) {
             const std::size_t cut = text.rfind(", ", width);
             const std::size_t end = cut == std::string::npos ? width : cut + 1;
@@ -196,7 +198,8 @@ void drawPlot(const SkyFacts& facts, console::Console& console) {
 
 }  // namespace
 
-void drawSkyPage(const SkyFacts& facts, View view, console::Console& console, PlaceKey placeKey) {
+void drawSkyPage(const SkyFacts& facts, View view, console::Console& console, PlaceKey placeKey,
+                 std::string_view noPlace) {
     console.clearScreen();
     console.setColour(colour::lightCyan);
     const calendar::CalendarDate date = calendar::dateOfDaySerial(facts.daySerial);
@@ -208,7 +211,7 @@ void drawSkyPage(const SkyFacts& facts, View view, console::Console& console, Pl
     if (placeKey == PlaceKey::shown) {
         printAt(1, lastCol - static_cast<int>(placeKeyText.size()), placeKeyText, console);
     }
-    printFacts(facts, placeKey, console);
+    printFacts(facts, placeKey, noPlace, console);
     // A date the clocks jumped over shows no other day's sky.
     if (!facts.dateSkipped) {
         drawDisk(facts, view, console);
@@ -223,7 +226,7 @@ void drawSkyPage(const SkyFacts& facts, View view, console::Console& console, Pl
 Screen skyPage(TidewellState& state, console::Console& console) {
     const PlaceKey placeKey = state.sky.keepPlace ? PlaceKey::shown : PlaceKey::none;
     drawSkyPage(skyFactsFor(state.sky.zone, state.sky.place, dayCountOf(state.date)),
-                state.sky.view, console, placeKey);
+                state.sky.view, console, placeKey, state.sky.noPlace);
     const std::uint8_t key = console.waitKey();
     if (placeKey == PlaceKey::shown && (key == 'L' || key == 'l')) {
         askForPlace(state, console);

@@ -17,7 +17,7 @@ namespace tidewell {
 enum class PlaceKey { none, shown };
 
 void drawSkyPage(const SkyFacts& facts, View view, console::Console& console,
-                 PlaceKey placeKey = PlaceKey::none);
+                 PlaceKey placeKey = PlaceKey::none, std::string_view noPlace = noPlaceText);
 
 // The screen: draws the page of the current date and waits for a key: L, where it is offered,
 // asks for the place and shows the page again; any other key goes back to the chart.
