@@ -47,7 +47,9 @@ TEST(PlaceOption, TakesDegreesWithSignsOrHemispheres) {
 // fraction too small to be told from 0.
 TEST(PlaceOption, NumbersBeyondADoublesRangeAreOutOfRangeOrZero) {
     const std::string huge(5000, '7');
-    const std::string tiny = "0." + std::string(5000, '0') + "1";
+    // Built by appending: g++ 12 takes a concatenation of so long a string for an overflow.
+    std::string tiny = "0.";
+    tiny.append(5000, '0').append("1");
     const std::pair<std::string, std::string> refused[] = {
         {huge + ",0", "the latitude must be from -90 to 90"},
         {"-" + huge + ",0", "the latitude must be from -90 to 90"},
@@ -60,7 +62,7 @@ TEST(PlaceOption, NumbersBeyondADoublesRangeAreOutOfRangeOrZero) {
         ASSERT_TRUE(std::holds_alternative<std::string>(place)) << text.substr(0, 20);
         EXPECT_EQ(std::get<std::string>(place), refusal) << text.substr(0, 20);
     }
-    const auto tinyPlace = placeFromOption(tiny + "," + tiny);
+    const auto tinyPlace = placeFromOption(std::string(tiny).append(",").append(tiny));
     ASSERT_TRUE(std::holds_alternative<astronomy::Place>(tinyPlace));
     EXPECT_EQ(std::get<astronomy::Place>(tinyPlace).latitudeDeg, 0);
     EXPECT_EQ(std::get<astronomy::Place>(tinyPlace).longitudeDeg, 0);

@@ -189,7 +189,8 @@ test('"Use my location" shows the sky from there and keeps it out of the address
   await chooseAndReload(page, () => page.click('#use-my-location'));
   for (let load = 0; load < 2; ++load) {
     assert.equal(new URL(page.url()).search, '?true-moon');
-    assert.doesNotMatch(page.url(), /33|151/);
+    const {pathname, search, hash} = new URL(page.url());
+    assert.doesNotMatch(pathname + search + hash, /33|151/);
     assert.equal((await shownPlace(page)).text, '33.87S, 151.21E (your location)');
     await page.reload();
     await waitForProgram(page);
