@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "testkit/golden.hpp"
+#include "testkit/screen_reader.hpp"
 #include "tidewell/screens/date_entry.hpp"
 #include "tidewell/screens/full_moons.hpp"
 #include "tidewell/screens/screens.hpp"
@@ -102,6 +103,22 @@ TEST(TrueMoonModel, StopsAtTheNextFullMoonsLocalDateWithItsTime) {
         EXPECT_EQ(stop.daysAhead, c.daysAhead);
         EXPECT_EQ(stop.lineEnding, c.lineEnding);
     }
+}
+
+// 31 December 1994 did not happen in Kiritimati: its chart says so where the phase is told,
+// and the day before has its phase line as any other day.
+TEST(TrueMoonModel, TheChartOfASkippedDateSaysItDidNotHappen) {
+    const tidewell::TrueMoon kiritimati(zoneNamed("Pacific/Kiritimati"));
+    const tidewell::ChartDate skipped{1994, 12, 31};
+    EXPECT_EQ(kiritimati.phaseMessageOn(skipped, kiritimati.factsOn(skipped).moonDay),
+              tidewell::skippedDateLine);
+    const tidewell::ChartDate before{1994, 12, 30};
+    EXPECT_NE(kiritimati.phaseMessageOn(before, kiritimati.factsOn(before).moonDay),
+              tidewell::skippedDateLine);
+    auto run = std::make_unique<TidewellRun>();
+    run->state.moon = kiritimati;
+    runFrom(*run, {1994, 12, 31}, "");
+    EXPECT_EQ(testkit::readRowTrimmed(run->console.page(0), 16, 2, 40), tidewell::skippedDateLine);
 }
 
 TEST(TrueMoonModel, CoversTheYearsOfItsDeltaT) {

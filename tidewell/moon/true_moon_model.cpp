@@ -7,6 +7,7 @@
 #include "astronomy/delta_t.hpp"
 #include "astronomy/moon_phases.hpp"
 #include "calendar/unix_time.hpp"
+#include "local_time/local_day.hpp"
 #include "tidewell/almanac/almanac.hpp"
 #include "tidewell/moon/local_eclipses.hpp"
 #include "tidewell/moon/local_moon.hpp"
@@ -49,6 +50,9 @@ FullMoonStop TrueMoon::nextFullMoonAfter(const ChartDate& date) const {
 
 std::string_view TrueMoon::phaseMessageOn(const ChartDate& date, double moonDay) const {
     const std::int64_t day = dayCountOf(date);
+    if (!local_time::localDayOf(zone_, day)) {
+        return skippedDateLine;
+    }
     if (true_moon::fullMoonOnOrAfter(zone_, day).local.daySerial == day) {
         return phaseLineFor(PhaseDay::fullMoon, moonDay);
     }

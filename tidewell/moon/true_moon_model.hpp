@@ -41,6 +41,9 @@ class TrueMoon final : public MoonModel {
 // the second; no eclipse.
 FullMoonInstant instantOf(const true_moon::PhaseEvent& event, astronomy::Phase phase);
 
+// The phase line of a date that the zone's clocks jumped over whole.
+inline constexpr std::string_view skippedDateLine = "This date did not happen here.";
+
 // "total", "partial" or "penumbral".
 std::string_view eclipseKindName(astronomy::EclipseKind kind);
 
