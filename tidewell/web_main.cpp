@@ -7,16 +7,21 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <variant>
 
+#include "console/clock.hpp"
 #include "hosts/local_time/local_time.hpp"
 #include "hosts/program_main.hpp"
+#include "tidewell/formats/icalendar.hpp"
 #include "tidewell/moon/true_moon_model.hpp"
 #include "tidewell/screens/tidewell.hpp"
 #include "tidewell/shell/command_line.hpp"
+#include "tidewell/shell/year_calendar.hpp"
 
 extern "C" {
 // 1 when the page shows the real Moon.
@@ -29,6 +34,8 @@ void tidewellPageOfferPlaces(const char* placeText, const char* cities);
 // Keeps a place the user gave and starts the page again with it; or says why it is none.
 void tidewellPageKeepPlace(const char* place, int from);
 void tidewellPageRefusePlace(const char* reason);
+// Hands the page a file to download.
+void tidewellPageDownload(const char* text, const char* fileName, const char* type);
 }
 
 namespace {
@@ -73,28 +80,54 @@ std::string cityList() {
     return list;
 }
 
-// The real Moon's place, as the page gives it.
-tidewell::SkySetting pageSky() {
+// The real Moon's sky as the page gives it, where its place came from, and why a place given
+// was passed over (empty when none was).
+struct PageSky {
+    tidewell::SkySetting sky;
+    PagePlaceFrom from = PagePlaceFrom::none;
+    std::string refusal;
+};
+
+PageSky readPageSky(const tidewell::Request& request) {
     std::array<char, 64> text{};
-    const auto from = static_cast<PagePlaceFrom>(
+    PageSky page;
+    page.from = static_cast<PagePlaceFrom>(
         tidewellPageWritePlace(text.data(), static_cast<int>(text.size())));
+    tidewell::Request placed = request;
+    const auto place = tidewell::placeFromOption(text.data());
+    if (const astronomy::Place* given = std::get_if<astronomy::Place>(&place)) {
+        placed.place = *given;
+    } else if (text[0] != '\0') {
+        page.refusal = std::get<std::string>(place);
+    }
+    page.sky = tidewell::skySettingOf(placed);
+    if (placed.place) {
+        page.sky.place->source = placeSourceOf(page.from);
+    }
+    page.sky.noPlace = noPagePlace;
+    return page;
+}
+
+tidewell::Request realMoonRequest() {
     tidewell::Request request;
     request.moon = tidewell::MoonChoice::trueMoon;
     request.trueMoonInZone = tidewell::TrueMoon(hosts::userZone());
-    const auto place = tidewell::placeFromOption(text.data());
-    std::string refusal;
-    if (const astronomy::Place* given = std::get_if<astronomy::Place>(&place)) {
-        request.place = *given;
-    } else if (text[0] != '\0') {
-        refusal = std::get<std::string>(place);
-    }
-    tidewell::SkySetting sky = tidewell::skySettingOf(request);
-    if (request.place) {
-        sky.place->source = placeSourceOf(from);
-    }
-    sky.noPlace = noPagePlace;
-    tidewellPageOfferPlaces(pagePlaceText(sky.place, from, refusal).c_str(), cityList().c_str());
-    return sky;
+    return request;
+}
+
+// The sky, shown in the page's panel with the cities that can be chosen.
+tidewell::SkySetting offeredPageSky() {
+    const PageSky page = readPageSky(realMoonRequest());
+    tidewellPageOfferPlaces(pagePlaceText(page.sky.place, page.from, page.refusal).c_str(),
+                            cityList().c_str());
+    return page.sky;
+}
+
+// "Tidewell Sydney 33.87S 151.22E.ics".
+std::string calendarFileName(const tidewell::ObserverPlace& place) {
+    std::string name = "Tidewell " + tidewell::calendarPlaceName(place) + ".ics";
+    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+    return name;
 }
 
 }  // namespace
@@ -110,11 +143,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tidewellChoosePlace(const char* text, int f
     }
 }
 
+// "Save as calendar": the year from today at the page's place.
+extern "C" EMSCRIPTEN_KEEPALIVE void tidewellSaveCalendar() {
+    const tidewell::Request request = realMoonRequest();
+    const PageSky page = readPageSky(request);
+    if (!page.sky.place) {
+        tidewellPageRefusePlace("No calendar without a place: choose one first.");
+        return;
+    }
+    const local_time::Zone& zone = request.trueMoonInZone.zone();
+    const std::time_t now = std::time(nullptr);
+    const std::string file = tidewell::yearCalendarFile(
+        tidewell::requestedChart(request, console::systemLocalTime(zone)), *page.sky.place, zone,
+        now);
+    tidewellPageDownload(file.c_str(), calendarFileName(*page.sky.place).c_str(),
+                         "text/calendar;charset=utf-8");
+}
+
 int main(int argc, char** argv) {
     const bool realMoon = tidewellPageShowsRealMoon() != 0;
     const tidewell::TrueMoon trueMoonInZone(hosts::userZone());
     const tidewell::MoonModel& moon = realMoon ? trueMoonInZone : tidewell::meanMoon();
-    const tidewell::SkySetting sky = realMoon ? pageSky() : tidewell::SkySetting{};
+    const tidewell::SkySetting sky = realMoon ? offeredPageSky() : tidewell::SkySetting{};
     return hosts::programMain(argc, argv, tidewell::programInfo(),
                               [&moon, &sky](console::Console& console) {
                                   tidewell::runTidewell(console, std::nullopt, moon, sky);

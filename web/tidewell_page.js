@@ -135,6 +135,10 @@ mergeInto(LibraryManager.library, {
     readyChooser: function () {
       const on = (id, type, action) => tidewellPage.element(id).addEventListener(type, action);
       on('choose-place', 'click', tidewellPage.openChooser);
+      on('save-calendar', 'click', () => {
+        _tidewellSaveCalendar();
+        tidewellPage.element('screen').focus();
+      });
       on('city-form', 'submit', tidewellPage.chooseCity);
       on('degrees-form', 'submit', tidewellPage.chooseDegrees);
       on('use-my-location', 'click', tidewellPage.useMyLocation);
@@ -196,6 +200,14 @@ mergeInto(LibraryManager.library, {
     // The times are then the browser's own zone's.
     tidewellPage.store('time zone', null);
     tidewellPage.startAgain();
+  },
+
+  tidewellPageDownload: function (text, fileName, type) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([UTF8ToString(text)], {type: UTF8ToString(type)}));
+    link.download = UTF8ToString(fileName);
+    link.click();
+    URL.revokeObjectURL(link.href);
   },
 
   tidewellPageRefusePlace__deps: ['$tidewellPage'],

@@ -4,6 +4,9 @@
 // Run: node --test tests/web/true_moon_test.mjs (SITE_DIR defaults to build-web/site).
 
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {existsSync, mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
@@ -325,5 +328,62 @@ test('?true-moon sets the switch for the next loads', async () => {
   await page.goto(`${server.origin}/tidewell.html`);
   await waitForProgram(page);
   assert.deepEqual(await moonShown(page), realMoon);
+  await page.close();
+});
+
+// The calendar file as python3-icalendar reads it: its name and, for each event, its summary,
+// start (UTC, ISO), description and location.
+function readCalendar(file) {
+  const script = `
+import json, sys, icalendar
+calendar = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+events = [{'summary': str(event.get('summary')), 'start': event.decoded('dtstart').isoformat(),
+           'description': str(event.get('description', '')),
+           'location': str(event.get('location', ''))} for event in calendar.walk('VEVENT')]
+print(json.dumps({'name': str(calendar.get('x-wr-calname')), 'events': events}))`;
+  return JSON.parse(execFileSync('/usr/bin/python3', ['-c', script, file], {encoding: 'utf8'}));
+}
+
+test('"Save as calendar" downloads the year\'s full moons and moonrises for the place',
+     async () => {
+  const context = await freshBrowser();
+  const folder = mkdtempSync(path.join(tmpdir(), 'calendar-download-'));
+  const browserSession = await chromium.browser.target().createCDPSession();
+  await browserSession.send('Browser.setDownloadBehavior',
+                            {behavior: 'allow', downloadPath: folder, browserContextId: context.id});
+  const {page} = await openProgram(context, server.origin, 'tidewell',
+                                   {query: '?true-moon&zone=Australia/Sydney',
+                                    timeZone: 'Europe/Berlin'});
+  assert.equal(await page.$eval('#save-calendar', button => button.textContent),
+               'Save as calendar');
+  await page.click('#save-calendar');
+  const file = path.join(folder, 'Tidewell Sydney 33.87S 151.22E.ics');
+  for (let waited = 0; !existsSync(file) && waited < 100; ++waited) {
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+  const {name, events} = readCalendar(file);
+  assert.equal(name, 'Tidewell: full moons, moonrise and moonset at Sydney, 33.87S, 151.22E');
+  const starts = summary => events.filter(event => event.summary === summary)
+    .map(event => event.start);
+  // The year from the page's clock, 22 December 2026 at noon in Berlin.
+  const fullMoons = starts('Full Moon');
+  assert.deepEqual(fullMoons.slice(0, 3),
+                   ['2026-12-24T01:28:00+00:00', '2027-01-22T12:17:00+00:00',
+                    '2027-02-20T23:24:00+00:00']);
+  assert.equal(fullMoons.length, 13);
+  assert.ok(fullMoons.every(start => start > '2026-12-22' && start < '2027-12-23'));
+  assert.match(events.find(event => event.start === '2027-02-20T23:24:00+00:00').description,
+               /penumbral eclipse/);
+  for (const summary of ['Moonrise', 'Moonset']) {
+    const times = starts(summary);
+    assert.ok(times.length > 340 && times.length < 366, `${summary}: ${times.length}`);
+    assert.ok(times.every(start => start > '2026-12-21' && start < '2027-12-23'));
+  }
+  assert.ok(events.filter(event => event.summary === 'Moonrise')
+    .every(event => event.location === 'Sydney\\, 33.87S\\, 151.22E' ||
+                    event.location === 'Sydney, 33.87S, 151.22E'));
+  await browserSession.detach();
+  rmSync(folder, {recursive: true, force: true});
   await page.close();
 });

@@ -61,6 +61,14 @@ FullMoonStop moveToNextFullMoon(TidewellState& state) {
     return stop;
 }
 
+ListedFullMoon listedFullMoon(const TidewellState& state, const FullMoonStop& stop) {
+    return {static_cast<std::int64_t>(state.date.year),
+            static_cast<int>(state.date.month),
+            static_cast<int>(state.date.day),
+            {},
+            stop.instant};
+}
+
 namespace {
 
 constexpr std::string_view listLineStart = "Full Moon - ";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.hpp"
+#include "tidewell/formats/full_moon_formats.hpp"
 #include "tidewell/moon/moon_model.hpp"
 #include "tidewell/screens/screens.hpp"
 #include "tidewell/screens/state.hpp"
@@ -33,6 +34,9 @@ std::string modelEndLine(const MoonModel& moon);
 // run's moon model gives for it, with the month's name and length for the new date.  Returns
 // the stop.
 FullMoonStop moveToNextFullMoon(TidewellState& state);
+// The list's entry for the current date, which the stop reached, for a list written in a
+// format; without its printed line.
+ListedFullMoon listedFullMoon(const TidewellState& state, const FullMoonStop& stop);
 // The printed line for the current date, e.g. "Full Moon -  15  March  1990 ", and the stop's
 // ending.
 std::string fullMoonListLine(const TidewellState& state, const FullMoonStop& stop = {});

@@ -18,14 +18,6 @@ namespace tidewell {
 
 namespace {
 
-ListedFullMoon listed(const TidewellState& state, const FullMoonStop& stop) {
-    return {static_cast<std::int64_t>(state.date.year),
-            static_cast<int>(state.date.month),
-            static_cast<int>(state.date.day),
-            {},
-            stop.instant};
-}
-
 // The list's entry for the current date appended to `out`: the text list's line goes straight
 // there, as a million of them are printed, and the other formats need no printed line.
 void appendListed(std::string& out, const FullMoonListWriter& writer, const TidewellState& state,
@@ -35,7 +27,7 @@ void appendListed(std::string& out, const FullMoonListWriter& writer, const Tide
         out.push_back('\n');
         return;
     }
-    writer.appendFullMoon(out, listed(state, stop), last);
+    writer.appendFullMoon(out, listedFullMoon(state, stop), last);
 }
 
 // Whether a list that starts at the state's date stays in the years of an iCalendar date
