@@ -85,4 +85,24 @@ double parallacticAngleDeg(double hourAngleDeg, double declinationDeg, double la
                         cosLat * sinDeg(declinationDeg) * cosDeg(hourAngleDeg));
 }
 
+// Both from the two components of the direction to the second place in the tangent plane at
+// the first, which keep small separations exact.
+double separationDeg(const Equatorial& a, const Equatorial& b) {
+    const double raDifference = b.rightAscensionDeg - a.rightAscensionDeg;
+    const double east = cosDeg(b.declinationDeg) * sinDeg(raDifference);
+    const double north = sinDeg(b.declinationDeg) * cosDeg(a.declinationDeg) -
+                         cosDeg(b.declinationDeg) * sinDeg(a.declinationDeg) * cosDeg(raDifference);
+    const double along = sinDeg(a.declinationDeg) * sinDeg(b.declinationDeg) +
+                         cosDeg(a.declinationDeg) * cosDeg(b.declinationDeg) * cosDeg(raDifference);
+    return atan2Deg(std::hypot(east, north), along);
+}
+
+double positionAngleDeg(const Equatorial& from, const Equatorial& to) {
+    const double raDifference = to.rightAscensionDeg - from.rightAscensionDeg;
+    return reduceDegrees(atan2Deg(
+        cosDeg(to.declinationDeg) * sinDeg(raDifference),
+        sinDeg(to.declinationDeg) * cosDeg(from.declinationDeg) -
+            cosDeg(to.declinationDeg) * sinDeg(from.declinationDeg) * cosDeg(raDifference)));
+}
+
 }  // namespace astronomy

@@ -53,4 +53,9 @@ TopocentricPlace topocentricOf(double hourAngleDeg, double declinationDeg, doubl
 // negative before the meridian, positive after.
 double parallacticAngleDeg(double hourAngleDeg, double declinationDeg, double latitudeDeg);
 
+// The angle between two places on the sky, [0, 180] (Meeus, ch. 17), and the direction of the
+// second from the first, north through east, [0, 360) (Meeus, 48.5).
+double separationDeg(const Equatorial& a, const Equatorial& b);
+double positionAngleDeg(const Equatorial& from, const Equatorial& to);
+
 }  // namespace astronomy

@@ -17,14 +17,11 @@ Illumination illumination(const Equatorial& moon, double moonDistanceKm, const E
     const double sinElongation = std::sqrt(std::max(0.0, 1 - cosElongation * cosElongation));
     const double phaseAngle =
         atan2Deg(sunDistanceKm * sinElongation, moonDistanceKm - sunDistanceKm * cosElongation);
-    const double brightLimb =
-        atan2Deg(cosSunDec * sinDeg(raDifference),
-                 sinDeg(sun.declinationDeg) * cosDeg(moon.declinationDeg) -
-                     cosSunDec * sinDeg(moon.declinationDeg) * cosDeg(raDifference));
+
     // The Moon east of the Sun, less than half a turn: the lit part grows.
     const double eastOfSun = reduceDegrees(-raDifference);
     return {(1 + cosDeg(phaseAngle)) / 2, phaseAngle, eastOfSun > 0 && eastOfSun < 180,
-            reduceDegrees(brightLimb)};
+            positionAngleDeg(moon, sun)};
 }
 
 Illumination illumination(const MoonApparent& moon, const SunApparent& sun) {

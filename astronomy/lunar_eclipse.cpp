@@ -119,4 +119,19 @@ std::optional<LunarEclipse> nextLunarEclipse(double jdTT) {
     return std::nullopt;
 }
 
+UmbraOnMoon umbraOnMoon(const Equatorial& moon, double moonDistanceKm, const Equatorial& sun,
+                        double sunDistanceKm) {
+    constexpr double earthRadiusKm = 6378.14;
+    constexpr double sunRadiusKm = 696000;
+    constexpr double moonRadiusKm = 1737.4;
+    constexpr double atmosphereEnlargement = 1.02;
+    const Equatorial antisolar{reduceDegrees(sun.rightAscensionDeg + 180), -sun.declinationDeg};
+    const double moonRadiusDeg = asinDeg(moonRadiusKm / moonDistanceKm);
+    const double umbraRadiusDeg = atmosphereEnlargement * (asinDeg(earthRadiusKm / moonDistanceKm) +
+                                                           asinDeg(earthRadiusKm / sunDistanceKm) -
+                                                           asinDeg(sunRadiusKm / sunDistanceKm));
+    return {separationDeg(moon, antisolar) / moonRadiusDeg, positionAngleDeg(moon, antisolar),
+            umbraRadiusDeg / moonRadiusDeg};
+}
+
 }  // namespace astronomy

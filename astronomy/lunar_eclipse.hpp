@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "astronomy/coordinates.hpp"
+
 // Lunar eclipses from the full moon's mean elements: whether the Moon meets the Earth's
 // shadow, the instant of greatest eclipse (within a minute or so), the least distance from the
 // shadow's axis, the magnitudes and the half-lengths of the phases.  Eclipses within about
@@ -29,6 +31,20 @@ struct LunarEclipse {
     double partialSemidurationMin = 0;
     double totalSemidurationMin = 0;
 };
+
+// The Earth's umbra where the Moon is, seen from the Earth's centre: how far its centre (the
+// point opposite the Sun) is from the Moon's, which way, and how wide it is, in radii of the
+// Moon's disk.  The umbra's angular radius is the Moon's and the Sun's parallaxes less the
+// Sun's semidiameter, enlarged by a fiftieth for the Earth's atmosphere (Chauvenet's rule, as
+// the Explanatory Supplement to the Astronomical Almanac gives it).
+struct UmbraOnMoon {
+    double centreDistanceMoonRadii = 0;
+    double positionAngleDeg = 0;  // of the umbra's centre from the Moon's, north through east
+    double radiusMoonRadii = 0;
+    bool touchesTheMoon() const { return centreDistanceMoonRadii < radiusMoonRadii + 1; }
+};
+UmbraOnMoon umbraOnMoon(const Equatorial& moon, double moonDistanceKm, const Equatorial& sun,
+                        double sunDistanceKm);
 
 // The eclipse at the full moon of a lunation (lunation 0 begins with the new moon of 6 January
 // 2000), if there is one.

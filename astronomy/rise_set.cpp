@@ -16,7 +16,6 @@ namespace astronomy {
 namespace {
 
 constexpr double horizonRefractionDeg = 34.0 / 60;
-constexpr double sunStandardAltitudeDeg = -50.0 / 60;
 // The Sun's equatorial horizontal parallax at one astronomical unit (IAU 1976); its change
 // with the distance, a sixth of an arcsecond, is left out.
 constexpr double sunParallaxDeg = 8.794148 / 3600;
@@ -442,8 +441,12 @@ SunEvents ConsecutiveEvents::sunWithTwilights(double startJdUT, double endJdUT,
         [&](const auto& sun) { return sunEventsOfBody(sun, place_, startJdUT, endJdUT); });
 }
 
-double moonAltitudeDeg(const Place& place, double jdUT, double deltaTSeconds) {
-    return seenFrom(moonPlaceWith(deltaTSeconds), place, jdUT).altitudeDeg;
+Horizontal moonSeenFrom(const Place& place, double jdUT, double deltaTSeconds) {
+    return seenFrom(moonPlaceWith(deltaTSeconds), place, jdUT);
+}
+
+Horizontal sunSeenFrom(const Place& place, double jdUT, double deltaTSeconds) {
+    return seenFrom(sunPlaceWith(deltaTSeconds), place, jdUT);
 }
 
 }  // namespace astronomy

@@ -52,6 +52,10 @@ struct SkyEvents {
     }
 };
 
+// The Sun's centre at sunrise and sunset: 34 minutes of refraction and 16 of semidiameter
+// below the horizon.
+constexpr double sunStandardAltitudeDeg = -50.0 / 60;
+
 // The Sun's centre this many degrees below the horizon begins the morning's and ends the
 // evening's civil, nautical and astronomical twilight.
 constexpr std::array<double, 3> twilightDepthsDeg{6, 12, 18};
@@ -94,7 +98,8 @@ class ConsecutiveEvents {
     std::optional<BodyPlaceAt> lastSun_;
 };
 
-// The Moon's altitude at an instant as seen from the place, no refraction.
-double moonAltitudeDeg(const Place& place, double jdUT, double deltaTSeconds);
+// Where the Moon and the Sun stand at an instant as seen from the place, no refraction.
+Horizontal moonSeenFrom(const Place& place, double jdUT, double deltaTSeconds);
+Horizontal sunSeenFrom(const Place& place, double jdUT, double deltaTSeconds);
 
 }  // namespace astronomy

@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "astronomy/julian_day.hpp"
 #include "astronomy/lunar_eclipse.hpp"
+#include "astronomy/moon_position.hpp"
+#include "astronomy/sun_position.hpp"
 #include "astronomy_reference_tables.hpp"
 #include "calendar/unix_time.hpp"
 
@@ -117,6 +120,39 @@ TEST(LunarEclipses, EveryOneFrom1900To2100IsFoundWithItsKindAndInstant) {
 TEST(LunarEclipses, NoneForAnInstantThatIsNotANumber) {
     EXPECT_FALSE(nextLunarEclipse(std::nan("")));
     EXPECT_FALSE(nextLunarEclipse(1e300));
+}
+
+}  // namespace
+
+namespace {
+
+astronomy::UmbraOnMoon umbraAt(double jdTT) {
+    const astronomy::MoonApparent moon = astronomy::moonApparent(jdTT);
+    const astronomy::SunApparent sun = astronomy::sunApparent(jdTT);
+    return astronomy::umbraOnMoon(moon.equatorial, moon.distanceKm, sun.equatorial,
+                                  sun.distanceAu * astronomy::kilometresPerAu);
+}
+
+// At the greatest eclipse the umbra covers as much of the Moon's diameter as the umbral
+// magnitude says (the worked examples of total and partial eclipses, and 3 March 2026), lies on
+// the side the Moon passes it by, and before and after the eclipse it leaves the Moon.
+TEST(UmbraOnMoon, CoversTheUmbralMagnitudeAtTheGreatestEclipse) {
+    for (const double jdTT : {2450708.2835, 2461102.9825}) {
+        const std::optional<astronomy::LunarEclipse> eclipse =
+            astronomy::nextLunarEclipse(jdTT - 1);
+        ASSERT_TRUE(eclipse);
+        const astronomy::UmbraOnMoon umbra = umbraAt(eclipse->greatestJdTT);
+        EXPECT_TRUE(umbra.touchesTheMoon());
+        const double covered = (umbra.radiusMoonRadii + 1 - umbra.centreDistanceMoonRadii) / 2;
+        EXPECT_NEAR(covered, eclipse->umbralMagnitude, 0.03) << jdTT;
+        // The Moon north of the shadow's axis (gamma > 0) has the umbra's centre to its south.
+        const double southward = std::cos((umbra.positionAngleDeg - 180) * std::numbers::pi / 180);
+        if (std::abs(eclipse->gamma) > 0.1) {
+            EXPECT_EQ(southward > 0, eclipse->gamma > 0) << umbra.positionAngleDeg;
+        }
+        EXPECT_FALSE(umbraAt(eclipse->greatestJdTT - 0.25).touchesTheMoon());
+        EXPECT_FALSE(umbraAt(eclipse->greatestJdTT + 0.25).touchesTheMoon());
+    }
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST(MoonDisk, AgreesWithTheSwissEphemerisAndPyEphem) {
             brightLimbDeg.add(signedDegrees(lit.brightLimbDeg - std::stod(row[4])));
         }
         const Place place{std::stod(row[5]), std::stod(row[6])};
-        altitudeArcsec.add(3600 * (moonAltitudeDeg(place, jdUT, deltaT) - std::stod(row[7])));
+        altitudeArcsec.add(3600 *
+                           (moonSeenFrom(place, jdUT, deltaT).altitudeDeg - std::stod(row[7])));
     }
 }
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "console/palette.hpp"
 #include "testkit/golden.hpp"
 #include "testkit/screen_reader.hpp"
 #include "tidewell/facts/sky_facts.hpp"
@@ -81,7 +83,7 @@ std::pair<int, std::size_t> findOnPage(const console::Page& page, const std::str
 }
 
 // The perigee and the apogee go at the right ends of the rows of the lit part and the
-// diameter, with a place and without one.
+// night's length, with a place and without one.
 TEST(SkyPage, NamesTheNextPerigeeAndApogeeAtTheRightEndsOfTwoRows) {
     auto run = sydneyRun();
     runFrom(*run, eclipseDay, "S");
@@ -93,7 +95,7 @@ TEST(SkyPage, NamesTheNextPerigeeAndApogeeAtTheRightEndsOfTwoRows) {
     EXPECT_EQ(perigeeCol + perigee.size(), 80u);
     EXPECT_EQ(apogeeCol + apogee.size(), 80u);
     EXPECT_EQ(findOnPage(page, "Lit: ").first, perigeeRow);
-    EXPECT_EQ(findOnPage(page, "Diameter: ").first, apogeeRow);
+    EXPECT_EQ(findOnPage(page, "Night: ").first, apogeeRow);
     auto nowhere = std::make_unique<TidewellRun>();
     nowhere->state.moon = utcMoon();
     runFrom(*nowhere, eclipseDay, "S");
@@ -174,8 +176,8 @@ TEST(SkyPage, TheHoursOfThePlotAreTheClocks) {
     }
 }
 
-// Scoresbysund on 30 July 2027 has two nights, 00:12 to 00:58 and from 23:51: the plot shades
-// both and leaves the day between them unshaded.
+// Scoresbysund on 30 July 2027 has two nights, 00:12 to 00:58 and from 23:51, of civil twilight
+// only: the plot shades both and leaves the day between them unshaded.
 TEST(SkyPage, ShadesEveryNightOfTheDay) {
     const std::int64_t day = tidewell::dayCountOf(2027, 7, 30);
     const tidewell::ObserverPlace place = *tidewell::placeOfZone("America/Scoresbysund");
@@ -186,9 +188,17 @@ TEST(SkyPage, ShadesEveryNightOfTheDay) {
                              std::nullopt);
     // The plot's columns 160 to 632 are the day's 24 hours; a row near its bottom, far below
     // the Moon's curve.
+    // A twilight shades some of the pixels of a column, the night all of them.
     const auto shadedAt = [&](double hours) {
         const int xPx = static_cast<int>(160 + hours / 24 * (632 - 160));
-        return shown->page.at(xPx, 320) == console::colour::blue;
+        for (const int x : {xPx - 1, xPx, xPx + 1}) {
+            for (const int y : {320, 321}) {
+                if (shown->page.at(x, y) == console::colour::blue) {
+                    return true;
+                }
+            }
+        }
+        return false;
     };
     EXPECT_FALSE(shadedAt(0.1));
     EXPECT_TRUE(shadedAt(0.5));
@@ -306,6 +316,142 @@ TEST(SkyPagePlace, WithoutKeepingLIsAnyKey) {
     run->state.moon = utcMoon();
     runFrom(*run, eclipseDay, "SL");
     EXPECT_EQ(run->nextScreen, Screen::menu);
+}
+
+// The plot in Sydney on the day of the total eclipse, its disk at 22:34 AEDT.
+std::unique_ptr<hosts::ShownPicture> sydneyAtTheGreatestEclipse() {
+    const std::int64_t day = tidewell::dayCountOf(2026, 3, 3);
+    return tidewell::skyPicture(day, {2026, 3, 3, 22, 34, 0, 0}, sydneySky(), 1772537640);
+}
+
+int plotXOfHours(double hours) {
+    return static_cast<int>(160 + hours / 24 * (632 - 160));
+}
+
+// The plot's rows 245 (+90 degrees) to 329 (-90).
+int plotYOfAltitude(double altitudeDeg) {
+    return static_cast<int>(std::lround(245 + (90 - altitudeDeg) / 180 * 84));
+}
+
+// The part of a column's pixels in the night's blue, over the plot's height.
+double blueInColumn(const console::Page& page, int xPx) {
+    int blue = 0;
+    for (int yPx = 250; yPx <= 325; ++yPx) {
+        blue += page.at(xPx, yPx) == console::colour::blue;
+    }
+    return blue / 76.0;
+}
+
+// Sydney on 3 March 2026 (PyEphem): sunset 19:29, civil dusk 19:53, nautical 20:23, astronomical
+// 20:54 AEDT: the plot shades day, the three twilights and night ever more thickly.
+TEST(SkyPage, ShadesTheTwilightsByTheSunsDepth) {
+    const auto shown = sydneyAtTheGreatestEclipse();
+    const console::Page& page = shown->page;
+    const auto blueAt = [&](double hours) {
+        // Two columns, so that every shade's pattern is met once in each parity.
+        return (blueInColumn(page, plotXOfHours(hours)) +
+                blueInColumn(page, plotXOfHours(hours) + 1)) /
+               2;
+    };
+    EXPECT_LT(blueAt(13), 0.05);
+    EXPECT_NEAR(blueAt(19 + 40 / 60.0), 0.25, 0.08);
+    EXPECT_NEAR(blueAt(20 + 8 / 60.0), 0.5, 0.08);
+    EXPECT_NEAR(blueAt(20 + 40 / 60.0), 0.75, 0.08);
+    EXPECT_GT(blueAt(22), 0.9);
+}
+
+// The Sun's curve in yellow and the Moon's in white, where the bodies stand: the Sun high at
+// 13:00 and the Moon below the horizon then; the disk's time dashed in light cyan.
+TEST(SkyPage, DrawsTheSunBesideTheMoonAndMarksTheDisksTime) {
+    const auto shown = sydneyAtTheGreatestEclipse();
+    const console::Page& page = shown->page;
+    const tidewell::ObserverPlace sydney = *tidewell::placeOfZone("Australia/Sydney");
+    const auto near = [&](double hours, double altitudeDeg, std::uint8_t ink) {
+        const int xPx = plotXOfHours(hours);
+        const int yPx = plotYOfAltitude(altitudeDeg);
+        for (int y = yPx - 2; y <= yPx + 2; ++y) {
+            if (page.at(xPx, y) == ink) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const double oneOClock = 1772503200;  // 13:00 AEDT
+    EXPECT_TRUE(near(13, tidewell::sunAltitudeAt(sydney, oneOClock), console::colour::yellow));
+    EXPECT_TRUE(near(13, tidewell::moonAltitudeAt(sydney, oneOClock), console::colour::white));
+    int dashes = 0;
+    for (int yPx = 246; yPx < 329; ++yPx) {
+        for (const int xPx : {plotXOfHours(22 + 34 / 60.0), plotXOfHours(22 + 34 / 60.0) + 1}) {
+            dashes += page.at(xPx, yPx) == console::colour::lightCyan;
+        }
+    }
+    EXPECT_GT(dashes, 20);
+    EXPECT_EQ(testkit::readRowTrimmed(page, 21, 18, 20), "  0");
+    EXPECT_EQ(testkit::readRowTrimmed(page, 19, 18, 20), "+60");
+    EXPECT_EQ(testkit::readRowTrimmed(page, 23, 18, 20), "-60");
+}
+
+// At the greatest eclipse the umbra covers the disk red-brown; at noon none of it.
+TEST(SkyPage, TheDiskIsRedBrownInTheUmbra) {
+    const auto eclipsed = sydneyAtTheGreatestEclipse();
+    const auto noon = tidewell::skyPicture(tidewell::dayCountOf(2026, 3, 3),
+                                           {2026, 3, 3, 12, 0, 0, 0}, sydneySky(), std::nullopt);
+    const auto brownPixels = [](const console::Page& page) {
+        int brown = 0;
+        for (int yPx = 240; yPx < 335; ++yPx) {
+            for (int xPx = 10; xPx < 135; ++xPx) {
+                brown += page.at(xPx, yPx) == console::colour::brown;
+            }
+        }
+        return brown;
+    };
+    // The disk has about pi * 56 * 41 pixels; in a total eclipse the umbra covers them all.
+    EXPECT_GT(brownPixels(eclipsed->page), 7000);
+    EXPECT_EQ(brownPixels(noon->page), 0);
+}
+
+// Where the Moon stands at the disk's instant, in the words of the page.
+TEST(SkyPage, SaysWhereTheMoonStandsAtTheDisksTime) {
+    const std::string eclipse = testkit::readRowTrimmed(sydneyAtTheGreatestEclipse()->page, 8, 1);
+    EXPECT_NE(eclipse.find("The Moon: at 22:34 AEDT, "), std::string::npos) << eclipse;
+    EXPECT_NE(eclipse.find(" degrees high, "), std::string::npos) << eclipse;
+    const auto noon = tidewell::skyPicture(tidewell::dayCountOf(2026, 3, 3),
+                                           {2026, 3, 3, 12, 0, 0, 0}, sydneySky(), std::nullopt);
+    EXPECT_NE(testkit::readRowTrimmed(noon->page, 8, 1)
+                  .find("The Moon: at 12:00 AEDT, below the horizon"),
+              std::string::npos);
+}
+
+struct ZoneRow {
+    const char* zone;
+    const char* name;
+    double latitudeDeg;
+    double longitudeDeg;
+};
+
+constexpr ZoneRow zoneRows[] = {
+#include "data/zone_places.inc"
+};
+
+// Every place of the zone table, however long its name and its zone's: the facts end above the
+// plot's key, which stays whole.
+TEST(SkyPage, TheFactsFitThePageAtEveryPlace) {
+    std::string key;
+    for (const ZoneRow& row : zoneRows) {
+        const std::string zoneName = row.zone;
+        const auto shown =
+            tidewell::skyPicture(tidewell::dayCountOf(2026, 3, 3), {2026, 3, 3, 12, 0, 0, 0},
+                                 {tidewell::placeOfZone(zoneName), tidewell::View::north,
+                                  tidewell::Weekday::monday, zoneNamed(zoneName)},
+                                 std::nullopt);
+        const std::string keyRow = testkit::readRowTrimmed(shown->page, 16, 1);
+        if (key.empty()) {
+            key = keyRow;
+        }
+        EXPECT_EQ(keyRow, key) << zoneName;
+    }
+    EXPECT_EQ(key,
+              " Moon  Sun  R rise, S set, T transit  | the disk's time  \xB1 twilight  \xDB night");
 }
 
 }  // namespace

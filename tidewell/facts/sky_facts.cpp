@@ -237,17 +237,29 @@ DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds) 
     const double jdUT = calendar::julianDateOfUnixSeconds(unixSeconds);
     const double jdTT = astronomy::ttOfUt(jdUT, deltaTAt(jdUT));
     const astronomy::MoonApparent moon = astronomy::moonApparent(jdTT);
-    const astronomy::Illumination lit = astronomy::illumination(moon, astronomy::sunApparent(jdTT));
-    DiskFacts disk{lit.litFraction, lit.waxing, lit.brightLimbDeg, 0, moon.distanceKm};
+    const astronomy::SunApparent sun = astronomy::sunApparent(jdTT);
+    const astronomy::Illumination lit = astronomy::illumination(moon, sun);
+    const astronomy::UmbraOnMoon umbra =
+        astronomy::umbraOnMoon(moon.equatorial, moon.distanceKm, sun.equatorial,
+                               sun.distanceAu * astronomy::kilometresPerAu);
+    DiskFacts disk{lit.litFraction, lit.waxing, lit.brightLimbDeg, 0, moon.distanceKm, 0, {}};
+    // Directions on the disk count from its north point, or from its top at a place.
+    double upDeg = 0;
     if (place) {
         const double hourAngle =
             astronomy::hourAngleDeg(astronomy::apparentSiderealTimeDeg(jdUT), place->where,
                                     moon.equatorial.rightAscensionDeg);
-        disk.brightLimbUpDeg = astronomy::reduceDegrees(
-            lit.brightLimbDeg - astronomy::parallacticAngleDeg(hourAngle,
-                                                               moon.equatorial.declinationDeg,
-                                                               place->where.latitudeDeg));
-        disk.altitudeDeg = moonAltitudeAt(*place, unixSeconds);
+        upDeg = astronomy::parallacticAngleDeg(hourAngle, moon.equatorial.declinationDeg,
+                                               place->where.latitudeDeg);
+        disk.brightLimbUpDeg = astronomy::reduceDegrees(lit.brightLimbDeg - upDeg);
+        const astronomy::Horizontal seen =
+            astronomy::moonSeenFrom(place->where, jdUT, deltaTAt(jdUT));
+        disk.altitudeDeg = seen.altitudeDeg;
+        disk.azimuthDeg = seen.azimuthDeg;
+    }
+    if (umbra.touchesTheMoon()) {
+        disk.umbra = UmbraOnDisk{astronomy::reduceDegrees(umbra.positionAngleDeg - upDeg),
+                                 umbra.centreDistanceMoonRadii, umbra.radiusMoonRadii};
     }
     return disk;
 }
@@ -310,7 +322,12 @@ DayAndNight dayAndNightOn(const local_time::Zone& zone, const ObserverPlace& pla
 
 double moonAltitudeAt(const ObserverPlace& place, double unixSeconds) {
     const double jdUT = calendar::julianDateOfUnixSeconds(unixSeconds);
-    return astronomy::moonAltitudeDeg(place.where, jdUT, deltaTAt(jdUT));
+    return astronomy::moonSeenFrom(place.where, jdUT, deltaTAt(jdUT)).altitudeDeg;
+}
+
+double sunAltitudeAt(const ObserverPlace& place, double unixSeconds) {
+    const double jdUT = calendar::julianDateOfUnixSeconds(unixSeconds);
+    return astronomy::sunSeenFrom(place.where, jdUT, deltaTAt(jdUT)).altitudeDeg;
 }
 
 namespace {
@@ -392,6 +409,8 @@ SkyFacts skyFactsFor(const local_time::Zone& zone, const std::optional<ObserverP
     facts.waxing = disk.waxing;
     facts.brightLimbUpDeg = disk.brightLimbUpDeg;
     facts.altitudeDeg = disk.altitudeDeg;
+    facts.azimuthDeg = disk.azimuthDeg;
+    facts.umbra = disk.umbra;
     facts.distanceKm = disk.distanceKm;
     facts.diameterDeg = astronomy::apparentDiameterDeg(disk.distanceKm);
     facts.ageSeconds =

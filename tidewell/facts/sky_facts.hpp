@@ -79,6 +79,15 @@ struct ClockMark {
     bool change = false;
 };
 
+// The Earth's umbra on the Moon's disk as it is drawn: the direction of its centre from the
+// disk's, counted as the bright limb is, and that centre's distance and the umbra's radius in
+// radii of the disk.
+struct UmbraOnDisk {
+    double directionUpDeg = 0;
+    double centreDistance = 0;
+    double radius = 0;
+};
+
 struct SkyFacts {
     std::optional<ObserverPlace> place;
     std::int64_t daySerial = 0;
@@ -103,8 +112,10 @@ struct SkyFacts {
     // The bright limb's angle from the direction to the zenith, counter-clockwise, as the Moon
     // is drawn; from the north celestial pole without a place.
     double brightLimbUpDeg = 0;
-    double altitudeDeg = 0;  // at the disk's instant; 0 without a place
-    double ageSeconds = 0;   // since the true new moon
+    double altitudeDeg = 0;            // at the disk's instant; 0 without a place
+    double azimuthDeg = 0;             // at the disk's instant, east of north; 0 without a place
+    std::optional<UmbraOnDisk> umbra;  // at the disk's instant, while it falls on the Moon
+    double ageSeconds = 0;             // since the true new moon
     double distanceKm = 0;
     double diameterDeg = 0;
     FullMoonRecord record = FullMoonRecord::none;  // on the local date of a full moon
@@ -155,6 +166,8 @@ struct DiskFacts {
     double brightLimbUpDeg = 0;  // as SkyFacts has it
     double altitudeDeg = 0;      // 0 without a place
     double distanceKm = 0;
+    double azimuthDeg = 0;             // east of north; 0 without a place
+    std::optional<UmbraOnDisk> umbra;  // while the umbra falls on the Moon
 };
 DiskFacts diskAt(const std::optional<ObserverPlace>& place, double unixSeconds);
 
@@ -178,7 +191,8 @@ std::vector<Stretch> daylightOf(const DayEvents& sun, double dayStartUnix, doubl
 DayAndNight dayAndNightOn(const local_time::Zone& zone, const ObserverPlace& place,
                           std::int64_t daySerial);
 
-// The Moon's altitude at the place at an instant, as the sky page plots it.
+// The Moon's and the Sun's altitudes at the place at an instant, as the sky page plots them.
 double moonAltitudeAt(const ObserverPlace& place, double unixSeconds);
+double sunAltitudeAt(const ObserverPlace& place, double unixSeconds);
 
 }  // namespace tidewell

@@ -317,4 +317,14 @@ std::string skyFactsAsJsonValue(const SkyFacts& facts) {
     return json.dump();
 }
 
+std::string moonStandingText(const SkyFacts& facts) {
+    const std::string at = "at " + clockText(facts.diskTime) + ", ";
+    // Up as the rising and setting count it: the upper limb above the standard horizon.
+    if (facts.altitudeDeg < 0) {
+        return at + "below the horizon";
+    }
+    return at + formatted("%.1f degrees high, ", facts.altitudeDeg) +
+           compassPoint(facts.azimuthDeg);
+}
+
 }  // namespace tidewell

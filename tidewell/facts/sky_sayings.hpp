@@ -36,6 +36,9 @@ std::string isoTimeText(const ShownTime& time);
 
 // "ESE": the nearest of the sixteen points of the compass to an azimuth east of north.
 const char* compassPoint(double azimuthDeg);
+// Where the Moon stands at the disk's instant: "at 21:40 AEDT, 45.2 degrees high, ENE", or
+// "at 12:00 AEDT, below the horizon".
+std::string moonStandingText(const SkyFacts& facts);
 
 // The pieces of JSON that --facts and --moon-times share: a time or null, a list of times,
 // the azimuths and compass points of the first rise and set under `rise` and `set` followed by

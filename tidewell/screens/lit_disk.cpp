@@ -8,8 +8,23 @@
 
 namespace tidewell {
 
+namespace {
+
+// Whether a point of the disk, across and up from its centre in its radii, is in the umbra.
+bool inUmbra(double across, double up, const std::optional<UmbraOnDisk>& umbra) {
+    if (!umbra) {
+        return false;
+    }
+    const double centreAcross = -astronomy::sinDeg(umbra->directionUpDeg) * umbra->centreDistance;
+    const double centreUp = astronomy::cosDeg(umbra->directionUpDeg) * umbra->centreDistance;
+    return std::hypot(across - centreAcross, up - centreUp) < umbra->radius;
+}
+
+}  // namespace
+
 void drawLitDisk(console::Page& page, const DiskSpot& spot, double litFraction,
-                 double brightLimbUpDeg, const DiskColours& colours) {
+                 double brightLimbUpDeg, const DiskColours& colours,
+                 const std::optional<UmbraOnDisk>& umbra) {
     const double towardLimbX = -astronomy::sinDeg(brightLimbUpDeg);
     const double towardLimbY = -astronomy::cosDeg(brightLimbUpDeg);
     const double radius = spot.radiusXPx;
@@ -26,7 +41,9 @@ void drawLitDisk(console::Page& page, const DiskSpot& spot, double litFraction,
             const double terminator =
                 (1 - 2 * litFraction) * std::sqrt(std::max(0.0, radius * radius - across * across));
             page.at(spot.centreXPx + dxPx, spot.centreYPx + dyPx) =
-                along >= terminator ? colours.lit : colours.dark;
+                inUmbra(x / radius, -y / radius, umbra) ? colours.umbra
+                : along >= terminator                   ? colours.lit
+                                                        : colours.dark;
         }
     }
 }

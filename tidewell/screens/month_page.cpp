@@ -58,7 +58,8 @@ void drawDay(const MonthDay& day, View view, console::Console& console) {
     drawLitDisk(console.activePage(),
                 {cell.leftPx() + diskInCell.centreXPx, cell.topPx() + diskInCell.centreYPx,
                  diskInCell.radiusXPx},
-                day.litFraction, brightLimbUpDeg(day, view), {colour::white, colour::darkGrey});
+                day.litFraction, brightLimbUpDeg(day, view),
+                {colour::white, colour::darkGrey, colour::darkGrey});
     if (day.apsis) {
         console.setColour(colour::lightGreen);
         printAt(cell.row, cell.col + 4, apsisMarkName(*day.apsis), console);

@@ -12,6 +12,7 @@
 #include "astronomy/angles.hpp"
 #include "calendar/day_serial.hpp"
 #include "console/palette.hpp"
+#include "local_time/local_day.hpp"
 #include "tidewell/almanac/month_table.hpp"
 #include "tidewell/facts/sky_sayings.hpp"
 #include "tidewell/moon/moon_age.hpp"
@@ -32,21 +33,30 @@ constexpr int diskCentreXPx = 72;
 constexpr int diskCentreYPx = 286;
 constexpr int diskRadiusXPx = 56;
 
-// The altitude plot: 24 hours across, -90 to +90 degrees up.
+// The altitude plot: the local day across, -90 to +90 degrees up, 30 degrees a text row, so
+// that the scale's labels stand level with their lines: +90 at the middle of row 18, -90 at
+// that of row 24.
 constexpr int plotLeftPx = 160;
 constexpr int plotRightPx = 632;
-constexpr int plotTopPx = 240;
-constexpr int plotBottomPx = 332;
+constexpr int plotTopPx = 17 * 14 + 7;
+constexpr int plotBottomPx = 23 * 14 + 7;
+constexpr int keyRow = 16;
+constexpr int eventLetterRow = 17;
 
-// The perigee's and the apogee's lines go at the right end of the rows of the lit part and the
-// diameter, which are short at every place and without one, as the page has no rows to spare.
+// Some lines go at the right end of the rows of short lines, so that the facts end above the
+// plot's key whatever the place's name: the perigee's beside the lit part, the apogee's beside
+// the night's length, where the Moon stands at the disk's instant beside the day's, the
+// diameter beside the Moon's age, and the year's closest or farthest full moon beside sunset.
 struct ShortRowFact {
     std::string_view label;
     std::string_view besideLabel;
 };
-constexpr std::array<ShortRowFact, 2> shortRowFacts = {{
+constexpr std::array<ShortRowFact, 5> shortRowFacts = {{
     {"Next perigee", "Lit"},
-    {"Next apogee", "Diameter"},
+    {"Next apogee", "Night"},
+    {"The Moon", "Day"},
+    {"Diameter", "Age"},
+    {"Full moon", "Sunset"},
 }};
 
 const ShortRowFact* shortRowFactOf(const SkyLine& line) {
@@ -76,7 +86,11 @@ void printFacts(const SkyFacts& facts, PlaceKey placeKey, std::string_view noPla
     std::vector<SkyLine> besides;
     const std::string_view noPlaceSaying =
         placeKey == PlaceKey::shown ? noPlaceWithKeyText : noPlace;
-    for (const SkyLine& line : skyLines(facts)) {
+    std::vector<SkyLine> lines = skyLines(facts);
+    if (facts.place) {
+        lines.push_back({"The Moon", moonStandingText(facts)});
+    }
+    for (const SkyLine& line : lines) {
         if (shortRowFactOf(line) != nullptr) {
             besides.push_back(line);
             continue;
@@ -115,8 +129,14 @@ void drawDisk(const SkyFacts& facts, View view, console::Console& console) {
     // At a place the disk is as the place sees it, whatever view the chart takes; without one
     // it has north up, and the southern view turns it half round.
     const double limbDeg = facts.brightLimbUpDeg + (turnsDiskRound(facts, view) ? 180 : 0);
+    const std::optional<UmbraOnDisk> umbra =
+        facts.umbra ? std::optional<UmbraOnDisk>(UmbraOnDisk{
+                          facts.umbra->directionUpDeg + (turnsDiskRound(facts, view) ? 180 : 0),
+                          facts.umbra->centreDistance, facts.umbra->radius})
+                    : std::nullopt;
     drawLitDisk(console.activePage(), {diskCentreXPx, diskCentreYPx, diskRadiusXPx},
-                facts.litFraction, limbDeg, {colour::white, colour::darkGrey});
+                facts.litFraction, limbDeg, {colour::white, colour::darkGrey, colour::brown},
+                umbra);
 }
 
 double plotXOf(const SkyFacts& facts, double unixSeconds) {
@@ -129,20 +149,108 @@ double plotYOf(double altitudeDeg) {
     return plotTopPx + (90 - altitudeDeg) / 180 * (plotBottomPx - plotTopPx);
 }
 
-// Between the stretches of daylight.
-void shadeNight(const SkyFacts& facts, console::Console& console) {
-    const auto shade = [&](double fromUnix, double toUnix) {
-        if (toUnix > fromUnix) {
-            console.fillBox(plotXOf(facts, fromUnix), plotTopPx, plotXOf(facts, toUnix),
-                            plotBottomPx, colour::blue);
-        }
-    };
-    double nightFrom = facts.dayStartUnix;
-    for (const Stretch& daylight : daylightOf(*facts.sun, facts.dayStartUnix, facts.dayEndUnix)) {
-        shade(nightFrom, daylight.fromUnix);
-        nightFrom = daylight.toUnix;
+// The sky's shades by the Sun's altitude: day, the civil, nautical and astronomical twilights,
+// and night, drawn in the night's blue over more and more of the pixels.
+enum class SkyShade { day, civil, nautical, astronomical, night };
+
+SkyShade shadeAt(double sunAltitudeDeg) {
+    if (sunAltitudeDeg >= astronomy::sunStandardAltitudeDeg) {
+        return SkyShade::day;
     }
-    shade(nightFrom, facts.dayEndUnix);
+    const auto& depths = astronomy::twilightDepthsDeg;
+    for (std::size_t i = 0; i < depths.size(); ++i) {
+        if (sunAltitudeDeg >= -depths[i]) {
+            return static_cast<SkyShade>(i + 1);
+        }
+    }
+    return SkyShade::night;
+}
+
+bool isShaded(SkyShade shade, int xPx, int yPx) {
+    switch (shade) {
+        case SkyShade::day:
+            return false;
+        case SkyShade::civil:
+            return xPx % 2 == 0 && yPx % 2 == 0;
+        case SkyShade::nautical:
+            return (xPx + yPx) % 2 == 0;
+        case SkyShade::astronomical:
+            return xPx % 2 == 0 || yPx % 2 == 0;
+        case SkyShade::night:
+            return true;
+    }
+    return false;
+}
+
+void shadeColumn(SkyShade shade, int xPx, console::Page& page) {
+    for (int yPx = plotTopPx; yPx <= plotBottomPx; ++yPx) {
+        if (isShaded(shade, xPx, yPx)) {
+            page.at(xPx, yPx) = colour::blue;
+        }
+    }
+}
+
+double unixAtPlotX(const SkyFacts& facts, double xPx) {
+    return facts.dayStartUnix + (xPx - plotLeftPx) / (plotRightPx - plotLeftPx) *
+                                    (facts.dayEndUnix - facts.dayStartUnix);
+}
+
+void shadeSky(const SkyFacts& facts, console::Console& console) {
+    console::Page& page = console.activePage();
+    for (int xPx = plotLeftPx; xPx <= plotRightPx; ++xPx) {
+        shadeColumn(shadeAt(sunAltitudeAt(*facts.place, unixAtPlotX(facts, xPx + 0.5))), xPx, page);
+    }
+}
+
+// The lines of the altitude scale every 30 degrees, dotted, with their labels left of the plot.
+void drawAltitudeScale(console::Console& console) {
+    console.setColour(colour::lightGrey);
+    for (int altitude = -60; altitude <= 60; altitude += 30) {
+        const int yPx = static_cast<int>(plotYOf(altitude));
+        if (altitude != 0) {
+            for (int xPx = plotLeftPx + 2; xPx < plotRightPx; xPx += 4) {
+                console.setPixel(xPx, yPx, colour::lightGrey);
+            }
+        }
+        std::string label = std::to_string(altitude);
+        if (altitude > 0) {
+            label.insert(label.begin(), '+');
+        }
+        const int row = yPx / 14 + 1;
+        // Ending in the text column just left of the plot.
+        printAt(row, plotLeftPx / 8 + 1 - static_cast<int>(label.size()), label, console);
+    }
+}
+
+// A body's altitude through the day, every ten minutes.
+template <typename AltitudeAt>
+void drawCurve(const SkyFacts& facts, const AltitudeAt& altitudeAt, int ink,
+               console::Console& console) {
+    constexpr int steps = 144;
+    double previousX = 0;
+    double previousY = 0;
+    for (int step = 0; step <= steps; ++step) {
+        const double unixSeconds =
+            facts.dayStartUnix + step * (facts.dayEndUnix - facts.dayStartUnix) / steps;
+        const double xPx = plotXOf(facts, unixSeconds);
+        const double yPx = plotYOf(altitudeAt(*facts.place, unixSeconds));
+        if (step > 0) {
+            console.line(previousX, previousY, xPx, yPx, ink);
+        }
+        previousX = xPx;
+        previousY = yPx;
+    }
+}
+
+// The disk's instant, dashed across the plot, where it falls in the day.
+void markShownTime(const SkyFacts& facts, console::Console& console) {
+    if (facts.diskUnix < facts.dayStartUnix || facts.diskUnix > facts.dayEndUnix) {
+        return;
+    }
+    const double xPx = plotXOf(facts, facts.diskUnix);
+    for (int yPx = plotTopPx + 1; yPx < plotBottomPx; yPx += 3) {
+        console.setPixel(xPx, yPx, colour::lightCyan);
+    }
 }
 
 void markEvent(const SkyFacts& facts, const std::optional<ShownTime>& time, double altitudeDeg,
@@ -156,11 +264,42 @@ void markEvent(const SkyFacts& facts, const std::optional<ShownTime>& time, doub
     console.setColour(colour::lightRed);
     // The letter in the text row above the plot.
     const int col = std::clamp(static_cast<int>(xPx / 8) + 1, 1, lastCol);
-    printAt(17, col, std::string(1, letter), console);
+    printAt(eventLetterRow, col, std::string(1, letter), console);
+}
+
+// A word of the plot's key in the colour it names, or after a swatch of the night's blue.
+struct KeyWord {
+    std::string_view swatch;
+    std::string_view text;
+    int colour;
+};
+
+// What the plot's colours are, in the row above it.
+void printKey(console::Console& console) {
+    constexpr std::string_view halfShaded = "\xB1 ";
+    constexpr std::string_view shaded = "\xDB ";
+    constexpr std::array<KeyWord, 6> words = {{
+        {"", "Moon", colour::white},
+        {"", "Sun", colour::yellow},
+        {"", "R rise, S set, T transit", colour::lightRed},
+        {"", "| the disk's time", colour::lightCyan},
+        {halfShaded, "twilight", colour::lightGrey},
+        {shaded, "night", colour::lightGrey},
+    }};
+    int col = 2;
+    for (const KeyWord& word : words) {
+        console.setColour(colour::blue);
+        printAt(keyRow, col, word.swatch, console);
+        col += static_cast<int>(word.swatch.size());
+        console.setColour(word.colour);
+        printAt(keyRow, col, word.text, console);
+        col += static_cast<int>(word.text.size()) + 2;
+    }
 }
 
 void drawPlot(const SkyFacts& facts, console::Console& console) {
-    shadeNight(facts, console);
+    shadeSky(facts, console);
+    drawAltitudeScale(console);
     console.box(plotLeftPx, plotTopPx, plotRightPx, plotBottomPx, colour::lightGrey);
     console.line(plotLeftPx, plotYOf(0), plotRightPx, plotYOf(0), colour::green);
     // The clock's hours where they fall, and where the clocks were changed.
@@ -171,21 +310,9 @@ void drawPlot(const SkyFacts& facts, console::Console& console) {
         console.setColour(markColour);
         printAt(25, std::clamp(static_cast<int>(xPx / 8) + 1, 1, lastCol - 3), mark.label, console);
     }
-    // The curve, every ten minutes.
-    constexpr int steps = 144;
-    double previousX = 0;
-    double previousY = 0;
-    for (int step = 0; step <= steps; ++step) {
-        const double unixSeconds =
-            facts.dayStartUnix + step * (facts.dayEndUnix - facts.dayStartUnix) / steps;
-        const double xPx = plotXOf(facts, unixSeconds);
-        const double yPx = plotYOf(moonAltitudeAt(*facts.place, unixSeconds));
-        if (step > 0) {
-            console.line(previousX, previousY, xPx, yPx, colour::yellow);
-        }
-        previousX = xPx;
-        previousY = yPx;
-    }
+    drawCurve(facts, sunAltitudeAt, colour::yellow, console);
+    drawCurve(facts, moonAltitudeAt, colour::white, console);
+    markShownTime(facts, console);
     const DayEvents& moon = *facts.moon;
     for (const ShownTime& rise : everyRise(moon)) {
         markEvent(facts, rise, 0, 'R', console);
@@ -194,6 +321,18 @@ void drawPlot(const SkyFacts& facts, console::Console& console) {
     for (const ShownTime& set : everySet(moon)) {
         markEvent(facts, set, 0, 'S', console);
     }
+    printKey(console);
+}
+
+// The page of today shows the sky at the clock's time, another day's at its local noon.
+std::optional<double> instantNowIfToday(const local_time::Zone& zone, std::int64_t day,
+                                        const console::LocalTime& now) {
+    if (calendar::dateToDaySerial(now.day, now.month, now.year) != day) {
+        return std::nullopt;
+    }
+    return static_cast<double>(
+        local_time::instantOfClockTime(zone, day, now.hour * 3600 + now.minute * 60 + now.second)
+            .unixSeconds);
 }
 
 }  // namespace
@@ -225,7 +364,9 @@ void drawSkyPage(const SkyFacts& facts, View view, console::Console& console, Pl
 
 Screen skyPage(TidewellState& state, console::Console& console) {
     const PlaceKey placeKey = state.sky.keepPlace ? PlaceKey::shown : PlaceKey::none;
-    drawSkyPage(skyFactsFor(state.sky.zone, state.sky.place, dayCountOf(state.date)),
+    const std::int64_t day = dayCountOf(state.date);
+    drawSkyPage(skyFactsFor(state.sky.zone, state.sky.place, day,
+                            instantNowIfToday(state.sky.zone, day, console.localTime())),
                 state.sky.view, console, placeKey, state.sky.noPlace);
     const std::uint8_t key = console.waitKey();
     if (placeKey == PlaceKey::shown && (key == 'L' || key == 'l')) {
