@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "local_time/zone.hpp"
+
 namespace {
 
 using console::LocalTime;
@@ -13,6 +15,24 @@ TEST(ClockStrings, DateIsMonthDayYearWithLeadingZeros) {
     EXPECT_EQ(console::dateString(LocalTime{1895, 7, 24, 0, 0, 0, 0}), "07-24-1895");
     EXPECT_EQ(console::dateString(LocalTime{2024, 12, 31, 23, 59, 59, 99}), "12-31-2024");
     EXPECT_EQ(console::dateString(LocalTime{999, 1, 2, 0, 0, 0, 0}), "01-02-0999");
+}
+
+// The clock reads the time of the zone it is handed, whatever the process's own zone is.
+TEST(SystemClock, ReadsTheZoneItIsHanded) {
+    const local_time::Zone utc;
+    const local_time::Zone kathmandu = local_time::fixedZone("Asia/Kathmandu", 20700, "+0545");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const LocalTime inUtc = console::systemLocalTime(utc);
+        const LocalTime there = console::systemLocalTime(kathmandu);
+        const int utcMinute = inUtc.hour * 60 + inUtc.minute;
+        const int thereMinute = there.hour * 60 + there.minute;
+        // Read again where a minute turned between the two readings.
+        if (inUtc.second > 58) {
+            continue;
+        }
+        EXPECT_EQ(((thereMinute - utcMinute) % 1440 + 1440) % 1440, 5 * 60 + 45);
+        return;
+    }
 }
 
 struct TimeCase {
