@@ -63,7 +63,9 @@ TEST(SkyPage, OpensWithSAndAnyKeyReturnsToTheChart) {
     runFrom(*run, eclipseDay, "S");
     EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 1, 2, 40),
               "THE SKY > 3 March 2026  (southern view)");
-    EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 3, 2, 40), "Moonrise: 19:21 AEDT");
+    // Where on the horizon, as PyEphem has it: azimuth 81.19 degrees at moonrise.
+    EXPECT_EQ(testkit::readRowTrimmed(run->console.activePage(), 3, 2, 40),
+              "Moonrise: 19:21 AEDT, E (81 degrees)");
     auto back = sydneyRun();
     runFrom(*back, eclipseDay, "Sx");
     EXPECT_EQ(back->nextScreen, Screen::menu);
@@ -82,8 +84,8 @@ std::pair<int, std::size_t> findOnPage(const console::Page& page, const std::str
     return {0, 0};
 }
 
-// The perigee and the apogee go at the right ends of the rows of the lit part and the
-// night's length, with a place and without one.
+// The perigee and the apogee go at the right ends of the rows of the day's and the night's
+// lengths, with a place and without one.
 TEST(SkyPage, NamesTheNextPerigeeAndApogeeAtTheRightEndsOfTwoRows) {
     auto run = sydneyRun();
     runFrom(*run, eclipseDay, "S");
@@ -94,7 +96,7 @@ TEST(SkyPage, NamesTheNextPerigeeAndApogeeAtTheRightEndsOfTwoRows) {
     const auto [apogeeRow, apogeeCol] = findOnPage(page, apogee);
     EXPECT_EQ(perigeeCol + perigee.size(), 80u);
     EXPECT_EQ(apogeeCol + apogee.size(), 80u);
-    EXPECT_EQ(findOnPage(page, "Lit: ").first, perigeeRow);
+    EXPECT_EQ(findOnPage(page, "Day: ").first, perigeeRow);
     EXPECT_EQ(findOnPage(page, "Night: ").first, apogeeRow);
     auto nowhere = std::make_unique<TidewellRun>();
     nowhere->state.moon = utcMoon();
@@ -412,14 +414,12 @@ TEST(SkyPage, TheDiskIsRedBrownInTheUmbra) {
 
 // Where the Moon stands at the disk's instant, in the words of the page.
 TEST(SkyPage, SaysWhereTheMoonStandsAtTheDisksTime) {
-    const std::string eclipse = testkit::readRowTrimmed(sydneyAtTheGreatestEclipse()->page, 8, 1);
-    EXPECT_NE(eclipse.find("The Moon: at 22:34 AEDT, "), std::string::npos) << eclipse;
-    EXPECT_NE(eclipse.find(" degrees high, "), std::string::npos) << eclipse;
+    // 35.2 degrees high in the north-east at the greatest eclipse, as the sky's facts have it.
+    const auto eclipse = sydneyAtTheGreatestEclipse();
+    EXPECT_NE(findOnPage(eclipse->page, "The Moon: at 22:34 AEDT, 35.2 degrees high, NE").first, 0);
     const auto noon = tidewell::skyPicture(tidewell::dayCountOf(2026, 3, 3),
                                            {2026, 3, 3, 12, 0, 0, 0}, sydneySky(), std::nullopt);
-    EXPECT_NE(testkit::readRowTrimmed(noon->page, 8, 1)
-                  .find("The Moon: at 12:00 AEDT, below the horizon"),
-              std::string::npos);
+    EXPECT_NE(findOnPage(noon->page, "The Moon: at 12:00 AEDT, below the horizon").first, 0);
 }
 
 struct ZoneRow {

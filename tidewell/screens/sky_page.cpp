@@ -44,19 +44,18 @@ constexpr int keyRow = 16;
 constexpr int eventLetterRow = 17;
 
 // Some lines go at the right end of the rows of short lines, so that the facts end above the
-// plot's key whatever the place's name: the perigee's beside the lit part, the apogee's beside
-// the night's length, where the Moon stands at the disk's instant beside the day's, the
-// diameter beside the Moon's age, and the year's closest or farthest full moon beside sunset.
+// plot's key: the perigee's beside the day's length, the apogee's beside the night's, where the
+// Moon stands at the disk's instant beside the lit part, and the diameter beside the Moon's age.
+// One that does not fit there has a row of its own after the others.
 struct ShortRowFact {
     std::string_view label;
     std::string_view besideLabel;
 };
-constexpr std::array<ShortRowFact, 5> shortRowFacts = {{
-    {"Next perigee", "Lit"},
+constexpr std::array<ShortRowFact, 4> shortRowFacts = {{
+    {"Next perigee", "Day"},
     {"Next apogee", "Night"},
-    {"The Moon", "Day"},
+    {"The Moon", "Lit"},
     {"Diameter", "Age"},
-    {"Full moon", "Sunset"},
 }};
 
 const ShortRowFact* shortRowFactOf(const SkyLine& line) {
@@ -76,9 +75,44 @@ constexpr std::string_view placeKeyText = "L = Set the place";
 // What the facts that need a place say where none is known, when L sets one.
 constexpr std::string_view noPlaceWithKeyText = "no place: press L to set one";
 
+// Where on the horizon a body rises or sets: ", ESE (105 degrees)".
+std::string directionText(double azimuthDeg) {
+    return std::string(", ") + compassPoint(azimuthDeg) + " (" +
+           std::to_string(static_cast<int>(std::lround(azimuthDeg)) % 360) + " degrees)";
+}
+
+// The page's lines: the facts, where the Moon stands at the disk's instant, and where on the
+// horizon the day's first rises and sets are.
+std::vector<SkyLine> pageLines(const SkyFacts& facts) {
+    std::vector<SkyLine> lines = skyLines(facts);
+    if (!facts.place || !facts.moon || !facts.sun) {
+        return lines;
+    }
+    lines.push_back({"The Moon", moonStandingText(facts)});
+    const struct {
+        std::string_view label;
+        bool happens;
+        double azimuthDeg;
+    } directions[] = {
+        {"Moonrise", facts.moon->rise.has_value(), facts.moon->riseAzimuthDeg},
+        {"Moonset", facts.moon->set.has_value(), facts.moon->setAzimuthDeg},
+        {"Sunrise", facts.sun->rise.has_value(), facts.sun->riseAzimuthDeg},
+        {"Sunset", facts.sun->set.has_value(), facts.sun->setAzimuthDeg},
+    };
+    for (SkyLine& line : lines) {
+        for (const auto& direction : directions) {
+            if (direction.happens && line.label == direction.label) {
+                line.text += directionText(direction.azimuthDeg);
+            }
+        }
+    }
+    return lines;
+}
+
 // A fact a line; one too long for the row goes on after its last comma that fits, indented.
-void printFacts(const SkyFacts& facts, PlaceKey placeKey, std::string_view noPlace,
-                console::Console& console) {
+// The row after the last one printed.
+int printFacts(const SkyFacts& facts, PlaceKey placeKey, std::string_view noPlace,
+               console::Console& console) {
     console.setColour(colour::yellow);
     constexpr std::size_t width = lastCol - 2;
     int row = factsFirstRow;
@@ -86,34 +120,36 @@ void printFacts(const SkyFacts& facts, PlaceKey placeKey, std::string_view noPla
     std::vector<SkyLine> besides;
     const std::string_view noPlaceSaying =
         placeKey == PlaceKey::shown ? noPlaceWithKeyText : noPlace;
-    std::vector<SkyLine> lines = skyLines(facts);
-    if (facts.place) {
-        lines.push_back({"The Moon", moonStandingText(facts)});
-    }
-    for (const SkyLine& line : lines) {
-        if (shortRowFactOf(line) != nullptr) {
-            besides.push_back(line);
-            continue;
-        }
-        std::string text =
-            line.label + ": " + (line.text == noPlaceText ? std::string(noPlaceSaying) : line.text);
+    const auto printWhole = [&](const std::string& label, std::string text) {
         while (text.size() > width) {
             const std::size_t cut = text.rfind(", ", width);
             const std::size_t end = cut == std::string::npos ? width : cut + 1;
             printAt(row++, 2, text.substr(0, end), console);
             text = "    " + text.substr(end + (cut == std::string::npos ? 0 : 1));
         }
-        printed[line.label] = {row, text.size() + 1};
+        printed[label] = {row, text.size() + 1};
         printAt(row++, 2, text, console);
+    };
+    for (const SkyLine& line : pageLines(facts)) {
+        if (shortRowFactOf(line) != nullptr) {
+            besides.push_back(line);
+            continue;
+        }
+        printWhole(line.label,
+                   line.label + ": " +
+                       (line.text == noPlaceText ? std::string(noPlaceSaying) : line.text));
     }
     for (const SkyLine& line : besides) {
         const std::string text = line.label + ": " + line.text;
         const auto beside = printed.find(std::string(shortRowFactOf(line)->besideLabel));
-        // One column apart from the line it goes beside, or not at all.
+        // One column apart from the line it goes beside, or on a row of its own.
         if (beside != printed.end() && beside->second.endCol + 2 + text.size() < lastCol) {
             printAt(beside->second.row, static_cast<int>(lastCol - text.size()), text, console);
+        } else {
+            printWhole(line.label, text);
         }
     }
+    return row;
 }
 
 bool turnsDiskRound(const SkyFacts& facts, View view) {
@@ -297,7 +333,8 @@ void printKey(console::Console& console) {
     }
 }
 
-void drawPlot(const SkyFacts& facts, console::Console& console) {
+// The key goes in the row above the plot while the facts leave it free.
+void drawPlot(const SkyFacts& facts, int firstFreeRow, console::Console& console) {
     shadeSky(facts, console);
     drawAltitudeScale(console);
     console.box(plotLeftPx, plotTopPx, plotRightPx, plotBottomPx, colour::lightGrey);
@@ -321,7 +358,9 @@ void drawPlot(const SkyFacts& facts, console::Console& console) {
     for (const ShownTime& set : everySet(moon)) {
         markEvent(facts, set, 0, 'S', console);
     }
-    printKey(console);
+    if (firstFreeRow <= keyRow) {
+        printKey(console);
+    }
 }
 
 // The page of today shows the sky at the clock's time, another day's at its local noon.
@@ -350,13 +389,13 @@ void drawSkyPage(const SkyFacts& facts, View view, console::Console& console, Pl
     if (placeKey == PlaceKey::shown) {
         printAt(1, lastCol - static_cast<int>(placeKeyText.size()), placeKeyText, console);
     }
-    printFacts(facts, placeKey, noPlace, console);
+    const int firstFreeRow = printFacts(facts, placeKey, noPlace, console);
     // A date the clocks jumped over shows no other day's sky.
     if (!facts.dateSkipped) {
         drawDisk(facts, view, console);
     }
     if (facts.place && !facts.dateSkipped) {
-        drawPlot(facts, console);
+        drawPlot(facts, firstFreeRow, console);
     }
     console.setColour(colour::lightGrey);
     printAt(25, 1, placeKey == PlaceKey::shown ? "Other keys return" : "Any key returns", console);
