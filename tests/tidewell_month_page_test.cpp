@@ -42,7 +42,6 @@ std::unique_ptr<TidewellRun> trueMoonRun(const char* zone, View view) {
     run->state.moon = trueMoonIn(zone);
     run->state.sky = {tidewell::placeOfZone(zone), view, tidewell::Weekday::monday,
                       zoneNamed(zone)};
-    run->host.setLocalTime({2027, 1, 4, 12, 0, 0, 0});
     return run;
 }
 
@@ -104,6 +103,7 @@ TEST(MonthPage, TheMeanMonthHasNone) {
 // 13:17 CET, as the full-moon list has it), and the first of them framed as today.
 TEST(MonthPage, MarksThePhasesAtTheirLocalTimesAndFramesToday) {
     auto run = trueMoonRun("Europe/Berlin", View::north);
+    run->host.setLocalTime({2027, 1, 4, 12, 0, 0, 0});
     runFrom(*run, {2027, 1, 15}, "M");
     const console::Page& page = run->console.activePage();
     const tidewell::MonthFacts facts =
@@ -203,6 +203,8 @@ TEST(MonthPage, EachDaysDrawnLitPartMatchesItsLitFraction) {
     }
 }
 
+// With the scenarios' clock of 22 December 2026, no day of January 2027 is framed; the web page's
+// test holds its page against the same image.
 TEST(MonthPage, MatchesItsGoldenImage) {
     auto run = trueMoonRun("Europe/Berlin", View::north);
     runFrom(*run, {2027, 1, 15}, "M");
