@@ -387,3 +387,36 @@ test('"Save as calendar" downloads the year\'s full moons and moonrises for the 
   rmSync(folder, {recursive: true, force: true});
   await page.close();
 });
+
+// Opens the real Moon's page in Berlin for a browser whose language is `language`, which says
+// on which day its weeks start.
+async function openInLanguage(language) {
+  const page = await (await freshBrowser()).newPage();
+  await page.setViewport({width: 1280, height: 800});
+  await page.emulateTimezone('Europe/Berlin');
+  await page.evaluateOnNewDocument(wanted => {
+    Object.defineProperty(navigator, 'language', {get: () => wanted});
+  }, language);
+  await fixClock(page);
+  await page.goto(`${server.origin}/tidewell.html?true-moon`);
+  await waitForProgram(page);
+  return page;
+}
+
+// The desktop's golden image of tests/tidewell_month_page_test.cpp: M on the chart of
+// 15 January 2027 in Berlin, the weeks from Monday as British English has them; in American
+// English from Sunday.
+test('the month page through M is the desktop\'s, its weeks as the browser\'s language starts them',
+     async () => {
+  const british = await openInLanguage('en-GB');
+  await typeKeys(british, '2027\n1\n15\nM');
+  await waitForGolden(british, 'month_page_berlin_2027_1', outputDir);
+  await british.close();
+  const american = await openInLanguage('en-US');
+  await typeKeys(american, '2027\n1\n15\nM');
+  await waitForScreenText(american, 'THE MONTH > January 2027');
+  const headings = await american.$eval('#screen-text', text => text.innerText.split('\n')
+                                          .find(line => line.includes('Mon')));
+  assert.match(headings, /^\s*Sun\s+Mon\s+Tue/);
+  await american.close();
+});
