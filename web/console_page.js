@@ -77,19 +77,25 @@ mergeInto(LibraryManager.library, {
 
     // A new build that the service worker has installed replaces the one in use at once
     // (service_worker.js.in); the page in use runs on until it is loaded again.  The first
-    // worker of a page that had none is no update.
+    // worker of a site, which finds none active, is no update.
     watchForUpdates: function () {
       if (!('serviceWorker' in navigator)) {
         return;
       }
-      const hadWorker = Boolean(navigator.serviceWorker.controller);
-      navigator.serviceWorker.addEventListener('controllerchange', () => {
-        if (hadWorker) {
-          consolePage.element('update-text').hidden = false;
-        }
-      });
       consolePage.element('reload').addEventListener('click', () => location.reload());
-      navigator.serviceWorker.register('service_worker.js').catch(() => {});
+      navigator.serviceWorker.register('service_worker.js').then(registration => {
+        registration.addEventListener('updatefound', () => {
+          const installing = registration.installing;
+          if (!registration.active || !installing) {
+            return;
+          }
+          installing.addEventListener('statechange', () => {
+            if (installing.state === 'activated') {
+              consolePage.element('update-text').hidden = false;
+            }
+          });
+        });
+      }).catch(() => {});
     },
 
     isZone: function (zone) {

@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdtempSync, rmSync} from 'node:fs';
+import {cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
@@ -419,4 +419,100 @@ test('the month page through M is the desktop\'s, its weeks as the browser\'s la
                                           .find(line => line.includes('Mon')));
   assert.match(headings, /^\s*Sun\s+Mon\s+Tue/);
   await american.close();
+});
+
+// Where the page's parts are, in CSS pixels, and whether the side panel scrolls as a whole.
+function layoutOf(page) {
+  return page.evaluate(() => {
+    const box = id => document.getElementById(id).getBoundingClientRect();
+    const lines = document.getElementById('printer-lines');
+    const side = document.getElementById('side');
+    const newest = document.createRange();
+    newest.selectNodeContents(lines);
+    const rects = [...newest.getClientRects()];
+    return {
+      screen: box('screen').toJSON(),
+      lines: box('printer-lines').toJSON(),
+      help: box('keyboard-help').toJSON(),
+      newestBottom: rects.length ? rects[rects.length - 1].bottom : 0,
+      sideScrolls: side.scrollHeight > side.clientHeight + 1,
+      pageScrolls: document.documentElement.scrollHeight > innerHeight,
+      linesWide: lines.scrollWidth > lines.clientWidth,
+    };
+  });
+}
+
+const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom &&
+  b.top < a.bottom;
+
+for (const viewport of [{width: 800, height: 600}, {width: 640, height: 480}]) {
+  test(`at ${viewport.width} x ${viewport.height} the newest printed line is in sight`,
+       async () => {
+    const {page} = await openFresh({query: '?true-moon', timeZone: 'Australia/Sydney', viewport});
+    const before = await layoutOf(page);
+    await typeKeys(page, '1990\n3\n1\np40\n');
+    await waitFor(page, () => document.getElementById('printer-lines').textContent
+                                .split('\n').length > 40);
+    await new Promise(resolve => setTimeout(resolve, 300));
+    const after = await layoutOf(page);
+    // The place panel and the lines moved nothing of the screen.
+    assert.deepEqual(after.screen, before.screen);
+    assert.equal(after.sideScrolls, false);
+    assert.equal(after.pageScrolls, false);
+    assert.equal(after.linesWide, false);
+    assert.ok(after.newestBottom <= after.lines.bottom + 1 && after.newestBottom > after.lines.top,
+              JSON.stringify(after));
+    assert.ok(!overlap(after.help, after.lines), JSON.stringify(after));
+    assert.ok(after.lines.bottom <= viewport.height && after.lines.height > 40);
+    await page.screenshot({path: path.join(outputDir,
+                                           `printer_${viewport.width}x${viewport.height}.png`)});
+    await page.close();
+  });
+}
+
+// The screen reader hears the chart once it is drawn, then nothing while its clock ticks.
+test('the live region is silent for 10 s at the chart while the clock ticks', async () => {
+  const {page} = await openFresh({fixedClock: false, timeZone: 'Europe/Berlin'});
+  await typeKeys(page, '1992\n12\n9\n');
+  await waitFor(page, () => document.getElementById('announcements').textContent
+                              .includes('Julian'));
+  await new Promise(resolve => setTimeout(resolve, 1500));
+  await page.evaluate(() => {
+    window.liveChanges = [];
+    for (const region of document.querySelectorAll('[aria-live], [role=status], [role=log]')) {
+      new MutationObserver(() => window.liveChanges.push(region.id))
+        .observe(region, {subtree: true, childList: true, characterData: true});
+    }
+  });
+  const clockBefore = await page.$eval('#screen-text', text => text.textContent);
+  await new Promise(resolve => setTimeout(resolve, 10000));
+  assert.notEqual(await page.$eval('#screen-text', text => text.textContent), clockBefore);
+  assert.deepEqual(await page.evaluate(() => window.liveChanges), []);
+  await page.close();
+});
+
+// A new build put on the server while the page is open: its service worker installs, and the
+// page says so.
+test('the page says "A new version is ready" when a new build has been installed', async () => {
+  const root = mkdtempSync(path.join(tmpdir(), 'site-deploy-'));
+  cpSync(siteDir, root, {recursive: true});
+  const deployServer = await startServer(root);
+  after(() => {
+    deployServer.stop();
+    rmSync(root, {recursive: true, force: true});
+  });
+  const {page} = await openProgram(await freshBrowser(), deployServer.origin, 'tidewell', {});
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+  assert.equal(await page.$eval('#update-text', notice => notice.hidden), true);
+  const worker = path.join(root, 'service_worker.js');
+  writeFileSync(worker, readFileSync(worker, 'utf8')
+    .replace(/const cacheName = cachePrefix \+ '[^']*'/, "const cacheName = cachePrefix + 'next'"));
+  await page.evaluate(() => navigator.serviceWorker.getRegistration().then(kept => kept.update()));
+  await waitFor(page, () => !document.getElementById('update-text').hidden);
+  assert.match(await page.$eval('#update-text', notice => notice.textContent),
+               /^A new version is ready\.\s+Reload$/);
+  await Promise.all([page.waitForNavigation(), page.click('#reload')]);
+  await waitForProgram(page);
+  assert.equal(await page.$eval('#update-text', notice => notice.hidden), true);
+  await page.close();
 });
