@@ -83,6 +83,15 @@ mergeInto(LibraryManager.library, {
         return;
       }
       consolePage.element('reload').addEventListener('click', () => location.reload());
+      const showNotice = () => { consolePage.element('update-text').hidden = false; };
+      // A page that a worker controlled gets another.
+      let controlled = Boolean(navigator.serviceWorker.controller);
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (controlled) {
+          showNotice();
+        }
+        controlled = true;
+      });
       navigator.serviceWorker.register('service_worker.js').then(registration => {
         registration.addEventListener('updatefound', () => {
           const installing = registration.installing;
@@ -91,7 +100,7 @@ mergeInto(LibraryManager.library, {
           }
           installing.addEventListener('statechange', () => {
             if (installing.state === 'activated') {
-              consolePage.element('update-text').hidden = false;
+              showNotice();
             }
           });
         });
@@ -177,8 +186,14 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // The WebAssembly file, fetched here so that a failed load can say why.
+    // The WebAssembly file, fetched here so that a failed load can say why, once the page has
+    // been painted: its texts come first, the large download after them.
     instantiate: function (imports, receive) {
+      requestAnimationFrame(() => setTimeout(() => consolePage.fetchProgram(imports, receive)));
+      return {};
+    },
+
+    fetchProgram: function (imports, receive) {
       const name = wasmBinaryFile.split('/').pop();
       fetch(wasmBinaryFile, {credentials: 'same-origin'})
         .then(response => {
@@ -193,7 +208,6 @@ mergeInto(LibraryManager.library, {
         .then(bytes => WebAssembly.instantiate(bytes, imports))
         .then(result => receive(result.instance, result.module))
         .catch(error => consolePage.stopped(error.message || String(error)));
-      return {};
     },
 
     stopped: function (reason) {

@@ -507,8 +507,14 @@ test('the page says "A new version is ready" when a new build has been installed
   const worker = path.join(root, 'service_worker.js');
   writeFileSync(worker, readFileSync(worker, 'utf8')
     .replace(/const cacheName = cachePrefix \+ '[^']*'/, "const cacheName = cachePrefix + 'next'"));
-  await page.evaluate(() => navigator.serviceWorker.getRegistration().then(kept => kept.update()));
-  await waitFor(page, () => !document.getElementById('update-text').hidden);
+  // The browser looks for a new worker now and then; an install that a lost request failed is
+  // tried again at the next look.
+  for (let look = 0; look < 20 && await page.$eval('#update-text', notice => notice.hidden);
+       ++look) {
+    await page.evaluate(() => navigator.serviceWorker.getRegistration()
+      .then(kept => kept.update()).catch(() => {}));
+    await new Promise(resolve => setTimeout(resolve, 1000));
+  }
   assert.match(await page.$eval('#update-text', notice => notice.textContent),
                /^A new version is ready\.\s+Reload$/);
   await Promise.all([page.waitForNavigation(), page.click('#reload')]);
