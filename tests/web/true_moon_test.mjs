@@ -522,3 +522,25 @@ test('the page says "A new version is ready" when a new build has been installed
   assert.equal(await page.$eval('#update-text', notice => notice.hidden), true);
   await page.close();
 });
+
+// A phone's keyboard opens at a touch of the screen, which the page tells where touch is the
+// way to point.
+test('a phone user is told to tap the screen to type', async () => {
+  const shown = async device => {
+    const page = await (await freshBrowser()).newPage();
+    await page.emulate(device);
+    await page.goto(`${server.origin}/tidewell.html`);
+    await waitForProgram(page);
+    const help = await page.$eval('#touch-help', text => ({
+      text: text.textContent, visible: text.getBoundingClientRect().height > 0}));
+    await page.close();
+    return help;
+  };
+  const phone = await shown({viewport: {width: 412, height: 823, deviceScaleFactor: 2,
+                                         isMobile: true, hasTouch: true},
+                             userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile'});
+  assert.deepEqual(phone, {text: 'Tap the screen to type: the phone\'s keyboard then types ' +
+                                 'into it.', visible: true});
+  const desktop = await shown({viewport: {width: 1280, height: 800}, userAgent: ''});
+  assert.equal(desktop.visible, false);
+});
