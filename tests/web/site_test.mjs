@@ -483,6 +483,10 @@ function siteTests(where, folder) {
     await startPrintRun(page, 3000);
     await waitFor(page, () => document.getElementById('printer-lines').textContent
                                 .split('\n').length > 3000);
+    // The region speaks at most once a second, so the run's last words may come a second
+    // after its last line.
+    await waitFor(page, () => /lines printed, the last: Full Moon/
+      .test(document.getElementById('announcements').textContent));
     const changes = await page.evaluate(() => window.liveChanges);
     const lastChangeMs = new Map();
     for (const [id, atMs] of changes) {

@@ -5,7 +5,8 @@
 
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, utimesSync,
+  writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
@@ -464,6 +465,8 @@ for (const viewport of [{width: 800, height: 600}, {width: 640, height: 480}]) {
               JSON.stringify(after));
     assert.ok(!overlap(after.help, after.lines), JSON.stringify(after));
     assert.ok(after.lines.bottom <= viewport.height && after.lines.height > 40);
+    // Kept to be looked at; the folder is there only after some test has written into it.
+    mkdirSync(outputDir, {recursive: true});
     await page.screenshot({path: path.join(outputDir,
                                            `printer_${viewport.width}x${viewport.height}.png`)});
     await page.close();
@@ -507,6 +510,10 @@ test('the page says "A new version is ready" when a new build has been installed
   const worker = path.join(root, 'service_worker.js');
   writeFileSync(worker, readFileSync(worker, 'utf8')
     .replace(/const cacheName = cachePrefix \+ '[^']*'/, "const cacheName = cachePrefix + 'next'"));
+  // The server answers "not modified" by the second of the file's time, which the copy above may
+  // share: the new build is a minute newer.
+  const later = new Date(Date.now() + 60000);
+  utimesSync(worker, later, later);
   // The browser looks for a new worker now and then; an install that a lost request failed is
   // tried again at the next look.
   for (let look = 0; look < 20 && await page.$eval('#update-text', notice => notice.hidden);
