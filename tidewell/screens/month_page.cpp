@@ -2,11 +2,11 @@
 #include "tidewell/screens/month_page.hpp"
 
 #include <cctype>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "calendar/clock_text.hpp"
 #include "console/palette.hpp"
 #include "tidewell/almanac/month_table.hpp"
 #include "tidewell/screens/lit_disk.hpp"
@@ -45,12 +45,6 @@ double brightLimbUpDeg(const MonthDay& day, View view) {
     return litOnRight ? 270 : 90;
 }
 
-std::string twoDigits(int value) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
-
 void drawDay(const MonthDay& day, View view, console::Console& console) {
     const Cell cell = cellOf(day);
     console.setColour(colour::white);
@@ -71,8 +65,9 @@ void drawDay(const MonthDay& day, View view, console::Console& console) {
     if (day.phase) {
         console.setColour(colour::lightCyan);
         printAt(cell.row + 2, cell.col + 1,
-                std::string(phaseMarkName(day.phase->phase)) + " " + twoDigits(day.phase->hour) +
-                    ":" + twoDigits(day.phase->minute),
+                std::string(phaseMarkName(day.phase->phase)) + " " +
+                    calendar::clockOf(day.phase->hour * 3600 + day.phase->minute * 60,
+                                      calendar::ClockForm::hoursMinutes),
                 console);
     }
 }
